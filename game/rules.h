@@ -1,0 +1,60 @@
+// The rules of the game: every procedure acts on CurrentPlayer, takes at most
+// a square or card number, and tests for itself whether it applies.
+#pragma once
+
+#include "game/state.h"
+
+// New game (board table and seats; reads the skin's names.txt).
+void NewGame();
+// The fixed board table for one square (no name, no owner): used by NewGame.
+void WriteBoardTableSquare(int square, TSquare& s);
+
+// Turn engine.
+void BBKockaClick();
+void WalkStep();
+void BBNextClick();
+void TimerDiceTimer();
+
+// Landing effects.
+void ResolveLanding();
+void PayStreetRent(int square);
+void PayStarportRent();
+void PayUtilityRent();
+void ApplySquareEffects();
+void CheckChestSquare();
+void CheckChanceSquare();
+
+// Cards.
+void ResetChanceDeck();
+void ResetChestDeck();
+void DrawChanceCard();
+void DrawChestCard();
+void BB_OKClick();
+void ApplyChanceCard(int card);
+void ApplyChestCard(int card);
+
+// Jail.
+void OfferJailChoices();    // buttons for a jailed player's turn (no computer choice)
+void ComputerJailChoice();  // sets ComputerAction and starts TimerComputer
+void BBPayClick();
+void BBCardClick();
+void BBWaitClick();
+
+// Buying land and colour groups.
+void UpdateBuyLand();
+void BBBuyLandClick();
+void UpdateGroupBuildable();
+void OpenBuildScreenAtPointer();
+
+// Building and selling.
+int GroupHouses(int group);
+int LevelChangeCost(int square, int level);
+bool HumanMayChangeLevel(int square, int level);  // the build screen's affordability rule
+void ApplyLevelChange(int square, int level);     // charges the current player
+
+// Bankruptcy.
+void ReleaseToBank(int player);
+
+// The Trade button opens the trade screen, which installs its opener here.
+void BBTradeClick();
+void SetTradeScreenOpener(void (*opener)());

@@ -1,0 +1,124 @@
+// What the rules need from the outside world, handed in so that the rules run
+// without a display: timers, the random source, and the few places where a
+// rule paints the board or asks where the pointer is. The platform and the
+// presentation layer install real implementations; tests install fakes.
+#pragma once
+
+#include <cstdint>
+
+// The timers of the main window.
+enum class TimerId : int {
+  DXTimer,         // frame timer, 30 ms (300 ms while a token walks)
+  TimerDice,       // 100 ms, dice-button blink
+  TimerComputer,   // 2500 ms, the computer's button press
+  TimerTradeAnim,  // 1 ms, flight of offered squares
+  Timer_Build,     // 2000 ms, one street of a computer's plan
+  Timer_Mortgage,  // 2000 ms, a computer's own bank list
+  Timer_Propose,   // 2000 ms, a computer's answer to a proposal
+  Count
+};
+constexpr int kTimerCount = static_cast<int>(TimerId::Count);
+
+class ITimers {
+ public:
+  virtual ~ITimers() = default;
+  virtual void SetEnabled(TimerId id, bool on) = 0;
+  virtual bool Enabled(TimerId id) const = 0;
+  virtual void SetInterval(TimerId id, int ms) = 0;
+  virtual int Interval(TimerId id) const = 0;
+};
+
+// Uniform random numbers; Reseed() is called before every throw and deal.
+// The purpose lets a scripted source keep separate queues for each use.
+class IRandom {
+ public:
+  enum class Purpose { Dice, Die, Card };  // the two-dice throw, a single die, a card deal
+  virtual ~IRandom() = default;
+  virtual void Reseed() = 0;
+  virtual int Uniform(Purpose purpose, int lo, int hi) = 0;  // inclusive
+};
+
+// The presentation as seen by the rules.
+class IView {
+ public:
+  virtual ~IView() = default;
+  virtual void PaintBoard() {}
+  // Put a player's token picture on the tile of its Position.
+  virtual void PlaceToken(int /*player*/) {}
+  virtual bool PointerOverSquare(int /*square*/) const { return false; }
+  virtual bool PointerOverDiceButton() const { return false; }
+  virtual void SetPointerVisible(bool /*visible*/) {}
+};
+
+// The installed services. Defaults: a plain timer table that never fires, a
+// seeded pseudo-random source, and a view that draws nothing.
+ITimers& Timers();
+IRandom& Random();
+IView& View();
+void InstallTimers(ITimers* timers);  // nullptr restores the default
+void InstallRandom(IRandom* random);
+void InstallView(IView* view);
+
+// A timer table that only remembers what was asked of it.
+class TTimerTable : public ITimers {
+ public:
+  TTimerTable();
+  void SetEnabled(TimerId id, bool on) override { state_[int(id)].enabled = on; }
+  bool Enabled(TimerId id) const override { return state_[int(id)].enabled; }
+  void SetInterval(TimerId id, int ms) override { state_[int(id)].interval = ms; }
+  int Interval(TimerId id) const override { return state_[int(id)].interval; }
+  void ResetToStartup();
+
+ private:
+  struct Entry { bool enabled; int interval; };
+  Entry state_[kTimerCount];
+};
+
+// Interval and start state of each timer at start-up.
+int StartupInterval(TimerId id);
+bool StartupEnabled(TimerId id);
+const char* TimerName(TimerId id);
+
+// A scripted random source for tests and the script driver: queued values
+// come out first, per purpose, in order; with an empty queue it falls back to
+// a fixed-seed generator.
+class TScriptedRandom : public IRandom {
+ public:
+  void Reseed() override {}
+  int Uniform(Purpose purpose, int lo, int hi) override;
+  void Push(Purpose purpose, int value);
+  void PushDice(int a, int b) { Push(Purpose::Dice, a); Push(Purpose::Dice, b); }
+  void Clear();
+  int Pending(Purpose purpose) const;
+  void Seed(uint64_t seed) { state_ = seed ? seed : 1; }
+
+ private:
+  static constexpr int kCap = 1024;
+  struct Queue { int items[kCap] = {}; int head = 0, tail = 0; };
+  Queue queues_[3];
+  uint64_t state_ = 0x9E3779B97F4A7C15ull;
+};
+
+// A file that cannot be opened, read or written; carries the path concerned.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class TFileError : public std::runtime_error {
+ public:
+  TFileError(std::string path, const std::string& what)
+      : std::runtime_error(path + ": " + what), Path(std::move(path)) {}
+  std::string Path;
+};
+
+// Text files reached by a path relative to AppDir, written with backslashes
+// ("Skins\space\names.txt"). The platform matches each component without
+// regard to letter case; the default here maps backslashes to slashes only.
+class IFiles {
+ public:
+  virtual ~IFiles() = default;
+  // All lines of a text file, without line ends; throws TFileError.
+  virtual std::vector<std::string> ReadTextLines(const std::string& relPath) = 0;
+};
+IFiles& Files();
+void InstallFiles(IFiles* files);

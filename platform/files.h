@@ -1,0 +1,41 @@
+// Files below AppDir, named with backslashes and matched without regard to
+// letter case, component by component. Every error carries the path.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/services.h"
+
+namespace plat {
+
+// The absolute path of an existing file or directory named relative to
+// AppDir ("Skins\space\Misc\net.bmp"); throws TFileError when it is missing.
+std::string ResolvePath(const std::string& relPath);
+// As ResolvePath, but the last component may not exist yet (for writing):
+// the directories must exist, the file keeps the given spelling unless a
+// file of another case already exists.
+std::string ResolveForWriting(const std::string& relPath);
+
+std::vector<std::string> ReadTextLines(const std::string& relPath);
+// Writes lines each ended by CR LF.
+void WriteTextLines(const std::string& relPath, const std::vector<std::string>& lines);
+// Reads the first `size` bytes; throws when the file is shorter.
+std::vector<uint8_t> ReadRecord(const std::string& relPath, size_t size);
+// Writes beside the target and renames over it once complete.
+void WriteRecord(const std::string& relPath, const std::vector<uint8_t>& bytes);
+std::vector<std::string> ListSubdirectories(const std::string& relPath);
+// Files matching a mask such as "*.sav" (case-insensitive), sorted.
+std::vector<std::string> ListFiles(const std::string& relPath, const std::string& mask);
+void DeleteFile(const std::string& relPath);
+
+// IFiles for the rules, over the functions above.
+class TPlatformFiles : public IFiles {
+ public:
+  std::vector<std::string> ReadTextLines(const std::string& relPath) override {
+    return plat::ReadTextLines(relPath);
+  }
+};
+
+}  // namespace plat

@@ -1,0 +1,81 @@
+// The 800 x 600 RGB565 drawing surface, prepared pictures, and the drawing
+// operations every painter goes through. No Qt type appears here.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+struct TRgb {
+  uint8_t R = 0, G = 0, B = 0;
+  friend bool operator==(const TRgb&, const TRgb&) = default;
+};
+constexpr TRgb kFuchsia{255, 0, 255};
+constexpr TRgb kBlack{0, 0, 0};
+constexpr TRgb kWhite{255, 255, 255};
+constexpr TRgb kRed{255, 0, 0};
+constexpr TRgb kYellow{255, 255, 0};
+
+inline constexpr uint16_t ToRgb565(TRgb c) {
+  return uint16_t(((c.R >> 3) << 11) | ((c.G >> 2) << 5) | (c.B >> 3));
+}
+
+// Right and bottom exclusive.
+struct TRect {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
+// A picture converted to the surface format. Empty when never loaded.
+class TPicture {
+ public:
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool Empty() const { return width_ == 0 || height_ == 0; }
+  const uint16_t* Pixels() const { return pixels_.data(); }
+
+  // Loads a Windows bitmap (or any format Qt reads) from an absolute path.
+  // Throws TFileError naming the path when it cannot be opened or decoded;
+  // the picture is unchanged then.
+  void Load(const std::string& path);
+  // A picture made by the program: w x h pixels of 0xRRGGBB.
+  void SetRgb(int w, int h, const uint32_t* rgb);
+  void Clear();
+
+ private:
+  int width_ = 0, height_ = 0;
+  std::vector<uint16_t> pixels_;
+};
+
+class TSurface {
+ public:
+  static constexpr int kWidth = 800;
+  static constexpr int kHeight = 600;
+  TSurface();
+  uint16_t* Pixels() { return pixels_.data(); }
+  const uint16_t* Pixels() const { return pixels_.data(); }
+  uint16_t At(int x, int y) const { return pixels_[size_t(y) * kWidth + size_t(x)]; }
+  void Fill(uint16_t colour);
+
+ private:
+  std::vector<uint16_t> pixels_;
+};
+
+// Drawing. `keyed` skips pixels equal to `key` (RGB565). All clip at the
+// surface's edges; an empty picture draws nothing.
+void Draw(TSurface& s, const TPicture& p, int x, int y, bool keyed, uint16_t key);
+void DrawScaled(TSurface& s, const TPicture& p, TRect r, bool keyed, uint16_t key);
+// alpha <= 0 draws nothing; >= 255 equals DrawScaled; else weights
+// alpha/256 and (256 - alpha)/256 per channel, nearest sample.
+void DrawBlended(TSurface& s, const TPicture& p, TRect r, int alpha, bool keyed, uint16_t key);
+// Text with its top-left at (x, y) in the default UI font, `text` colour on a
+// box of `back` colour. Rendered text is cached, so repeating it is cheap.
+void DrawText(TSurface& s, int x, int y, std::string_view text, TRgb textColour, TRgb back);
+// Text in a given pixel size (the program's own card panels).
+void DrawTextSized(TSurface& s, int x, int y, std::string_view text, TRgb textColour, TRgb back,
+                   int pixelSize);
+
+}  // namespace plat
