@@ -22,6 +22,17 @@ struct TTradeValue { int32_t LossValue; int32_t GainValue; };
 using TradeValueFn = TTradeValue (*)(int computer, int human, int group);
 void SetTradeValuation(TradeValueFn fn);
 
-// Told after a square was listed (the trade screen adds its picture then).
-using OfferedFn = void (*)(int side, int square);
-void SetOfferedListener(OfferedFn fn);
+// What the trade screen shows of the offer: told when a side's list is
+// emptied and after a square was listed (the screen loads its picture then).
+class ITradeView {
+ public:
+  virtual ~ITradeView() = default;
+  virtual void SideCleared(int /*side*/) {}
+  virtual void SquareOffered(int /*side*/, int /*square*/) {}
+};
+void InstallTradeView(ITradeView* view);  // nullptr: nothing is told
+
+// The Trade button's handler: opens the trade screen in bank mode, and for a
+// computer player lets it build its own bank list (installed below).
+void OpenTradeScreen();
+void SetComputerListBuilder(void (*builder)());
