@@ -1,5 +1,7 @@
 #include "game/services.h"
 
+#include "game/state.h"
+
 #include <chrono>
 #include <fstream>
 #include <random>
@@ -21,6 +23,10 @@ struct TPlainFiles : IFiles {
     std::string path = relPath;
     for (char& c : path)
       if (c == '\\') c = '/';
+    if (!G.AppDir.empty()) {
+      const char last = G.AppDir.back();
+      path = G.AppDir + (last == '/' || last == '\\' ? "" : "/") + path;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) throw TFileError(relPath, "cannot open file");
     std::vector<std::string> lines;

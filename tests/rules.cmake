@@ -1,6 +1,15 @@
 # Rules tests: no Qt.
 add_executable(rules_tests
   state_test.cpp
+  plain_files_test.cpp
+  board_test.cpp
+  turn_test.cpp
+  landing_test.cpp
+  cards_test.cpp
+  jail_test.cpp
+  buying_test.cpp
+  building_test.cpp
+  bankruptcy_test.cpp
 )
 target_link_libraries(rules_tests PRIVATE game GTest::gtest_main)
 gtest_discover_tests(rules_tests DISCOVERY_TIMEOUT 60)

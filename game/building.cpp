@@ -1,0 +1,33 @@
+#include "game/rules.h"
+
+int GroupHouses(int group) {
+  int squares[3];
+  int n = GroupSquares(group, squares);
+  int sum = 0;
+  for (int k = 0; k < n; ++k) sum += Squares[squares[k]].Houses;
+  return sum;
+}
+
+// A sale refunds half, truncated toward zero.
+int LevelChangeCost(int square, int level) {
+  if (square < 0 || square > 39) return 0;
+  const TSquare& sq = Squares[square];
+  int cost = (level - sq.Houses) * sq.HouseCost;
+  if (level < sq.Houses) cost /= 2;
+  return cost;
+}
+
+// A sale is always allowed; a purchase (or the free choice of the current
+// level) needs the money in hand.
+bool HumanMayChangeLevel(int square, int level) {
+  if (level < 0 || level > 5 || SquareGroup(square) < 1 || SquareGroup(square) > 8) return false;
+  int cost = LevelChangeCost(square, level);
+  return cost < 0 || cost <= Current().Money;
+}
+
+// Only streets carry buildings; any other square or level is left as it is.
+void ApplyLevelChange(int square, int level) {
+  if (level < 0 || level > 5 || SquareGroup(square) < 1 || SquareGroup(square) > 8) return;
+  Current().Money -= LevelChangeCost(square, level);
+  Squares[square].Houses = static_cast<int8_t>(level);
+}

@@ -1,0 +1,156 @@
+#include "game/rules.h"
+#include "game/services.h"
+
+namespace {
+
+void ResetDeck(TCardDeck& deck) { deck = TCardDeck{}; }
+
+void DrawCard(TCardDeck& deck) {
+  Random().Reseed();
+  bool allUsed = true;
+  for (int c = 1; c <= 10; ++c) allUsed = allUsed && deck.Used[c];
+  if (allUsed)
+    for (int c = 1; c <= 10; ++c) deck.Used[c] = false;
+  int card;
+  do {
+    card = Random().Uniform(IRandom::Purpose::Card, 1, 10);
+  } while (card < 1 || card > 10 || deck.Used[card]);
+  deck.Used[card] = true;
+  deck.Current = card;
+}
+
+// The buttons stay hidden until the card walk arrives.
+void StartCardWalk(int target) {
+  BBKocka.Visible = false;
+  BBBuyLand.Visible = false;
+  BBTrade.Visible = false;
+  CardMove = true;
+  MoveTarget = target;
+  Moving = true;
+}
+
+void PayOwner(int owner, int32_t amount) {
+  Current().Money -= amount;
+  Players[owner].Money += amount;
+}
+
+bool OwnedByOther(int square) {
+  return Squares[square].Owner != 0 && Squares[square].Owner != CurrentPlayer;
+}
+
+// Repairs: a levy per building level on every square the current player owns.
+void PayRepairs(int32_t perLevel) {
+  for (int s = 1; s <= 39; ++s) {
+    if (Squares[s].Owner != CurrentPlayer) continue;
+    int32_t cost = Squares[s].Houses * perLevel;
+    Current().Money -= cost;
+    ParkingPot += cost;
+  }
+}
+
+void PayFine(int32_t amount) {
+  Current().Money -= amount;
+  ParkingPot += amount;
+}
+
+}  // namespace
+
+void ResetChanceDeck() { ResetDeck(ChanceDeck); }
+void ResetChestDeck() { ResetDeck(ChestDeck); }
+void DrawChanceCard() { DrawCard(ChanceDeck); }
+void DrawChestCard() { DrawCard(ChestDeck); }
+
+void BB_OKClick() {
+  if (ChestDeck.Current > 0) ApplyChestCard(ChestDeck.Current);
+  if (ChanceDeck.Current > 0) ApplyChanceCard(ChanceDeck.Current);
+  ChestDeck.Current = 0;
+  ChanceDeck.Current = 0;
+  if (!CardMove) BBNext.Visible = BBBuyLand.Visible = BBTrade.Visible = true;
+}
+
+void ApplyChanceCard(int card) {
+  TPlayer& pl = Current();
+  switch (card) {
+    case 1:
+      StartCardWalk(11);
+      PayStreetRent(11);
+      break;
+    case 2:
+      StartCardWalk(0);
+      break;
+    case 3:
+      for (int p = 1; p <= PlayerCount; ++p) {
+        pl.Money -= 50;
+        Players[p].Money += 50;
+      }
+      break;
+    case 4:
+      PayRepairs(25);
+      break;
+    case 5: {
+      int target = pl.Position <= 5 ? 5 : pl.Position <= 15 ? 15 : pl.Position <= 25 ? 25
+                 : pl.Position <= 35 ? 35 : 5;
+      StartCardWalk(target);
+      if (OwnedByOther(target)) {
+        int owner = Squares[target].Owner;
+        int n = 0;
+        for (int s : {5, 15, 25, 35}) n += Squares[s].Owner == owner;
+        PayOwner(owner, 2 * Squares[target].Rent[n]);
+      }
+      break;
+    }
+    case 6:
+      StartCardWalk(24);
+      PayStreetRent(24);
+      break;
+    case 7:
+      pl.HasJailCard = true;
+      break;
+    case 8: {
+      int target = pl.Position <= 12 ? 12 : pl.Position <= 28 ? 28 : 12;
+      StartCardWalk(target);
+      if (OwnedByOther(target)) {
+        int d = Random().Uniform(IRandom::Purpose::Die, 1, 6);
+        PayOwner(Squares[target].Owner, 10 * d);
+      }
+      break;
+    }
+    case 9:
+      StartCardWalk(pl.Position >= 3 ? pl.Position - 3 : pl.Position + 37);
+      MoveBackwards = true;
+      break;
+    case 10:
+      PayFine(15);
+      break;
+    default:
+      break;
+  }
+}
+
+void ApplyChestCard(int card) {
+  TPlayer& pl = Current();
+  switch (card) {
+    case 1: pl.HasJailCard = true; break;
+    case 2: pl.Money += 100; break;
+    case 3: PayFine(100); break;
+    case 4: PayRepairs(30); break;
+    case 5: pl.Money += 100; break;
+    case 6: pl.Money += 10; break;
+    case 7:
+      for (int p = 1; p <= PlayerCount; ++p) {
+        pl.Money += 50;
+        Players[p].Money -= 50;
+      }
+      break;
+    case 8: pl.Money += 20; break;
+    case 9: pl.Money += 25; break;
+    case 10:
+      BBNext.Visible = false;
+      pl.InJail = true;
+      pl.JailTurns = 3;
+      StartCardWalk(10);
+      break;
+    default:
+      break;
+  }
+}

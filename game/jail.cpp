@@ -1,0 +1,59 @@
+#include "game/rules.h"
+#include "game/services.h"
+
+namespace {
+void HideJailChoices() { BBPay.Visible = BBCard.Visible = BBWait.Visible = false; }
+bool Pressable(const TTurnButton& b) { return b.Visible && b.Enabled; }
+}  // namespace
+
+void OfferJailChoices() {
+  const TPlayer& pl = Current();
+  if (pl.HasJailCard) BBCard.Visible = true;
+  BBKocka.Enabled = false;
+  BBBuyLand.Enabled = false;
+  BBWait.Visible = true;
+  if (pl.Money >= 100) BBPay.Visible = true;
+}
+
+// The card is preferred, then paying, then waiting: each later match overwrites.
+void ComputerJailChoice() {
+  if (Pressable(BBWait)) ComputerAction = kActWait;
+  if (Pressable(BBPay)) ComputerAction = kActPay;
+  if (Pressable(BBCard)) ComputerAction = kActCard;
+  Timers().SetEnabled(TimerId::TimerComputer, true);
+}
+
+void BBPayClick() {
+  TPlayer& pl = Current();
+  pl.Money -= 100;
+  pl.JailTurns = 0;
+  pl.InJail = false;
+  HideJailChoices();
+  BBKocka.Enabled = BBKocka.Visible = true;
+  BBNext.Visible = BBNext.Enabled = false;
+}
+
+void BBCardClick() {
+  TPlayer& pl = Current();
+  BBKocka.Enabled = BBKocka.Visible = true;
+  pl.JailTurns = 0;
+  pl.InJail = false;
+  pl.HasJailCard = false;
+  HideJailChoices();
+  BBNext.Visible = BBNext.Enabled = false;
+}
+
+void BBWaitClick() {
+  TPlayer& pl = Current();
+  pl.JailTurns -= 1;
+  // A count already at 0 (a damaged saved game) frees rather than going negative for ever.
+  if (pl.JailTurns <= 0) {
+    pl.JailTurns = 0;
+    pl.InJail = false;
+  }
+  HideJailChoices();
+  // Dice is hidden outright: after a turn passed without a throw it may still be showing.
+  BBKocka.Enabled = true;
+  BBKocka.Visible = false;
+  BBNext.Visible = true;
+}

@@ -1,0 +1,108 @@
+#include <initializer_list>
+
+#include "game/rules.h"
+#include "game/services.h"
+
+namespace {
+
+// The current player pays `amount` to `owner` in one step, whatever the balance.
+void PayOwner(int owner, int32_t amount) {
+  Current().Money -= amount;
+  Players[owner].Money += amount;
+}
+
+bool OwnedByOther(const TSquare& sq) { return sq.Owner != 0 && sq.Owner != CurrentPlayer; }
+
+int UnmortgagedOwnedBy(int owner, std::initializer_list<int> squares) {
+  int n = 0;
+  for (int s : squares)
+    if (Squares[s].Owner == owner && !Squares[s].Mortgaged) ++n;
+  return n;
+}
+
+}  // namespace
+
+void ResolveLanding() {
+  BBPay.Visible = false;
+  BBWait.Visible = false;
+  BBCard.Visible = false;
+  if (!Current().InJail) {
+    PayStreetRent(Current().Position);
+    PayStarportRent();
+    PayUtilityRent();
+    ApplySquareEffects();
+    CheckChestSquare();
+    CheckChanceSquare();
+    UpdateBuyLand();
+  }
+  View().PaintBoard();
+}
+
+void PayStreetRent(int square) {
+  if (square < 0 || square > 39) return;
+  const TSquare& sq = Squares[square];
+  if (!sq.Sold || !OwnedByOther(sq) || sq.IsStarport || sq.IsUtility || sq.Mortgaged) return;
+  // A level outside 0..5 (only from a damaged saved game) is read as the nearest valid one.
+  int level = sq.Houses < 0 ? 0 : sq.Houses > 5 ? 5 : sq.Houses;
+  PayOwner(sq.Owner, sq.Rent[level]);
+}
+
+void PayStarportRent() {
+  const TSquare& sq = Squares[Current().Position];
+  if (!sq.IsStarport || !OwnedByOther(sq)) return;
+  int n = UnmortgagedOwnedBy(sq.Owner, {5, 15, 25, 35});
+  PayOwner(sq.Owner, sq.Rent[n]);
+}
+
+void PayUtilityRent() {
+  const TSquare& sq = Squares[Current().Position];
+  if (!sq.IsUtility || !OwnedByOther(sq)) return;
+  int n = UnmortgagedOwnedBy(sq.Owner, {12, 28});
+  PayOwner(sq.Owner, sq.Rent[n] * DiceTotal);
+}
+
+void ApplySquareEffects() {
+  TPlayer& pl = Current();
+  switch (pl.Position) {
+    case 4:
+      pl.Money -= 200;
+      ParkingPot += 200;
+      break;
+    case 38:
+      pl.Money -= 75;
+      ParkingPot += 75;
+      break;
+    case 0:
+      pl.Money += 200;
+      break;
+    case 20:
+      pl.Money += ParkingPot;
+      ParkingPot = 0;
+      break;
+    case 30:
+      pl.InJail = true;
+      pl.JailTurns = 3;
+      BBKocka.Enabled = false;
+      BBNext.Visible = false;
+      BBBuyLand.Enabled = false;
+      MoveTarget = 10;
+      Moving = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void CheckChestSquare() {
+  int p = Current().Position;
+  if (p != 2 && p != 17 && p != 33) return;
+  DrawChestCard();
+  BBKocka.Visible = BBNext.Visible = BBBuyLand.Visible = BBTrade.Visible = false;
+}
+
+void CheckChanceSquare() {
+  int p = Current().Position;
+  if (p != 7 && p != 22 && p != 36) return;
+  DrawChanceCard();
+  BBKocka.Visible = BBNext.Visible = BBBuyLand.Visible = BBTrade.Visible = false;
+}

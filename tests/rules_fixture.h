@@ -1,0 +1,108 @@
+// A fresh game for rule tests: plain state, scripted chance, a timer table,
+// a view that counts its calls and a names file of 40 lines.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/rules.h"
+#include "game/services.h"
+#include "game/state.h"
+
+// Files held in memory; a path that is not there throws as a missing file does.
+class TFakeFiles : public IFiles {
+ public:
+  std::map<std::string, std::vector<std::string>> Files;
+  std::vector<std::string> ReadTextLines(const std::string& relPath) override {
+    auto it = Files.find(relPath);
+    if (it == Files.end()) throw TFileError(relPath, "cannot open file");
+    return it->second;
+  }
+};
+
+class TCountingView : public IView {
+ public:
+  int Paints = 0;
+  std::vector<int> Placed;
+  int PointerSquare = -1;
+  bool OverDice = false;
+  void PaintBoard() override { ++Paints; }
+  void PlaceToken(int player) override { Placed.push_back(player); }
+  bool PointerOverSquare(int square) const override { return square == PointerSquare; }
+  bool PointerOverDiceButton() const override { return OverDice; }
+};
+
+class RulesTest : public ::testing::Test {
+ protected:
+  TScriptedRandom random;
+  TTimerTable timers;
+  TCountingView view;
+  TFakeFiles files;
+
+  void SetUp() override {
+    InstallRandom(&random);
+    InstallTimers(&timers);
+    InstallView(&view);
+    InstallFiles(&files);
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i) names.push_back("Square " + std::to_string(i));
+    files.Files["Skins\\space\\names.txt"] = names;
+    StartGame(2);
+  }
+
+  void TearDown() override {
+    InstallRandom(nullptr);
+    InstallTimers(nullptr);
+    InstallView(nullptr);
+    InstallFiles(nullptr);
+    SetTradeScreenOpener(nullptr);
+    ResetGameState();
+  }
+
+  // NewGame plus what the start dialog and start-up add: every seat human.
+  void StartGame(int players) {
+    ResetGameState();
+    ResetChanceDeck();
+    ResetChestDeck();
+    NewGame();
+    CurrentPlayer = 1;
+    PlayerCount = static_cast<int8_t>(players);
+    for (int p = 1; p <= 4; ++p) {
+      Players[p].IsHuman = true;
+      Players[p].Name = "P" + std::to_string(p);
+      Players[p].Token = static_cast<int8_t>(p);
+    }
+    NoGame = false;
+    ScreenState = kBoardScreen;
+  }
+
+  // Hands a square to a player as a purchase would.
+  static void Give(int square, int player, int houses = 0, bool mortgaged = false) {
+    TSquare& s = Squares[square];
+    s.Owner = static_cast<int8_t>(player);
+    s.OwnerName = Players[player].Name.Str();
+    s.Sold = true;
+    s.Houses = static_cast<int8_t>(houses);
+    s.Mortgaged = mortgaged;
+  }
+
+  // Steps the walk as the frame loop does; returns the number of steps taken.
+  static int Walk() {
+    int steps = 0;
+    while (Moving && steps < 200) {
+      WalkStep();
+      ++steps;
+    }
+    return steps;
+  }
+
+  // Throws scripted dice and walks to the end.
+  int Throw(int a, int b) {
+    random.PushDice(a, b);
+    BBKockaClick();
+    return Walk();
+  }
+};
