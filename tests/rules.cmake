@@ -13,3 +13,5 @@ add_executable(rules_tests
 )
 target_link_libraries(rules_tests PRIVATE game GTest::gtest_main)
 gtest_discover_tests(rules_tests DISCOVERY_TIMEOUT 60)
+
+add_test(NAME layering COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/check_layering.sh ${CMAKE_SOURCE_DIR})
