@@ -1,0 +1,190 @@
+#include "present/board.h"
+
+#include <string>
+
+#include "game/state.h"
+#include "platform/display.h"
+#include "platform/pointer.h"
+#include "present/lists.h"
+#include "present/squarecard.h"
+
+int32_t PulseAlpha = 128;
+bool PulseRising = true;
+
+void AdvancePulse(int step) {
+  if (PulseRising) {
+    if (PulseAlpha >= 235) PulseRising = false;
+    else PulseAlpha += step;
+  } else {
+    if (PulseAlpha > 150) PulseAlpha -= step;
+    else PulseRising = true;
+  }
+}
+
+std::array<TTokenShift, 5> TokenShifts(const std::array<int32_t, 5>& P, int playerCount) {
+  std::array<TTokenShift, 5> s{};
+  auto set = [&s](int p, int dx, int dy) { s[size_t(p)] = {dx, dy}; };
+  auto setX = [&s](int p, int dx) { s[size_t(p)].Dx = dx; };
+  if (P[1] == P[2]) { setX(1, -20); setX(2, 20); }
+  if (playerCount >= 3) {
+    if (P[1] == P[3]) { setX(1, -20); setX(3, 20); }
+    if (P[2] == P[3]) { setX(2, -20); setX(3, 20); }
+    if (P[1] == P[2] && P[2] == P[3]) {
+      setX(1, -20); setX(2, 20); set(3, 0, 10); set(4, 0, 0);
+    }
+  }
+  if (playerCount == 4) {
+    if (P[4] == P[1]) { setX(1, -20); setX(4, 20); }
+    if (P[4] == P[2]) { setX(2, -20); setX(4, 20); }
+    if (P[4] == P[3]) { setX(3, -20); setX(4, 20); }
+    if (P[1] == P[2] && P[2] == P[4]) {
+      setX(1, -20); setX(2, 20); set(3, 0, 0); set(4, 0, 10);
+    }
+    if (P[1] == P[3] && P[3] == P[4]) {
+      setX(1, -20); setX(2, 0); set(3, 20, 0); set(4, 0, 10);
+    }
+    if (P[2] == P[3] && P[3] == P[4]) {
+      setX(2, -20); setX(3, 20); set(4, 0, 10); set(1, 0, 0);
+    }
+    if (P[1] == P[2] && P[2] == P[3] && P[3] == P[4]) {
+      setX(1, -20); setX(2, 20); set(3, 0, 10); set(4, 0, -20);
+    }
+  }
+  return s;
+}
+
+namespace {
+
+// The current player's record; seat 0's blank record when the index is off.
+const TPlayer& Cur() {
+  return (CurrentPlayer >= 1 && CurrentPlayer <= 4) ? Players[CurrentPlayer] : Players[0];
+}
+
+int Shown() { return PlayerCount < 2 ? 2 : (PlayerCount > 4 ? 4 : PlayerCount); }
+
+bool Highlit(int x, int y, int picture) {
+  const TScreenItem& b = ILButtons[picture];
+  return plat::InHotRect(x, y, Width(b), Height(b));
+}
+
+// A human's button at (x, y): highlighted while the pointer is on it.
+void HumanButton(int normal, int x, int y) {
+  Draw(ILButtons[Highlit(x + 2, y + 2, normal) ? normal + 1 : normal], x, y);
+}
+
+void PaintCards() {
+  for (int p = 1; p <= Shown(); ++p) {
+    const TScreenItem& card = ILPCard[Players[p].Token];
+    const int x = 222 + 90 * (p - 1);
+    if (p == CurrentPlayer && FadePlayers)
+      DrawBlended(card, {x, 527, x + 80, 587}, PulseAlpha);
+    else
+      Draw(card, x, 527);
+  }
+}
+
+void PaintTiles() {
+  for (int i = 0; i < 40; ++i) {
+    const TScreenItem& land = IL_Land[i];
+    const int L = land.Left, T = land.Top;
+    Draw(land, L, T);
+    const TSquare& sq = Squares[i];
+    if (sq.Owner < 1 || sq.Owner > 4) continue;
+    Draw(ILF[Players[sq.Owner].Token], L, T + 30);
+    if (sq.Mortgaged) Draw(ILF[0], L, T + 30);
+    if (sq.Houses > 0) Draw(IL_House[sq.Houses], L, T);
+  }
+}
+
+void PaintTokens() {
+  std::array<int32_t, 5> pos{};
+  for (int p = 1; p <= 4; ++p) pos[size_t(p)] = Players[p].Position;
+  const auto shift = TokenShifts(pos, PlayerCount);
+  for (int p = 1; p <= PlayerCount && p <= 4; ++p) {
+    const TScreenItem& token = ILP[Players[p].Token];
+    const int x = token.Left + shift[size_t(p)].Dx, y = token.Top + shift[size_t(p)].Dy;
+    if (p == CurrentPlayer && FadePlayers) {
+      DrawBlended(token, {x, y, x + 60, y + 60}, PulseAlpha);
+      AdvancePulse();
+    } else {
+      Draw(token, x, y);
+    }
+  }
+}
+
+void PaintDrawnCards() {
+  const struct { const TCardDeck& deck; const TPictureList& pictures; } decks[] = {
+      {ChestDeck, ILCC}, {ChanceDeck, ILChance}};
+  for (const auto& d : decks) {
+    if (d.deck.Current <= 0) continue;
+    Draw(d.pictures[d.deck.Current], 642, 501);
+    Draw(ILButtons[Highlit(592, 537, 16) ? 17 : 16], 590, 535);
+  }
+}
+
+void PaintHumanButtons() {
+  const TPlayer& cur = Cur();
+  HumanButton(0, 8, 488);
+  if (BBTrade.Enabled && BBTrade.Visible) HumanButton(4, 8, 515);
+  if (BBCard.Visible) HumanButton(8, 8, 542);
+  if (cur.Money >= 0 && BBNext.Enabled && BBNext.Visible) HumanButton(24, 8, 569);
+  HumanButton(2, 84, 488);
+  if (BBBuyLand.Enabled && BBBuyLand.Visible) HumanButton(6, 84, 515);
+  if (BBPay.Visible) HumanButton(10, 84, 542);
+  if (BBWait.Visible) HumanButton(12, 84, 569);
+  if (cur.Money >= 0 && BBKocka.Enabled && BBKocka.Visible)
+    Draw(ILButtons[DiceBlink == 1 ? 15 : 14], 158, 518);
+}
+
+void PaintComputerButtons() {
+  Draw(ILButtons[0], 8, 488);
+  Draw(ILButtons[ComputerAction == kActTrade ? 5 : 4], 8, 515);
+  Draw(ILButtons[2], 84, 488);
+  if (BBCard.Visible) Draw(ILButtons[8], 8, 542);
+  if (BBPay.Visible) Draw(ILButtons[10], 84, 542);
+  if (BBWait.Visible) Draw(ILButtons[12], 84, 569);
+  if (ComputerAction == kActDice) Draw(ILButtons[DiceBlink == 1 ? 15 : 14], 158, 518);
+  if (ChestDeck.Current > 0 || ChanceDeck.Current > 0) Draw(ILButtons[17], 590, 535);
+  switch (ComputerAction) {
+    case kActNext: Draw(ILButtons[25], 8, 569); break;
+    case kActCard: Draw(ILButtons[9], 8, 542); break;
+    case kActPay: Draw(ILButtons[11], 84, 542); break;
+    case kActWait: Draw(ILButtons[13], 84, 569); break;
+    case kActBuyLand: Draw(ILButtons[7], 84, 515); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void PaintBoard() {
+  const TPlayer& cur = Cur();
+  plat::Pointer().SetShape(cur.IsHuman ? plat::TPointerShape::Hand : plat::TPointerShape::Hidden);
+
+  Draw(ILMisc[5], 0, 0);
+  Draw(ILMisc[6], 0, 479);
+  PaintCards();
+  PaintSquareCard(cur.Position);
+  PaintTiles();
+  PaintTokens();
+  if (Die1 > 0) Draw(ILDice[Die1 - 1], 160, 575);
+  if (Die2 > 0) Draw(ILDice[Die2 - 1], 190, 575);
+  PaintDrawnCards();
+  if (cur.IsHuman) PaintHumanButtons();
+  else PaintComputerButtons();
+  if (cur.Money < 0) Draw(ILMisc[15], 642, 501);
+
+  for (int p = 1; p <= Shown(); ++p) {
+    const int x = 230 + 90 * (p - 1);
+    DrawText(x, 535, Players[p].Name.Str(), plat::kWhite, plat::kBlack);
+    DrawText(x, 565, std::to_string(Players[p].Money), plat::kWhite, plat::kBlack);
+  }
+  for (int p = 1; p <= Shown(); ++p)
+    if (p != CurrentPlayer) Draw(ILMisc[0], 222 + 90 * (p - 1), 527);
+
+  if (PlanetNames)
+    for (int i = 0; i < 40; ++i)
+      DrawText(IL_Land[i].Left, IL_Land[i].Top, Squares[i].Name.Str(), plat::kWhite,
+               plat::kBlack);
+  plat::PresentFrame();
+}

@@ -1,0 +1,23 @@
+// The board screen: one complete frame per call, then presented.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// Opacity and direction of the highlight pulse; shared with the trade and
+// build screens and never reset.
+extern int32_t PulseAlpha;  // starts at 128
+extern bool PulseRising;    // starts true
+
+// One pulse step: the board steps by 20, the trade and build screens by 10.
+void AdvancePulse(int step = 20);
+
+struct TTokenShift {
+  int Dx = 0, Dy = 0;
+  friend bool operator==(const TTokenShift&, const TTokenShift&) = default;
+};
+// Shifts of the tokens of players 1..4 (index 0 unused) from the square
+// positions of players 1..4, so that tokens on one square stay apart.
+std::array<TTokenShift, 5> TokenShifts(const std::array<int32_t, 5>& position, int playerCount);
+
+void PaintBoard();

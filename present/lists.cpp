@@ -1,0 +1,227 @@
+#include "present/lists.h"
+
+#include <charconv>
+#include <cstdint>
+#include <vector>
+
+#include "game/state.h"
+#include "platform/files.h"
+#include "present/squarecard.h"
+
+TPictureList ILDice, ILMisc, ILF, ILP, ILPCard, ILBack, ILButtons, ILCC, ILChance, IL_Land,
+    IL_House, IL_Buttons, ILMoney, ILCRent, ILCPrice, ILCRent2, IL_Trade_1, IL_Trade_2;
+
+namespace {
+
+constexpr const char* kCoordinatesFile = "coordinates.txt";
+
+bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// One decimal integer after optional blanks; false when there is none.
+bool ReadInt(const std::string& line, size_t& at, int32_t& value) {
+  while (at < line.size() && Blank(line[at])) ++at;
+  const char* first = line.data() + at;
+  const char* last = line.data() + line.size();
+  if (first < last && *first == '+') ++first;  // from_chars takes no plus sign
+  auto [end, ec] = std::from_chars(first, last, value);
+  if (ec != std::errc() || end == first) return false;
+  at = size_t(end - line.data());
+  return true;
+}
+
+// Grid units to pixels, saturating so that absurd numbers cannot overflow.
+int32_t GridToPixels(int32_t v) {
+  const int64_t px = int64_t(v) * 30;
+  if (px > INT32_MAX) return INT32_MAX;
+  if (px < INT32_MIN) return INT32_MIN;
+  return int32_t(px);
+}
+
+void Load(TScreenItem& item, const std::string& rel) {
+  LoadPicture(item, SkinDir() + "\\" + rel + ".bmp");
+}
+
+void PrepareAll(TPictureList& list) {
+  for (int i = 0; i < list.Count(); ++i) Prepare(list[i]);
+}
+
+// The board tile of each square.
+std::string LandPicture(int square) {
+  switch (square) {
+    case 0: return "Misc\\start";
+    case 2: case 17: case 33: return "Misc\\chest";
+    case 4: case 38: return "Misc\\tax";
+    case 5: case 15: case 25: case 35: return "Misc\\starport";
+    case 7: case 22: case 36: return "Misc\\chance";
+    case 10: return "Misc\\jail_out";
+    case 12: return "Misc\\electro";
+    case 20: return "Misc\\park";
+    case 28: return "Misc\\water";
+    case 30: return "Misc\\jail_in";
+    default: return "Grounds\\" + std::to_string(SquareGroup(square));
+  }
+}
+
+}  // namespace
+
+void ReadBoardCoords() {
+  const std::string path = plat::ResolvePath(kCoordinatesFile);
+  const std::vector<std::string> lines = plat::ReadTextLines(kCoordinatesFile);
+  TBoardCoord read[40];
+  for (int i = 0; i < 40; ++i) {
+    const std::string where = "line " + std::to_string(i + 1);
+    if (size_t(i) >= lines.size()) throw TFileError(path, where + ": missing");
+    size_t at = 0;
+    if (!ReadInt(lines[size_t(i)], at, read[i].X) ||
+        (at < lines[size_t(i)].size() && !Blank(lines[size_t(i)][at])) ||
+        !ReadInt(lines[size_t(i)], at, read[i].Y))
+      throw TFileError(path, where + ": expected two integers");
+  }
+  for (int i = 0; i < 40; ++i) BoardCoords[i] = read[i];
+}
+
+void CreatePictureLists() {
+  ILDice.Create(6, true);
+  ILMisc.Create(18, true);
+  ILF.Create(7, true);
+  ILP.Create(7, true);
+  ILPCard.Create(7, false);
+  ILBack.Create(38, true);
+  ILButtons.Create(26, true);
+  ILCC.Create(11, false);
+  ILChance.Create(11, false);
+  IL_Land.Create(40, true);
+  IL_House.Create(6, true);
+  IL_Buttons.Create(5, true);
+  ILMoney.Create(22, true);
+  IL_Trade_1.Create(0, true);
+  IL_Trade_2.Create(0, true);
+
+  for (int i = 0; i < 40; ++i) {
+    IL_Land[i].Left = GridToPixels(BoardCoords[i].X);
+    IL_Land[i].Top = GridToPixels(BoardCoords[i].Y);
+  }
+  for (int i = 0; i < 6; ++i) {
+    IL_House[i].Left = 142 + 70 * i;
+    IL_House[i].Top = 527;
+  }
+  const struct { int index, x, y; } buttons[] = {
+      {0, 12, 490}, {2, 492, 511}, {3, 492, 531}, {4, 472, 511}};
+  for (const auto& b : buttons) {
+    IL_Buttons[b.index].Left = b.x;
+    IL_Buttons[b.index].Top = b.y;
+  }
+  MakeSquareCardPanels();  // creates ILCRent, ILCPrice and ILCRent2
+}
+
+void SetTradePositions() {
+  const struct { int index, x, y; } places[] = {
+      {0, 234, 497},  {1, 486, 497},  {2, 274, 497},  {3, 526, 497},  {4, 234, 519},
+      {5, 486, 519},  {6, 274, 519},  {7, 526, 519},  {8, 234, 541},  {9, 486, 541},
+      {10, 274, 541}, {11, 526, 541}, {12, 350, 457}, {14, 350, 478}, {18, 420, 578},
+      {20, 440, 578}};
+  for (const auto& p : places) {
+    ILMoney[p.index].Left = p.x;
+    ILMoney[p.index].Top = p.y;
+  }
+}
+
+std::string SkinDir() { return "Skins\\" + SkinName; }
+
+namespace {
+
+void LoadSkinInOrder() {
+  static const char* const kMisc[18] = {
+      "net",      "big_jail_out", "big_electro", "big_jail_in", "big_start", "back_gnd",
+      "toolbar",  "big_inctax",   "big_luxtax",  "big_starport", "logo",     "big_water",
+      "big_park", "big_chest",    "big_chance",  "bankrupt",     "trade",    "build"};
+  for (int i = 0; i < 18; ++i) Load(ILMisc[i], std::string("Misc\\") + kMisc[i]);
+  PrepareAll(ILMisc);
+
+  Load(ILPCard[0], "Players\\bank");
+  Prepare(ILPCard[0]);
+  Load(ILF[0], "Flags\\mask");
+  Prepare(ILF[0]);
+
+  for (int n = 1; n <= 6; ++n) {
+    const std::string k = std::to_string(n);
+    Load(ILF[n], "Flags\\" + k);
+    Load(ILP[n], "Players\\player_" + k);
+    Load(ILPCard[n], "Players\\big_" + k);
+    Prepare(ILF[n]);
+    Prepare(ILP[n]);
+    Prepare(ILPCard[n]);
+    ILP[n].Left = IL_Land[0].Left;
+    ILP[n].Top = IL_Land[0].Top;
+  }
+
+  const struct { int index; const char* file; } back[] = {
+      {10, "water"}, {11, "electro"}, {12, "park"},     {13, "jail_out"},
+      {14, "jail_in"}, {16, "tax"},   {17, "starport"}, {19, "start"}};
+  for (const auto& b : back) Load(ILBack[b.index], std::string("Misc\\") + b.file);
+  for (int g = 0; g < 8; ++g) Load(ILBack[30 + g], "Grounds\\" + std::to_string(g + 1));
+  PrepareAll(ILBack);
+
+  static const char* const kButtons[26] = {
+      "exit_1",    "exit_2",    "options_1", "options_2", "trade_1", "trade_2", "buy_1",
+      "buy_2",     "usecard_1", "usecard_2", "pay_1",     "pay_2",   "wait_1",  "wait_2",
+      "dice_01",   "dice_02",   "ok_1",      "ok_2",      "new_1",   "new_2",   "load_1",
+      "load_2",    "close_1",   "close_2",   "end_1",     "end_2"};
+  for (int i = 0; i < 26; ++i) Load(ILButtons[i], std::string("Buttons\\") + kButtons[i]);
+  PrepareAll(ILButtons);
+
+  Load(ILCRent[0], "Misc\\house");
+  SetTransparentColor(ILCRent[0], plat::kFuchsia);
+  ILCRent[0].Transparent = false;
+  Prepare(ILCRent[0]);
+
+  for (int n = 1; n <= 10; ++n) {
+    const std::string k = std::to_string(n);
+    Load(ILCC[n], "cc\\" + k);
+    Prepare(ILCC[n]);
+    Load(ILChance[n], "chance\\" + k);
+    Prepare(ILChance[n]);
+  }
+
+  for (int n = 1; n <= 6; ++n) {
+    Load(ILDice[n - 1], "Dice\\" + std::to_string(n));
+    Prepare(ILDice[n - 1]);
+  }
+
+  for (int i = 0; i < 40; ++i) Load(IL_Land[i], LandPicture(i));
+  PrepareAll(IL_Land);
+
+  for (int i = 0; i <= 5; ++i) {
+    Load(IL_House[i], "House\\house_" + std::to_string(i));
+    Prepare(IL_House[i]);
+  }
+
+  static const char* const kTradeButtons[5] = {"cancel_1", "cancel_2", "mortgage",
+                                               "unmortgage", "select"};
+  for (int i = 0; i < 5; ++i) Load(IL_Buttons[i], std::string("Buttons\\") + kTradeButtons[i]);
+  PrepareAll(IL_Buttons);
+
+  static const char* const kMoney[22] = {
+      "1000_1", "1000_2", "500_1",    "500_2",    "200_1",   "200_2",   "100_1",   "100_2",
+      "50_1",   "50_2",   "10_1",     "10_2",     "ok_1",    "ok_2",    "cancel_1", "cancel_2",
+      "propose_1", "propose_2", "LArrow_1", "LArrow_2", "RArrow_1", "RArrow_2"};
+  for (int i = 0; i < 22; ++i) Load(ILMoney[i], std::string("trade\\") + kMoney[i]);
+  PrepareAll(ILMoney);
+}
+
+}  // namespace
+
+void LoadSkin() {
+  try {
+    LoadSkinInOrder();
+  } catch (...) {
+    // A list's pictures are prepared together after loading; when a file fails
+    // half way, prepare what did load, so every item draws the picture its
+    // size and hit rectangle come from.
+    for (TPictureList* list : {&ILMisc, &ILPCard, &ILF, &ILP, &ILBack, &ILButtons, &ILCRent,
+                               &ILCC, &ILChance, &ILDice, &IL_Land, &IL_House, &IL_Buttons,
+                               &ILMoney})
+      PrepareAll(*list);
+    throw;
+  }
+}

@@ -1,0 +1,364 @@
+// The board, square-card and title painters, and the view the rules use.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/rules.h"
+#include "game/state.h"
+#include "platform/display.h"
+#include "platform/pointer.h"
+#include "present/board.h"
+#include "present/lists.h"
+#include "present/squarecard.h"
+#include "present/title.h"
+#include "present/view.h"
+#include "present_skin.h"
+
+namespace {
+
+class TCapture : public plat::IDisplay {
+ public:
+  void Present(const plat::TSurface& frame) override {
+    Frame = frame;
+    ++Frames;
+  }
+  plat::TSurface Frame;
+  int Frames = 0;
+};
+
+// One skin for the whole suite; the game state is set afresh for each test.
+class PaintTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    app_ = new TTestAppDir;
+    app_->WriteSkin("space", 0);
+  }
+  static void TearDownTestSuite() {
+    delete app_;
+    app_ = nullptr;
+  }
+
+  void SetUp() override {
+    ResetGameState();
+    AppDir = app_->Path();
+    ReadBoardCoords();
+    CreatePictureLists();
+    LoadSkin();
+    for (int i = 0; i < 40; ++i) {
+      WriteBoardTableSquare(i, Squares[i]);
+      Squares[i].Name = "Sq" + std::to_string(i);
+    }
+    PlayerCount = 2;
+    CurrentPlayer = 1;
+    FadePlayers = false;
+    const char* names[] = {"", "Ann", "Bob", "Cyd", "Dan"};
+    for (int p = 1; p <= 4; ++p) {
+      Players[p].Name = names[p];
+      Players[p].Token = int8_t(p);
+      Players[p].Money = 1500;
+      Players[p].IsHuman = true;
+    }
+    plat::InstallDisplay(&capture_);
+    plat::InstallPointer(&pointer_);
+    plat::BackBuffer().Fill(0);
+  }
+  void TearDown() override {
+    plat::InstallDisplay(nullptr);
+    plat::InstallPointer(nullptr);
+  }
+
+  uint16_t Px(int x, int y) const { return capture_.Frame.At(x, y); }
+  static uint16_t Skin(const char* file) { return SkinPixel(file); }
+
+  static TTestAppDir* app_;
+  TCapture capture_;
+  plat::TFixedPointer pointer_;
+  TPresentView view_;
+};
+TTestAppDir* PaintTest::app_ = nullptr;
+
+// --- token sharing and the pulse (pure) ---
+
+TEST(TokenShiftsTest, TokensOnOneSquareStandApart) {
+  using S = TTokenShift;
+  const struct {
+    std::array<int32_t, 5> pos;
+    int count;
+    std::array<S, 5> shift;
+  } cases[] = {
+      {{0, 3, 3, 9, 9}, 2, {S{}, {-20, 0}, {20, 0}, {}, {}}},  // seats 3, 4 not playing
+      {{0, 3, 8, 3, 8}, 2, {S{}, {}, {}, {}, {}}},
+      {{0, 10, 10, 10, 0}, 3, {S{}, {-20, 0}, {20, 0}, {0, 10}, {}}},
+      {{0, 10, 10, 10, 10}, 4, {S{}, {-20, 0}, {20, 0}, {0, 10}, {0, -20}}},
+      {{0, 5, 7, 5, 7}, 4, {S{}, {-20, 0}, {-20, 0}, {20, 0}, {20, 0}}},
+      {{0, 1, 6, 6, 6}, 4, {S{}, {}, {-20, 0}, {20, 0}, {0, 10}}},
+      {{0, 6, 1, 6, 6}, 4, {S{}, {-20, 0}, {}, {20, 0}, {0, 10}}},
+      {{0, 6, 6, 1, 6}, 4, {S{}, {-20, 0}, {20, 0}, {}, {0, 10}}},
+      {{0, 1, 2, 3, 4}, 4, {S{}, {}, {}, {}, {}}},
+  };
+  for (const auto& c : cases) {
+    const auto got = TokenShifts(c.pos, c.count);
+    for (int p = 1; p <= 4; ++p)
+      EXPECT_EQ(got[size_t(p)], c.shift[size_t(p)])
+          << "player " << p << " of positions " << c.pos[1] << " " << c.pos[2] << " "
+          << c.pos[3] << " " << c.pos[4] << ", count " << c.count;
+  }
+}
+
+TEST(PulseTest, RisesToTheTopThenCyclesInTwelveFrames) {
+  PulseAlpha = 128;
+  PulseRising = true;
+  const std::vector<int> start = {128, 148, 168, 188, 208, 228, 248};
+  const std::vector<int> cycle = {248, 228, 208, 188, 168, 148, 148, 168, 188, 208, 228, 248};
+  std::vector<int> expected = start;
+  for (int r = 0; r < 3; ++r) expected.insert(expected.end(), cycle.begin(), cycle.end());
+  for (size_t frame = 0; frame < expected.size(); ++frame) {
+    ASSERT_EQ(PulseAlpha, expected[frame]) << "frame " << frame;
+    AdvancePulse();
+  }
+}
+
+// --- the board ---
+
+TEST_F(PaintTest, TwoPlayersLeaveSeatsThreeAndFourToTheToolbar) {
+  Players[3].Position = 20;
+  Players[4].Position = 20;
+  PaintBoard();
+  ASSERT_EQ(capture_.Frames, 1);
+  const uint16_t toolbar = Skin("Misc\\toolbar");
+  int stray = 0;
+  for (int y = 527; y < 600; ++y)
+    for (int x = 402; x < 572; ++x) stray += Px(x, y) != toolbar;
+  EXPECT_EQ(stray, 0) << "pixels drawn in the empty seats";
+  const int L = IL_Land[20].Left, T = IL_Land[20].Top;
+  EXPECT_EQ(Px(L + 30, T + 15), Skin("Misc\\park")) << "a token of a seat not playing";
+
+  // The seats that play: own card, the net over the one not on turn, names written.
+  EXPECT_EQ(Px(223, 586), Skin("Players\\big_1"));
+  EXPECT_EQ(Px(313, 586), Skin("Misc\\net"));
+  int white = 0;
+  for (int y = 535; y < 550; ++y)
+    for (int x = 230; x < 260; ++x) white += Px(x, y) == plat::ToRgb565(plat::kWhite);
+  EXPECT_GT(white, 0) << "player 1's name";
+  // Both tokens on square 0, 20 pixels left and right of its corner.
+  EXPECT_EQ(Px(IL_Land[0].Left + 10, IL_Land[0].Top + 30), Skin("Players\\player_1"));
+  EXPECT_EQ(Px(IL_Land[0].Left + 70, IL_Land[0].Top + 30), Skin("Players\\player_2"));
+}
+
+TEST_F(PaintTest, ExitButtonLightsOnlyStrictlyInsideItsHotRectangle) {
+  pointer_.MoveTo(10, 491);
+  PaintBoard();
+  EXPECT_EQ(Px(8, 488), Skin("Buttons\\exit_1"));
+  pointer_.MoveTo(11, 491);
+  PaintBoard();
+  EXPECT_EQ(Px(8, 488), Skin("Buttons\\exit_2"));
+  EXPECT_EQ(pointer_.Shape(), plat::TPointerShape::Hand);
+}
+
+TEST_F(PaintTest, ComputerButtonsShowOnlyWhatItIsAboutToPress) {
+  Players[1].IsHuman = false;
+  BBNext = {true, true};
+  BBBuyLand = {true, true};
+  PaintBoard();
+  EXPECT_EQ(pointer_.Shape(), plat::TPointerShape::Hidden);
+  const uint16_t toolbar = Skin("Misc\\toolbar");
+  EXPECT_EQ(Px(9, 570), toolbar) << "end turn";
+  EXPECT_EQ(Px(85, 516), toolbar) << "buy";
+  EXPECT_EQ(Px(9, 516), Skin("Buttons\\trade_1"));
+  const struct { int32_t action; int x, y; const char* picture; } cases[] = {
+      {kActNext, 9, 570, "Buttons\\end_2"},    {kActBuyLand, 85, 516, "Buttons\\buy_2"},
+      {kActTrade, 9, 516, "Buttons\\trade_2"}, {kActDice, 159, 519, "Buttons\\dice_01"},
+  };
+  for (const auto& c : cases) {
+    ComputerAction = c.action;
+    PaintBoard();
+    EXPECT_EQ(Px(c.x, c.y), Skin(c.picture)) << "action " << c.action;
+  }
+}
+
+TEST_F(PaintTest, DebtShowsBankruptAndHidesEndTurnAndDice) {
+  BBNext = {true, true};
+  PaintBoard();
+  EXPECT_EQ(Px(9, 570), Skin("Buttons\\end_1"));
+  EXPECT_EQ(Px(159, 519), Skin("Buttons\\dice_01"));
+  Players[1].Money = -1;
+  PaintBoard();
+  EXPECT_EQ(Px(9, 570), Skin("Misc\\toolbar"));
+  EXPECT_EQ(Px(159, 519), Skin("Misc\\toolbar"));
+  EXPECT_EQ(Px(643, 502), Skin("Misc\\bankrupt"));
+}
+
+TEST_F(PaintTest, OwnershipMarksFollowTheOwner) {
+  const struct { int8_t owner, houses; bool mortgaged; const char* shown; } cases[] = {
+      {0, 3, true, "Grounds\\1"},     {2, 0, false, "Flags\\2"},
+      {2, 0, true, "Flags\\mask"},    {2, 3, true, "House\\house_3"},
+  };
+  const int L = IL_Land[1].Left, T = IL_Land[1].Top;
+  for (const auto& c : cases) {
+    Squares[1].Owner = c.owner;
+    Squares[1].Houses = c.houses;
+    Squares[1].Mortgaged = c.mortgaged;
+    PaintBoard();
+    EXPECT_EQ(Px(L + 30, T + 45), Skin(c.shown)) << c.shown;
+  }
+}
+
+TEST_F(PaintTest, FadingPulsesTheCurrentPlayerOncePerFrame) {
+  PulseAlpha = 128;
+  PulseRising = true;
+  PaintBoard();
+  EXPECT_EQ(PulseAlpha, 128) << "no fading, no pulse";
+  FadePlayers = true;
+  PaintBoard();
+  EXPECT_EQ(PulseAlpha, 148);
+  PaintBoard();
+  EXPECT_EQ(PulseAlpha, 168);
+  EXPECT_NE(Px(223, 586), Skin("Players\\big_1")) << "the card is blended";
+}
+
+TEST_F(PaintTest, PlanetNamesAreWrittenOnTheirTiles) {
+  auto whiteOn = [this](int square) {
+    int n = 0;
+    for (int y = 0; y < 12; ++y)
+      for (int x = 0; x < 20; ++x)
+        n += Px(IL_Land[square].Left + x, IL_Land[square].Top + y) ==
+             plat::ToRgb565(plat::kWhite);
+    return n;
+  };
+  PaintBoard();
+  EXPECT_EQ(whiteOn(kSquareAt90x210), 0);
+  PlanetNames = true;
+  PaintBoard();
+  EXPECT_GT(whiteOn(kSquareAt90x210), 0);
+}
+
+// --- the square card ---
+
+std::vector<uint16_t> CardArea() {
+  std::vector<uint16_t> px;
+  for (int y = 501; y < 600; ++y)
+    for (int x = 582; x < 800; ++x) px.push_back(plat::BackBuffer().At(x, y));
+  return px;
+}
+
+TEST_F(PaintTest, StreetsWithEqualValuesShareCardPanels) {
+  EXPECT_EQ(ILCPrice.Count(), 15);
+  EXPECT_EQ(ILCRent2.Count(), 16);
+  EXPECT_EQ(ILCRent.Count(), 17);
+  EXPECT_EQ(PricePanelIndex(6), PricePanelIndex(8));
+  EXPECT_EQ(RentTableIndex(6), RentTableIndex(8));
+  EXPECT_EQ(RentHeaderIndex(6), RentHeaderIndex(8));
+  EXPECT_NE(RentTableIndex(6), RentTableIndex(9));
+  EXPECT_EQ(PricePanelIndex(10), -1);
+
+  PaintSquareCard(6);
+  const auto six = CardArea();
+  plat::BackBuffer().Fill(0);
+  PaintSquareCard(8);
+  EXPECT_EQ(CardArea(), six);
+  plat::BackBuffer().Fill(0);
+  PaintSquareCard(9);
+  EXPECT_NE(CardArea(), six);
+  EXPECT_EQ(plat::BackBuffer().At(583, 528), Skin("Grounds\\2"));
+  EXPECT_EQ(plat::BackBuffer().At(643, 598), Skin("Misc\\house"));
+}
+
+TEST_F(PaintTest, PanelsHoldTheBoardTableValues) {
+  using T = TPanelText;
+  EXPECT_EQ(PricePanelTexts(6), (std::vector<T>{{11, 6, "Price: 100"}}));
+  EXPECT_EQ(RentHeaderTexts(8), (std::vector<T>{{8, 6, "build"}, {40, 6, "rent"}, {8, 19, "0"},
+                                                {40, 19, "6"}}));
+  const struct { int square; const char* price; const char* rent0; std::vector<std::string> rows; }
+      cases[] = {
+          {6, "Price: 100", "6", {"50", "30", "100", "90", "150", "270", "200", "400", "250", "550"}},
+          {37, "Price: 350", "35",
+           {"200", "175", "400", "500", "600", "1100", "800", "1300", "1000", "1500"}},
+          {39, "Price: 400", "40",
+           {"200", "200", "400", "600", "600", "1400", "800", "1700", "1000", "2000"}},
+      };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PricePanelTexts(c.square)[0].Text, c.price);
+    EXPECT_EQ(RentHeaderTexts(c.square)[3].Text, c.rent0);
+    const auto rows = RentTableTexts(c.square);
+    ASSERT_EQ(rows.size(), 10u);
+    for (size_t k = 0; k < rows.size(); ++k) {
+      EXPECT_EQ(rows[k].Text, c.rows[k]) << "square " << c.square << " text " << k;
+      EXPECT_EQ(rows[k].X, k % 2 ? 40 : 10);
+      EXPECT_EQ(rows[k].Y, 1 + 9 * int(k / 2));
+    }
+  }
+  // The panels are opaque, of their sizes, with light text on black.
+  const TScreenItem& price = ILCPrice[PricePanelIndex(37)];
+  EXPECT_FALSE(price.Transparent);
+  EXPECT_EQ(Width(price), 79);
+  EXPECT_EQ(Height(price), 29);
+  EXPECT_EQ(Width(ILCRent[RentTableIndex(37)]), 70);
+  EXPECT_EQ(Height(ILCRent[RentTableIndex(37)]), 57);
+  EXPECT_EQ(Height(ILCRent2[RentHeaderIndex(37)]), 29);
+  int light = 0, black = 0;
+  for (int i = 0; i < 79 * 29; ++i) {
+    const uint16_t p = price.Prepared.Pixels()[i];
+    light += (p >> 11) >= 16 && ((p >> 5) & 63) >= 32 && (p & 31) >= 16;
+    black += p == 0;
+  }
+  EXPECT_GT(light, 10);
+  EXPECT_GT(black, 79 * 29 / 2);
+}
+
+TEST_F(PaintTest, SpecialSquaresShowTheirPictures) {
+  const uint16_t ground = 0x0841;
+  const struct { int square; int x, y; uint16_t want; } cases[] = {
+      {30, 583, 528, Skin("Misc\\jail_in")},    {30, 643, 502, Skin("Misc\\big_jail_in")},
+      {10, 583, 528, Skin("Misc\\jail_out")},   {10, 643, 502, Skin("Misc\\big_jail_out")},
+      {2, 583, 528, ground},                    {2, 643, 502, Skin("Misc\\big_chest")},
+      {38, 650, 510, Skin("Misc\\big_inctax")}, {38, 790, 510, Skin("Misc\\big_luxtax")},
+      {0, 583, 528, Skin("Misc\\start")},       {28, 643, 502, Skin("Misc\\big_water")},
+  };
+  for (const auto& c : cases) {
+    plat::BackBuffer().Fill(ground);
+    PaintSquareCard(c.square);
+    EXPECT_EQ(plat::BackBuffer().At(c.x, c.y), c.want) << "square " << c.square << " at " << c.x;
+  }
+}
+
+// --- the title screen and the view ---
+
+TEST_F(PaintTest, TitleButtonLightsFromItsDrawingPoint) {
+  const struct { int x, y; const char* newGame; const char* load; } cases[] = {
+      {341, 251, "Buttons\\new_2", "Buttons\\load_1"},
+      {340, 251, "Buttons\\new_1", "Buttons\\load_1"},
+      {341, 323, "Buttons\\new_1", "Buttons\\load_2"},
+  };
+  for (const auto& c : cases) {
+    pointer_.MoveTo(c.x, c.y);
+    PaintTitle();
+    EXPECT_EQ(Px(340, 250), Skin(c.newGame)) << c.x << ", " << c.y;
+    EXPECT_EQ(Px(340, 322), Skin(c.load)) << c.x << ", " << c.y;
+    EXPECT_EQ(Px(0, 0), Skin("Misc\\logo"));
+  }
+}
+
+TEST_F(PaintTest, ViewPlacesTokensAndTestsThePointer) {
+  Players[2].Position = kSquareAt90x210;
+  view_.PlaceToken(2);
+  EXPECT_EQ(ILP[2].Left, 90);
+  EXPECT_EQ(ILP[2].Top, 210);
+
+  pointer_.MoveTo(91, 211);
+  EXPECT_TRUE(view_.PointerOverSquare(kSquareAt90x210));
+  pointer_.MoveTo(90, 211);
+  EXPECT_FALSE(view_.PointerOverSquare(kSquareAt90x210));
+  EXPECT_FALSE(view_.PointerOverSquare(40));
+
+  pointer_.MoveTo(159, 519);
+  EXPECT_TRUE(view_.PointerOverDiceButton());
+  pointer_.MoveTo(158 + 64, 519);
+  EXPECT_FALSE(view_.PointerOverDiceButton());
+
+  view_.SetPointerVisible(false);
+  EXPECT_EQ(pointer_.Shape(), plat::TPointerShape::Hidden);
+  view_.SetPointerVisible(true);
+  EXPECT_EQ(pointer_.Shape(), plat::TPointerShape::Hand);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// Board geometry file and the skin loader, on skins the fixture writes.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+#include "game/services.h"
+#include "game/state.h"
+#include "present/lists.h"
+#include "present_skin.h"
+
+namespace {
+
+uint16_t FirstPixel(const TScreenItem& item) {
+  return item.IsPrepared && !item.Prepared.Empty() ? item.Prepared.Pixels()[0] : 0;
+}
+
+class SkinTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGameState();
+    AppDir = app_.Path();
+    ReadBoardCoords();
+    CreatePictureLists();
+  }
+  void LoadSkinNamed(const std::string& skin) {
+    SkinName = skin;
+    LoadSkin();
+  }
+  TTestAppDir app_;
+};
+
+TEST_F(SkinTest, CoordinatesPlaceTilesInUnitsOfThirtyAndIgnoreTheRestOfALine) {
+  EXPECT_EQ(BoardCoords[kSquareAt90x210].X, 3);
+  EXPECT_EQ(BoardCoords[kSquareAt90x210].Y, 7);
+  EXPECT_EQ(IL_Land[kSquareAt90x210].Left, 90);
+  EXPECT_EQ(IL_Land[kSquareAt90x210].Top, 210);
+  EXPECT_EQ(IL_Land[14].Left, 2 * 1 * 30);
+  EXPECT_EQ(IL_Land[14].Top, 2 * 1 * 30);
+}
+
+TEST_F(SkinTest, MalformedOrMissingCoordinatesNameFileAndLine) {
+  const std::string good = TTestAppDir::Coordinates();
+  auto withLine12 = [&good](const std::string& line) {
+    size_t at = 0;
+    for (int n = 0; n < 11; ++n) at = good.find('\n', at) + 1;
+    return good.substr(0, at) + line + good.substr(good.find('\n', at));
+  };
+  size_t cut = 0;
+  for (int n = 0; n < 39; ++n) cut = good.find('\n', cut) + 1;
+  const std::string first39 = good.substr(0, cut);
+  const struct { std::string text; const char* line; } cases[] = {
+      {withLine12("4 x"), "line 12"},  {withLine12("4"), "line 12"},
+      {withLine12(""), "line 12"},     {withLine12("4,5"), "line 12"},
+      {withLine12("a 4 5"), "line 12"}, {first39, "line 40"},
+  };
+  BoardCoords[3] = {99, 98};
+  for (const auto& c : cases) {
+    app_.WriteFile("coordinates.txt", c.text);
+    try {
+      ReadBoardCoords();
+      ADD_FAILURE() << "accepted a file failing at " << c.line;
+    } catch (const TFileError& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find("coordinates.txt"), std::string::npos) << what;
+      EXPECT_NE(what.find(c.line), std::string::npos) << what;
+    }
+    EXPECT_EQ(BoardCoords[3].X, 99) << "a failed read changed the board";
+  }
+  app_.RemoveFile("coordinates.txt");
+  try {
+    ReadBoardCoords();
+    ADD_FAILURE() << "a missing file was accepted";
+  } catch (const TFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("coordinates.txt"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(SkinTest, ListsHaveTheirCountsTransparencyAndFixedPlaces) {
+  const struct { TPictureList* list; int count; bool keyed; } lists[] = {
+      {&ILDice, 6, true},    {&ILMisc, 18, true},  {&ILF, 7, true},       {&ILP, 7, true},
+      {&ILPCard, 7, false},  {&ILBack, 38, true},  {&ILButtons, 26, true}, {&ILCC, 11, false},
+      {&ILChance, 11, false}, {&IL_Land, 40, true}, {&IL_House, 6, true},  {&IL_Buttons, 5, true},
+      {&ILMoney, 22, true},  {&ILCPrice, 15, false}, {&ILCRent2, 16, false}, {&ILCRent, 17, false},
+  };
+  for (const auto& l : lists) {
+    EXPECT_EQ(l.list->Count(), l.count);
+    EXPECT_EQ((*l.list)[l.count - 1].Transparent, l.keyed) << "list of " << l.count;
+    EXPECT_EQ((*l.list)[0].TransparentColor, plat::kFuchsia);
+  }
+  EXPECT_EQ(IL_House[3].Left, 142 + 210);
+  EXPECT_EQ(IL_House[3].Top, 527);
+  EXPECT_EQ(IL_Buttons[0].Left, 12);
+  EXPECT_EQ(IL_Buttons[4].Top, 511);
+  SetTradePositions();
+  EXPECT_EQ(ILMoney[11].Left, 526);
+  EXPECT_EQ(ILMoney[11].Top, 541);
+  EXPECT_EQ(ILMoney[20].Left, 440);
+  EXPECT_EQ(ILMoney[20].Top, 578);
+}
+
+TEST_F(SkinTest, LoadSkinPutsEveryPictureInItsItem) {
+  app_.WriteSkin("space", 0);
+  IL_Land[0].Left = 330;  // tokens start on square 0, wherever it is
+  IL_Land[0].Top = 60;
+  LoadSkinNamed("space");
+  const struct { TPictureList* list; int index; const char* file; } expect[] = {
+      {&ILMisc, 0, "Misc\\net"},          {&ILMisc, 12, "Misc\\big_park"},
+      {&ILMisc, 17, "Misc\\build"},       {&ILPCard, 0, "Players\\bank"},
+      {&ILPCard, 6, "Players\\big_6"},    {&ILF, 0, "Flags\\mask"},
+      {&ILF, 4, "Flags\\4"},              {&ILP, 1, "Players\\player_1"},
+      {&ILBack, 10, "Misc\\water"},       {&ILBack, 19, "Misc\\start"},
+      {&ILBack, 30, "Grounds\\1"},        {&ILBack, 37, "Grounds\\8"},
+      {&ILButtons, 14, "Buttons\\dice_01"}, {&ILButtons, 25, "Buttons\\end_2"},
+      {&ILCRent, 0, "Misc\\house"},       {&ILCC, 10, "cc\\10"},
+      {&ILChance, 1, "chance\\1"},        {&ILDice, 0, "Dice\\1"},
+      {&ILDice, 5, "Dice\\6"},            {&IL_Land, 0, "Misc\\start"},
+      {&IL_Land, 9, "Grounds\\2"},        {&IL_Land, 12, "Misc\\electro"},
+      {&IL_Land, 38, "Misc\\tax"},        {&IL_Land, 39, "Grounds\\8"},
+      {&IL_House, 5, "House\\house_5"},   {&IL_Buttons, 0, "Buttons\\cancel_1"},
+      {&IL_Buttons, 4, "Buttons\\select"}, {&ILMoney, 0, "trade\\1000_1"},
+      {&ILMoney, 21, "trade\\RArrow_2"},
+  };
+  for (const auto& e : expect)
+    EXPECT_EQ(FirstPixel((*e.list)[e.index]), SkinPixel(e.file)) << e.file;
+  for (int i : {0, 9, 15, 18, 20, 29}) EXPECT_EQ(Width(ILBack[i]), 0) << "ILBack " << i;
+  EXPECT_FALSE(ILCRent[0].Transparent);
+  for (int n = 1; n <= 6; ++n) {
+    EXPECT_EQ(ILP[n].Left, 330);
+    EXPECT_EQ(ILP[n].Top, 60);
+  }
+  EXPECT_EQ(IL_Land[kSquareAt90x210].Left, 90) << "a skin never moves the board";
+}
+
+TEST_F(SkinTest, AMissingPictureStopsLoadSkinWithItsName) {
+  app_.WriteSkin("space", 0);
+  app_.WriteSkin("other", 1);
+  app_.RemoveFile("Skins/other/Buttons/exit_2.bmp");
+  LoadSkinNamed("space");
+  try {
+    LoadSkinNamed("other");
+    FAIL() << "a missing picture was not reported";
+  } catch (const TFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("exit_2"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(FirstPixel(ILMisc[5]), SkinPixel("Misc\\back_gnd", 1));
+  EXPECT_EQ(FirstPixel(ILBack[37]), SkinPixel("Grounds\\8", 1));
+  EXPECT_EQ(FirstPixel(ILButtons[0]), SkinPixel("Buttons\\exit_1", 1));
+  EXPECT_EQ(FirstPixel(ILButtons[2]), SkinPixel("Buttons\\options_1", 0));
+  EXPECT_EQ(FirstPixel(IL_Land[0]), SkinPixel("Misc\\start", 0));
+  EXPECT_EQ(FirstPixel(ILMoney[0]), SkinPixel("trade\\1000_1", 0));
+}
+
+std::string Lower(const std::string& s) {
+  std::string out = s;
+  for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+std::string Upper(const std::string& s) {
+  std::string out = s;
+  for (char& c : out) c = char(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+TEST_F(SkinTest, FoldersInAnotherLetterCaseLoad) {
+  app_.WriteSkin("Lower", 2, Lower);
+  app_.WriteSkin("UPPER", 3, Upper);
+  ASSERT_NO_THROW(LoadSkinNamed("lower"));
+  EXPECT_EQ(FirstPixel(IL_House[2]), SkinPixel("House\\house_2", 2));
+  ASSERT_NO_THROW(LoadSkinNamed("upper"));
+  EXPECT_EQ(FirstPixel(ILMoney[18]), SkinPixel("trade\\LArrow_1", 3));
+}
+
+}  // namespace
