@@ -1,0 +1,280 @@
+#include "app/options.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <exception>
+#include <vector>
+
+#include "app/savegame.h"
+#include "app/settings.h"
+#include "game/services.h"
+#include "game/state.h"
+#include "platform/files.h"
+#include "present/lists.h"
+
+namespace {
+
+void ShowErrorBox(QWidget* parent, const std::string& message) {
+  // Non-blocking, so a script driving the dialog is never stuck in a nested loop.
+  auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Space Zelvoria"),
+                              QString::fromStdString(message), QMessageBox::Ok, parent);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+}
+
+TOptionsErrorReporter gReporter = &ShowErrorBox;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// An unreadable or missing folder lists as empty: there is simply nothing to pick.
+std::vector<std::string> ListOrEmpty(std::vector<std::string> (*list)()) {
+  try {
+    return list();
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int x, int y,
+                        int w, int h) {
+  auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+  b->setObjectName(QString::fromUtf8(name));
+  b->setGeometry(x, y, w, h);
+  b->setAutoDefault(false);
+  return b;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* caption, int x, int y) {
+  auto* c = new QCheckBox(QString::fromUtf8(caption), parent);
+  c->setObjectName(QString::fromUtf8(name));
+  c->move(x, y);
+  c->adjustSize();
+  return c;
+}
+
+}  // namespace
+
+void SetOptionsErrorReporter(TOptionsErrorReporter reporter) {
+  gReporter = reporter ? reporter : &ShowErrorBox;
+}
+
+TDOptions::TDOptions(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("DOptions"));
+  setWindowTitle(QStringLiteral("Options"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setModal(true);
+  setFixedSize(471, 384);
+
+  GroupBox1 = new QGroupBox(QStringLiteral("Load / Save"), this);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  GroupBox1->setGeometry(8, 8, 265, 321);
+
+  FLB = new QListWidget(GroupBox1);
+  FLB->setObjectName(QStringLiteral("FLB"));
+  FLB->setGeometry(8, 16, 249, 233);
+  FLB->setSelectionMode(QAbstractItemView::SingleSelection);
+
+  Edit1 = new QLineEdit(GroupBox1);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setGeometry(8, 256, 249, 21);
+
+  BBLoad = MakeButton(GroupBox1, "BBLoad", "Load", 8, 288, 75, 25);
+  BBDel = MakeButton(GroupBox1, "BBDel", "Delete", 96, 288, 75, 25);
+  BBSave = MakeButton(GroupBox1, "BBSave", "Save", 184, 288, 75, 25);
+
+  GBSkins = new QGroupBox(QStringLiteral("Skins"), this);
+  GBSkins->setObjectName(QStringLiteral("GBSkins"));
+  GBSkins->setGeometry(280, 8, 185, 249);
+
+  LBSkin = new QListWidget(GBSkins);
+  LBSkin->setObjectName(QStringLiteral("LBSkin"));
+  LBSkin->setGeometry(8, 16, 169, 225);
+  LBSkin->setSelectionMode(QAbstractItemView::SingleSelection);
+
+  GB2 = new QGroupBox(this);
+  GB2->setObjectName(QStringLiteral("GB2"));
+  GB2->setGeometry(280, 264, 185, 65);
+
+  CBSound = MakeCheckBox(GB2, "CBSound", "Sound", 8, 16);
+  cbFade = MakeCheckBox(GB2, "cbFade", "Fade players", 96, 16);
+  CBPNames = MakeCheckBox(GB2, "CBPNames", "Planet names", 8, 40);
+
+  BitBtn1 = MakeButton(this, "BitBtn1", "OK", 200, 344, 75, 33);
+  BitBtn1->setDefault(true);
+
+  // User actions only: a text or check state set by the program runs the
+  // change rule (textChanged) but never a click handler.
+  connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+  connect(FLB, &QListWidget::itemClicked, this, [this] { FLBClick(); });
+  connect(FLB, &QListWidget::itemDoubleClicked, this, [this] { FLBDblClick(); });
+  connect(BBDel, &QPushButton::clicked, this, [this] { BBDelClick(); });
+  connect(BBSave, &QPushButton::clicked, this, [this] { BBSaveClick(); });
+  connect(BBLoad, &QPushButton::clicked, this, [this] { BBLoadClick(); });
+  connect(LBSkin, &QListWidget::itemClicked, this, [this] { LBSkinClick(); });
+  connect(CBSound, &QCheckBox::clicked, this, [this] { CBSoundClick(); });
+  connect(cbFade, &QCheckBox::clicked, this, [this] { cbFadeClick(); });
+  connect(CBPNames, &QCheckBox::clicked, this, [this] { CBPNamesClick(); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+}
+
+void TDOptions::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;  // a restore from the task bar is no new opening
+  if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+  }
+  FormActivate();
+}
+
+void TDOptions::FormActivate() {
+  LBSkin->clear();
+  for (const std::string& name : ListOrEmpty([] { return plat::ListSubdirectories("Skins"); }))
+    LBSkin->addItem(Q(name));
+  LBSkin->setCurrentItem(nullptr);
+  LBSkin->clearSelection();
+
+  ReadFileList();
+
+  Edit1->setEnabled(!NoGame);
+  Edit1->clear();
+
+  BBLoad->setEnabled(false);
+  BBDel->setEnabled(false);
+  BBSave->setEnabled(false);
+
+  CBSound->setChecked(SoundOn);
+  CBPNames->setChecked(PlanetNames);
+  cbFade->setChecked(FadePlayers);
+}
+
+void TDOptions::ReadFileList() {
+  FLB->clear();
+  for (const std::string& name : ListOrEmpty([] { return plat::ListFiles(kSaveDir, "*.sav"); }))
+    FLB->addItem(Q(name));
+  FLB->setCurrentItem(nullptr);
+  FLB->clearSelection();
+}
+
+void TDOptions::Edit1Change() {
+  BBLoad->setEnabled(false);
+  BBDel->setEnabled(false);
+  const QString text = Edit1->text();
+  // An empty name cannot be saved, and without a game there is nothing to save.
+  BBSave->setEnabled(!text.isEmpty() && !NoGame);
+  if (text.isEmpty()) return;
+  for (int i = 0; i < FLB->count(); ++i) {
+    if (FLB->item(i)->text() == text) {  // exact, case-sensitive
+      BBLoad->setEnabled(true);
+      BBDel->setEnabled(true);
+      return;
+    }
+  }
+}
+
+void TDOptions::FLBClick() {
+  if (FLB->count() == 0) return;
+  QListWidgetItem* item = FLB->currentItem();
+  if (!item) return;
+  Edit1->setText(item->text());
+  BBSave->setEnabled(!NoGame);
+}
+
+void TDOptions::FLBDblClick() { BBLoadClick(); }
+
+void TDOptions::BBDelClick() {
+  try {
+    DeleteSavedGame(Edit1->text().toStdString());
+  } catch (const std::exception&) {
+    // A refused name deleted nothing, and a failed deletion is not worth a message.
+  }
+  Edit1->clear();
+  ReadFileList();
+  BBSave->setEnabled(false);
+}
+
+void TDOptions::BBSaveClick() {
+  if (NoGame) return;
+  try {
+    const std::string file = SaveGame(Edit1->text().toStdString());
+    Edit1->setText(Q(file));
+  } catch (const std::exception& e) {
+    ReportError(e.what());
+    return;
+  }
+  Edit1->clear();
+  ReadFileList();
+}
+
+void TDOptions::BBLoadClick() {
+  QString file;
+  if (QListWidgetItem* item = FLB->currentItem(); item && item->isSelected()) {
+    file = item->text();
+  } else {
+    for (int i = 0; i < FLB->count(); ++i)
+      if (FLB->item(i)->text() == Edit1->text()) file = FLB->item(i)->text();
+  }
+  if (file.isEmpty()) return;
+  try {
+    LoadGame(file.toStdString());
+  } catch (const std::exception& e) {
+    ReportError(e.what());
+    return;
+  }
+  Edit1->clear();
+  ReadFileList();
+  accept();
+}
+
+void TDOptions::LBSkinClick() {
+  QListWidgetItem* item = LBSkin->currentItem();
+  if (!item || !item->isSelected()) return;
+  SkinName = item->text().toStdString();
+  try {
+    LoadSkin();
+  } catch (const std::exception& e) {
+    ReportError(e.what());
+  }
+  // LoadSkin puts every token on square 0; each goes back to its own square.
+  for (int p = 1; p <= PlayerCount && p <= 4; ++p) {
+    const TPlayer& player = Players[p];
+    if (player.Position < 0 || player.Position > 39) continue;
+    TScreenItem& token = ILP[player.Token];
+    token.Left = BoardCoords[player.Position].X * 30;
+    token.Top = BoardCoords[player.Position].Y * 30;
+  }
+}
+
+void TDOptions::CBSoundClick() {
+  SoundOn = CBSound->isChecked();
+  StoreSettings();
+}
+
+void TDOptions::cbFadeClick() {
+  FadePlayers = cbFade->isChecked();
+  StoreSettings();
+}
+
+void TDOptions::CBPNamesClick() {
+  PlanetNames = CBPNames->isChecked();
+  StoreSettings();
+}
+
+void TDOptions::BitBtn1Click() { accept(); }
+
+void TDOptions::StoreSettings() {
+  try {
+    WriteSettings();
+  } catch (const std::exception& e) {
+    ReportError(e.what());
+  }
+}
+
+void TDOptions::ReportError(const std::string& message) { gReporter(this, message); }

@@ -1,0 +1,61 @@
+// The Options dialog: saved games (load, save, delete), the skin list and the
+// three live switches. Created once; every opening refreshes it.
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QShowEvent;
+
+// Shows a file error to the player. The default opens a non-blocking
+// message box; nullptr restores it.
+using TOptionsErrorReporter = void (*)(QWidget* parent, const std::string& message);
+void SetOptionsErrorReporter(TOptionsErrorReporter reporter);
+
+class TDOptions : public QDialog {
+ public:
+  explicit TDOptions(QWidget* parent = nullptr);
+
+  // The handlers of the controls, the same for a person and the script driver.
+  void FormActivate();
+  void Edit1Change();
+  void FLBClick();
+  void FLBDblClick();
+  void BBDelClick();
+  void BBSaveClick();
+  void BBLoadClick();
+  void LBSkinClick();
+  void CBSoundClick();
+  void cbFadeClick();
+  void CBPNamesClick();
+  void BitBtn1Click();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void ReadFileList();
+  void ReportError(const std::string& message);
+  // Writes the settings after a switch changed; a failure is only reported.
+  void StoreSettings();
+
+  QGroupBox* GroupBox1;
+  QListWidget* FLB;
+  QLineEdit* Edit1;
+  QPushButton* BBLoad;
+  QPushButton* BBDel;
+  QPushButton* BBSave;
+  QGroupBox* GBSkins;
+  QListWidget* LBSkin;
+  QGroupBox* GB2;
+  QCheckBox* CBSound;
+  QCheckBox* cbFade;
+  QCheckBox* CBPNames;
+  QPushButton* BitBtn1;
+};

@@ -1,0 +1,100 @@
+#include "game/buildscreen.h"
+
+#include <string>
+
+#include "game/rules.h"
+#include "game/state.h"
+#include "platform/display.h"
+#include "present/board.h"
+#include "present/lists.h"
+#include "present/squarecard.h"
+
+namespace {
+
+constexpr int kDimmedAlpha = 80;
+
+bool ValidSquare(int square) { return square >= 0 && square < 40; }
+
+plat::TRect TileRect(const TScreenItem& item) {
+  return {item.Left, item.Top, item.Left + 60, item.Top + 60};
+}
+
+// The six level pictures with the price or refund under the pointer.
+void PaintLevels() {
+  const TPlayer& pl = Current();
+  const TSquare& sq = Squares[BuildSquare];
+  const int h = sq.Houses;
+  for (int i = 0; i <= 5; ++i) {
+    const TScreenItem& pic = IL_House[i];
+    const int cost = (i - h) * sq.HouseCost;
+    // The click's rule, so that nothing looks clickable that the click refuses
+    // (the current level with money below zero is dimmed as well).
+    const bool affordable = cost < 0 || cost <= pl.Money;
+    if (pl.IsHuman) {
+      const bool over = MouseOver(pic);
+      if (!affordable)
+        DrawBlended(pic, TileRect(pic), kDimmedAlpha);
+      else if (over)
+        DrawBlended(pic, TileRect(pic), PulseAlpha);
+      else
+        Draw(pic, pic.Left, pic.Top);
+      if (!over || !affordable) continue;
+      const std::string amount =
+          i > h ? std::to_string(-cost) : "+" + std::to_string(-LevelChangeCost(BuildSquare, i));
+      DrawText(25, 550, "money :", plat::kYellow, plat::kBlack);
+      DrawText(25, 562, amount, plat::kYellow, plat::kBlack);
+    } else {
+      if (!affordable)
+        DrawBlended(pic, TileRect(pic), kDimmedAlpha);
+      else if (i == BuildLevel)
+        DrawBlended(pic, TileRect(pic), PulseAlpha);
+      else
+        Draw(pic, pic.Left, pic.Top);
+    }
+  }
+}
+
+void PaintTiles() {
+  for (int i = 0; i < 40; ++i) {
+    const TScreenItem& land = IL_Land[i];
+    const int L = land.Left, T = land.Top;
+    if (i == BuildSquare)
+      DrawBlended(land, TileRect(land), PulseAlpha);
+    else
+      Draw(land, L, T);
+    const TSquare& sq = Squares[i];
+    if (sq.Owner < 1 || sq.Owner > 4) continue;
+    Draw(ILF[Players[sq.Owner].Token], L, T + 30);
+    if (sq.Mortgaged) Draw(ILF[0], L, T + 30);
+    if (sq.Houses > 0) Draw(IL_House[sq.Houses], L, T);
+  }
+}
+
+}  // namespace
+
+void PaintBuildScreen() {
+  AdvancePulse(10);
+  const TPlayer& pl = Current();
+  Draw(ILMisc[5], 0, 0);
+  Draw(ILMisc[17], 0, 479);
+  Draw(ILPCard[pl.Token], 22, 527);
+  DrawText(25, 535, pl.Name.Str(), plat::kYellow, plat::kBlack);
+  // Before any street was chosen there is nothing to build on.
+  if (ValidSquare(BuildSquare)) PaintLevels();
+  PaintTiles();
+  if (ValidSquare(BuildSquare)) PaintSquareCard(BuildSquare);
+  const TScreenItem& cancel = IL_Buttons[0];
+  Draw(IL_Buttons[MouseOver(cancel) ? 1 : 0], cancel.Left, cancel.Top);
+  plat::PresentFrame();
+}
+
+void BuildScreenClick() {
+  OpenBuildScreenAtPointer();
+  for (int i = 0; i <= 5; ++i) {
+    if (!MouseOver(IL_House[i])) continue;
+    if (!HumanMayChangeLevel(BuildSquare, i)) continue;
+    ApplyLevelChange(BuildSquare, i);
+    ScreenState = kBoardScreen;
+  }
+  if (MouseOver(IL_Buttons[0])) ScreenState = kBoardScreen;
+}

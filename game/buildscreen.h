@@ -1,0 +1,8 @@
+// The build screen (ScreenState 3): the level of one street, BuildSquare, is
+// chosen from six pictures; the computer's building runs show on it too.
+#pragma once
+
+// One complete frame of the build screen, then presented.
+void PaintBuildScreen();
+// A click on the build screen: another buildable street, a level, or cancel.
+void BuildScreenClick();

@@ -1,0 +1,122 @@
+// The build and trade screens on a skin the test writes itself: the real
+// board table, the real offer and computer partner, a fixed pointer, a timer
+// table and a display that keeps the last frame.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "computer/computer.h"
+#include "game/rules.h"
+#include "game/services.h"
+#include "game/state.h"
+#include "platform/display.h"
+#include "platform/pointer.h"
+#include "present/lists.h"
+#include "present/view.h"
+#include "present_skin.h"
+#include "trade/screen.h"
+
+class TLastFrame : public plat::IDisplay {
+ public:
+  void Present(const plat::TSurface& frame) override {
+    Frame = frame;
+    ++Frames;
+  }
+  plat::TSurface Frame;
+  int Frames = 0;
+};
+
+class ScreensTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    app_ = new TTestAppDir;
+    app_->WriteSkin("space", 0);
+  }
+  static void TearDownTestSuite() {
+    delete app_;
+    app_ = nullptr;
+  }
+
+  void SetUp() override {
+    ResetGameState();
+    AppDir = app_->Path();
+    ReadBoardCoords();
+    CreatePictureLists();
+    LoadSkin();
+    SetTradePositions();
+    for (int i = 0; i < 40; ++i) {
+      WriteBoardTableSquare(i, Squares[i]);
+      Squares[i].Name = "Sq" + std::to_string(i);
+    }
+    PlayerCount = 2;
+    CurrentPlayer = 1;
+    const char* names[] = {"", "Ann", "Bob", "Cyd", "Dan"};
+    for (int p = 1; p <= 4; ++p) {
+      Players[p].Name = names[p];
+      Players[p].Token = int8_t(p);
+      Players[p].Money = 1500;
+      Players[p].IsHuman = true;
+    }
+    NoGame = false;
+    ScreenState = kBoardScreen;
+    InstallTimers(&timers_);
+    InstallView(&view_);
+    InstallTradeView(&tradeView_);
+    InstallComputerPlayer();
+    plat::InstallPointer(&pointer_);
+    plat::InstallDisplay(&display_);
+  }
+
+  void TearDown() override {
+    plat::InstallDisplay(nullptr);
+    plat::InstallPointer(nullptr);
+    SetTradeValuation(nullptr);
+    SetComputerListBuilder(nullptr);
+    SetTradeScreenOpener(nullptr);
+    InstallTradeView(nullptr);
+    InstallView(nullptr);
+    InstallTimers(nullptr);
+    SetTradeErrorReport(nullptr);
+    ResetGameState();
+  }
+
+  // Hands a square to a player as a purchase would.
+  static void Give(int square, int player, int houses = 0, bool mortgaged = false) {
+    TSquare& s = Squares[square];
+    s.Owner = static_cast<int8_t>(player);
+    s.OwnerName = Players[player].Name.Str();
+    s.Sold = true;
+    s.Houses = static_cast<int8_t>(houses);
+    s.Mortgaged = mortgaged;
+  }
+
+  // The pointer in the middle of an item.
+  void PointAt(const TScreenItem& item) {
+    pointer_.MoveTo(item.Left + Width(item) / 2, item.Top + Height(item) / 2);
+  }
+
+  uint16_t Px(int x, int y) const { return display_.Frame.At(x, y); }
+  static uint16_t Skin(const char* file) { return SkinPixel(file); }
+
+  // Whether `text` stands at (x, y) in yellow or red on black: drawing it
+  // again over the frame changes no pixel exactly when it is already there.
+  bool TextShown(int x, int y, const std::string& text, plat::TRgb colour) const {
+    plat::TSurface again = display_.Frame;
+    plat::DrawText(again, x, y, text, colour, plat::kBlack);
+    for (int py = 0; py < plat::TSurface::kHeight; ++py)
+      for (int px = 0; px < plat::TSurface::kWidth; ++px)
+        if (again.At(px, py) != display_.Frame.At(px, py)) return false;
+    return true;
+  }
+
+  bool On(TimerId id) const { return timers_.Enabled(id); }
+
+  static inline TTestAppDir* app_ = nullptr;
+  TTimerTable timers_;
+  TPresentView view_;
+  TTradeScreenView tradeView_;
+  plat::TFixedPointer pointer_;
+  TLastFrame display_;
+};
