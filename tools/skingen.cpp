@@ -1573,7 +1573,12 @@ QImage TradePanel(const TPalette& pal) {
   Label(p, QRectF(580, 5, 200, 15), "PARTNER", 10, pal.TextDim, true, Qt::AlignRight | Qt::AlignVCenter, shadow);
   Well(p, pal, QRectF(296, 47, 168, 68), 5);   // the two cards
   p.end();
-  return Opaque(img);
+  // The trade screen draws the two player cards before this panel: leave
+  // their places transparent so they show through.
+  QImage out = Opaque(img);
+  for (int y = 530 - 479; y < 590 - 479; ++y)
+    for (int x = 300; x < 460; ++x) out.setPixelColor(x, y, QColor(255, 0, 255));
+  return out;
 }
 
 QImage BuildPanel(const TPalette& pal) {

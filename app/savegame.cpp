@@ -1,0 +1,84 @@
+#include "app/savegame.h"
+
+#include "app/savegame_codec.h"
+#include "game/services.h"
+#include "game/state.h"
+#include "platform/files.h"
+
+namespace {
+
+std::string InSaveDir(const std::string& name) { return std::string(kSaveDir) + "\\" + name; }
+
+// The name as it can be shown: control characters (a NUL would cut the
+// message short) spelt as \xNN.
+std::string Printable(const std::string& name) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : name) {
+    if (c < 0x20 || c == 0x7F) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += char(c);
+    }
+  }
+  return out;
+}
+
+void RequireSafeName(const std::string& name) {
+  const std::string problem = SaveNameProblem(name);
+  if (!problem.empty()) throw TFileError(InSaveDir(Printable(name)), "refused: " + problem);
+}
+
+}  // namespace
+
+std::string SaveNameProblem(const std::string& name) {
+  if (name.empty()) return "the name is empty";
+  for (unsigned char c : name) {
+    if (c < 0x20 || c == 0x7F) return "the name holds a control character";
+    if (c == '/' || c == '\\') return "the name holds a path separator";
+    if (c == ':') return "the name holds a drive or stream colon";
+  }
+  if (name.find("..") != std::string::npos) return "the name holds \"..\"";
+  return "";
+}
+
+std::string SaveFileName(const std::string& name) {
+  const std::string ext = ".sav";
+  if (name.size() >= ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0)
+    return name;
+  return name + ext;
+}
+
+std::string SaveGame(const std::string& name) {
+  RequireSafeName(name);
+  const std::string file = SaveFileName(name);
+  plat::WriteRecord(InSaveDir(file), EncodeSavedGame());
+  return file;
+}
+
+void LoadGame(const std::string& file) {
+  RequireSafeName(file);
+  const std::string path = InSaveDir(file);
+  const std::vector<uint8_t> bytes = plat::ReadRecord(path, kSavedGameSize);
+  TSavedGame saved;
+  std::string error;
+  if (!DecodeSavedGame(bytes.data(), bytes.size(), saved, error)) throw TFileError(path, error);
+  ApplySavedGame(saved);
+  // A press, plan or answer pending from the game that was running belongs to
+  // that game: drop it, so nothing acts on the loaded one.
+  G.ComputerAction = kActNone;
+  G.BuildLevel = -1;
+  for (TimerId t : {TimerId::TimerComputer, TimerId::Timer_Build, TimerId::Timer_Mortgage,
+                    TimerId::Timer_Propose})
+    Timers().SetEnabled(t, false);
+  for (int p = 1; p <= G.PlayerCount; ++p) View().PlaceToken(p);
+  G.ScreenState = kBoardScreen;
+  G.NoGame = false;
+}
+
+void DeleteSavedGame(const std::string& name) {
+  RequireSafeName(name);
+  plat::DeleteFile(InSaveDir(name));
+}

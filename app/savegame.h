@@ -1,0 +1,30 @@
+// Saved games in AppDir\Save: save, load and delete by plain file name. The
+// Options dialog owns the name box and the file list and calls these.
+#pragma once
+
+#include <string>
+
+inline constexpr const char* kSaveDir = "Save";
+
+// The reason a name may not be used inside the save directory, "" when it
+// may: empty, a path separator of either kind, "..", a drive colon, a
+// control character.
+std::string SaveNameProblem(const std::string& name);
+
+// The name with ".sav" appended unless it already ends with exactly ".sav".
+std::string SaveFileName(const std::string& name);
+
+// Writes the game in G to Save\<name>[.sav], replacing a file of that name;
+// returns the file name used. Throws TFileError for a refused name (nothing
+// written) or a file error; the game is never changed.
+std::string SaveGame(const std::string& name);
+
+// Reads Save\<file>, checks it whole and only then replaces the game,
+// places the tokens, shows the board and marks a game as started. Throws
+// TFileError (game unchanged) for a refused name, a file error, a short or
+// invalid record.
+void LoadGame(const std::string& file);
+
+// Deletes Save\<name> as given; throws TFileError for a refused name
+// (nothing deleted) or a failed deletion.
+void DeleteSavedGame(const std::string& name);

@@ -1,0 +1,29 @@
+#include "app/settings.h"
+
+#include "game/state.h"
+#include "platform/files.h"
+
+std::string ReadSettings() {
+  std::string path;
+  try {
+    path = plat::ResolvePath(kSettingsFile);
+  } catch (const TFileError&) {
+    return "";  // no settings file: the built-in values stay
+  }
+  std::vector<std::string> lines;
+  try {
+    lines = plat::ReadTextLines(kSettingsFile);
+  } catch (const TFileError& e) {
+    ApplySettings(TSettings{});
+    return e.what();
+  } catch (const std::exception& e) {
+    ApplySettings(TSettings{});
+    return path + ": " + e.what();
+  }
+  const TSettingsParse parsed = ParseSettings(lines);
+  ApplySettings(parsed.Values);
+  if (parsed.Ok) return "";
+  return path + ", line " + std::to_string(parsed.ErrorLine) + ": " + parsed.Error;
+}
+
+void WriteSettings() { plat::WriteTextLines(kSettingsFile, FormatSettings(CurrentSettings())); }

@@ -1,0 +1,19 @@
+// The settings file AppDir\zelvoria.ini: read once at start-up, rewritten
+// by the option boxes of the Options dialog.
+#pragma once
+
+#include <string>
+
+#include "app/settings_parse.h"
+
+inline constexpr const char* kSettingsFile = "zelvoria.ini";
+
+// Loads the settings into G. A missing file keeps the current values. A file
+// that cannot be read or holds no number on line 5 leaves the defaults in G
+// and returns the message to show (file and line); "" when all went well.
+// Never throws: start-up goes on either way.
+std::string ReadSettings();
+
+// Creates or truncates the file and writes the five lines from G, each ended
+// by CR LF; throws TFileError when the file cannot be written.
+void WriteSettings();

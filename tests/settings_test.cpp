@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "app/settings.h"
+#include "game/services.h"
+#include "save_fixture.h"
+
+namespace {
+
+TEST(ParseSettings, FiveLineExample) {
+  const auto r = ParseSettings({"space", "sound", "planet names", "no fade players", "2000"});
+  ASSERT_TRUE(r.Ok) << r.Error;
+  EXPECT_EQ(r.Values.SkinName, "space");
+  EXPECT_TRUE(r.Values.SoundOn);
+  EXPECT_TRUE(r.Values.PlanetNames);
+  EXPECT_FALSE(r.Values.FadePlayers);
+  EXPECT_EQ(r.Values.StartMoney, 2000);
+}
+
+TEST(ParseSettings, SwitchesMatchExactlyOrReadAsOff) {
+  struct Case { const char* line; bool on; };
+  const Case cases[] = {
+      {"sound", true}, {"Sound", false}, {"SOUND", false}, {" sound", false},
+      {"sound ", false}, {"no sound", false}, {"", false}, {"sound\r", true},
+  };
+  for (const Case& c : cases) {
+    const auto r = ParseSettings({"s", c.line, "planet names", "fade players", "1"});
+    ASSERT_TRUE(r.Ok);
+    EXPECT_EQ(r.Values.SoundOn, c.on) << '"' << c.line << '"';
+  }
+  const auto r = ParseSettings({"s", "sound", "Planet names", "fade  players", "1"});
+  EXPECT_FALSE(r.Values.PlanetNames);
+  EXPECT_FALSE(r.Values.FadePlayers);
+}
+
+TEST(ParseSettings, SkinIsTheWholeFirstLine) {
+  const auto r = ParseSettings({" my skin ", "sound", "planet names", "fade players", "1"});
+  EXPECT_EQ(r.Values.SkinName, " my skin ");
+}
+
+TEST(ParseSettings, StartMoneyLine) {
+  struct Case { const char* line; bool ok; int32_t money; };
+  const Case cases[] = {
+      {"2000", true, 2000},
+      {"   2000", true, 2000},
+      {"\t 750 and the rest", true, 750},
+      {"42abc", true, 42},
+      {"-300", true, -300},
+      {"+5", true, 5},
+      {"2147483647", true, 2147483647},
+      {"-2147483648", true, INT32_MIN},
+      {"2147483648", false, 0},
+      {"99999999999999999999", false, 0},
+      {"", false, 0},
+      {"   ", false, 0},
+      {"abc", false, 0},
+      {"- 5", false, 0},
+      {"$1500", false, 0},
+  };
+  for (const Case& c : cases) {
+    const auto r = ParseSettings({"x", "no sound", "planet names", "no fade players", c.line});
+    EXPECT_EQ(r.Ok, c.ok) << '"' << c.line << '"';
+    if (c.ok) {
+      EXPECT_EQ(r.Values.StartMoney, c.money) << '"' << c.line << '"';
+    } else {
+      EXPECT_EQ(r.ErrorLine, 5);
+      // A faulty file gives the defaults, not half of its values.
+      EXPECT_EQ(r.Values.SkinName, "space");
+      EXPECT_TRUE(r.Values.SoundOn);
+      EXPECT_FALSE(r.Values.PlanetNames);
+      EXPECT_EQ(r.Values.StartMoney, 1500);
+    }
+  }
+}
+
+TEST(ParseSettings, ShortFileFailsAtFirstMissingLine) {
+  EXPECT_EQ(ParseSettings({}).ErrorLine, 1);
+  const auto r = ParseSettings({"space", "sound", "planet names", "fade players"});
+  EXPECT_FALSE(r.Ok);
+  EXPECT_EQ(r.ErrorLine, 5);
+  // Lines after the fifth are ignored.
+  EXPECT_TRUE(ParseSettings({"a", "b", "c", "d", "1", "junk"}).Ok);
+}
+
+TEST(FormatSettings, WritesKeywordsAndReadsBack) {
+  TSettings s;
+  s.SkinName = "neon";
+  s.SoundOn = false;
+  s.PlanetNames = true;
+  s.FadePlayers = false;
+  s.StartMoney = -20;
+  const auto lines = FormatSettings(s);
+  EXPECT_EQ(lines, (std::vector<std::string>{"neon", "no sound", "planet names",
+                                              "no fade players", "-20"}));
+  const auto r = ParseSettings(lines);
+  ASSERT_TRUE(r.Ok);
+  EXPECT_EQ(r.Values.SkinName, "neon");
+  EXPECT_FALSE(r.Values.SoundOn);
+  EXPECT_TRUE(r.Values.PlanetNames);
+  EXPECT_FALSE(r.Values.FadePlayers);
+  EXPECT_EQ(r.Values.StartMoney, -20);
+  EXPECT_EQ(FormatSettings(TSettings{})[1], "sound");
+  EXPECT_EQ(FormatSettings(TSettings{})[3], "fade players");
+}
+
+using SettingsFileTest = AppDirTest;
+
+TEST_F(SettingsFileTest, MissingFileKeepsValuesWithoutError) {
+  G.StartMoney = 1500;
+  G.SkinName = "space";
+  EXPECT_EQ(ReadSettings(), "");
+  EXPECT_EQ(G.StartMoney, 1500);
+  EXPECT_EQ(G.SkinName, "space");
+  EXPECT_TRUE(G.SoundOn);
+  EXPECT_FALSE(G.PlanetNames);
+  EXPECT_TRUE(G.FadePlayers);
+}
+
+TEST_F(SettingsFileTest, ReadsFileWithCrLf) {
+  WriteFile(dir / "zelvoria.ini", "space\r\nSound\r\nplanet names\r\nno fade players\r\n2000\r\n");
+  EXPECT_EQ(ReadSettings(), "");
+  EXPECT_FALSE(G.SoundOn);
+  EXPECT_TRUE(G.PlanetNames);
+  EXPECT_FALSE(G.FadePlayers);
+  EXPECT_EQ(G.StartMoney, 2000);
+  EXPECT_EQ(G.SkinName, "space");
+}
+
+TEST_F(SettingsFileTest, GarbageLineFiveIsReportedAndDefaultsKept) {
+  WriteFile(dir / "zelvoria.ini", "neon\r\nno sound\r\nplanet names\r\nno fade players\r\nlots\r\n");
+  const std::string message = ReadSettings();
+  EXPECT_NE(message.find("zelvoria.ini"), std::string::npos) << message;
+  EXPECT_NE(message.find("line 5"), std::string::npos) << message;
+  EXPECT_EQ(G.SkinName, "space");
+  EXPECT_TRUE(G.SoundOn);
+  EXPECT_FALSE(G.PlanetNames);
+  EXPECT_TRUE(G.FadePlayers);
+  EXPECT_EQ(G.StartMoney, 1500);
+}
+
+TEST_F(SettingsFileTest, UnreadableFileIsReportedAndDefaultsKept) {
+  std::filesystem::create_directory(dir / "zelvoria.ini");
+  G.StartMoney = 777;
+  const std::string message = ReadSettings();
+  EXPECT_NE(message.find("zelvoria.ini"), std::string::npos) << message;
+  EXPECT_EQ(G.StartMoney, 1500);
+}
+
+TEST_F(SettingsFileTest, WritesFiveCrLfLinesFromG) {
+  G.SkinName = "space";
+  G.SoundOn = true;
+  G.PlanetNames = true;
+  G.FadePlayers = false;
+  G.StartMoney = 2000;
+  WriteSettings();
+  EXPECT_EQ(ReadFile(dir / "zelvoria.ini"),
+            "space\r\nsound\r\nplanet names\r\nno fade players\r\n2000\r\n");
+  // Rewriting truncates: a shorter content leaves nothing of the old one.
+  G.SkinName = "x";
+  G.StartMoney = 1;
+  WriteSettings();
+  EXPECT_EQ(ReadFile(dir / "zelvoria.ini"), "x\r\nsound\r\nplanet names\r\nno fade players\r\n1\r\n");
+  G.SoundOn = false;
+  G.StartMoney = 5;
+  EXPECT_EQ(ReadSettings(), "");
+  EXPECT_TRUE(G.SoundOn);
+  EXPECT_EQ(G.StartMoney, 1);
+}
+
+TEST_F(SettingsFileTest, WriteFailureThrowsFileError) {
+  G.AppDir = (dir / "no such folder").string();
+  EXPECT_THROW(WriteSettings(), TFileError);
+}
+
+}  // namespace
