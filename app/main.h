@@ -1,0 +1,85 @@
+// The game window fmain: start-up, the frame loop, the timers, the click
+// sound and pointer input. The platform pieces (timers, random source,
+// window) are handed in, so the game and the script driver run the same code.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/services.h"
+#include "trade/offer.h"
+
+class QWidget;
+namespace plat { class TClickSound; }
+
+// Error messages for the player. The default shows a message box (blocking
+// only while no window is on the screen); the script driver writes to stderr.
+using TErrorReporter = std::function<void(const std::string& message)>;
+void SetErrorReporter(TErrorReporter reporter);  // empty restores the default
+// Every error the game shows goes through here; the box opens over `parent`,
+// or over the game window when none is given.
+void ReportError(const std::string& message, QWidget* parent = nullptr);
+// The game window, once it exists.
+void SetErrorParent(QWidget* parent);
+
+// A timer table that can also be told which handler each timer runs and
+// whether the application is active (the frame timer runs only then).
+struct TTimerHost {
+  ITimers* Timers = nullptr;
+  std::function<void(TimerId, std::function<void()>)> SetHandler;
+  std::function<void(bool)> SetApplicationActive;
+
+  template <class T>
+  static TTimerHost Of(T& timers) {
+    return {&timers,
+            [&timers](TimerId id, std::function<void()> handler) {
+              timers.SetHandler(id, std::move(handler));
+            },
+            [&timers](bool active) { timers.SetApplicationActive(active); }};
+  }
+};
+
+class Tfmain {
+ public:
+  // Installs the timers (with their start states and handlers), the random
+  // source, the view, the files and the computer player.
+  Tfmain(TTimerHost timers, IRandom& random);
+  ~Tfmain();
+  Tfmain(const Tfmain&) = delete;
+  Tfmain& operator=(const Tfmain&) = delete;
+
+  // Reads settings, coordinates and the skin and sets up the title screen.
+  // Throws TFileError for a missing or malformed required file; the steps
+  // after the failing one are not carried out. A bad settings file is only
+  // reported.
+  void FormCreate();
+
+  // One frame of the current screen, then a token step when one walks.
+  void DXTimerTimer();
+  // A click on the surface at the pointer's position.
+  void DXDrawClick();
+  // The click sound MP, when the sound is on.
+  void PlayClickSound();
+
+  // The frame timer runs only while the application is active.
+  void SetActive(bool active);
+
+  // Off: frames run their rules but paint nothing (the script driver skips
+  // the frames nobody can see).
+  bool DrawFrames = true;
+
+  // What the hot spots open or do; set by the program (or the driver).
+  std::function<void()> ShowStartDialog;
+  std::function<void()> ShowOptions;
+  std::function<void()> Close;
+
+ private:
+  TTimerHost timers_;
+  std::unique_ptr<IView> view_;
+  std::unique_ptr<IFiles> files_;
+  std::unique_ptr<ITradeView> tradeView_;
+  std::unique_ptr<plat::TClickSound> sound_;
+};
+
+extern Tfmain* fmain;

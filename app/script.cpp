@@ -1,0 +1,500 @@
+// zelvoria-script: plays the real game window and dialogs headless on a
+// virtual clock, from a script of one command per line (see HACKING.md).
+// Exit status: 0 done (or the game closed its window), 1 start-up failed,
+// 2 a command could not be carried out, 3 an `expect` did not hold.
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/dstart.h"
+#include "app/main.h"
+#include "app/options.h"
+#include "game/services.h"
+#include "game/state.h"
+#include "platform/display.h"
+#include "platform/pointer.h"
+#include "platform/timers.h"
+#include "platform/window.h"
+
+namespace {
+
+// A command that cannot be carried out (exit 2) or an expectation that failed (exit 3).
+struct TScriptStop {
+  int status;
+  std::string message;
+};
+
+[[noreturn]] void Fail(const std::string& message) { throw TScriptStop{2, message}; }
+
+// Keeps a copy of every presented frame and passes it on to the window.
+class TRecordingDisplay : public plat::IDisplay {
+ public:
+  explicit TRecordingDisplay(plat::IDisplay* next) : next_(next) {}
+  void Present(const plat::TSurface& frame) override {
+    last_ = frame;
+    presented_ = true;
+    if (next_) next_->Present(frame);
+  }
+  bool Presented() const { return presented_; }
+  const plat::TSurface& Last() const { return last_; }
+
+ private:
+  plat::IDisplay* next_;
+  plat::TSurface last_;
+  bool presented_ = false;
+};
+
+QJsonValue Text(const std::string& s) { return QString::fromStdString(s); }
+
+QJsonObject Button(const TTurnButton& b) {
+  return {{"Visible", b.Visible}, {"Enabled", b.Enabled}};
+}
+
+QJsonObject PlayerJson(const TPlayer& p) {
+  return {{"IsHuman", p.IsHuman},         {"Name", Text(p.Name.Str())},
+          {"Position", p.Position},       {"Money", p.Money},
+          {"Token", p.Token},             {"Bankrupt", p.Bankrupt},
+          {"Reserve", p.Reserve},         {"InJail", p.InJail},
+          {"HasJailCard", p.HasJailCard}, {"JailTurns", p.JailTurns}};
+}
+
+QJsonObject SquareJson(const TSquare& s) {
+  QJsonArray rent;
+  for (int r : s.Rent) rent.append(r);
+  return {{"OwnerName", Text(s.OwnerName.Str())},
+          {"Name", Text(s.Name.Str())},
+          {"Price", s.Price},
+          {"Rent", rent},
+          {"HouseCost", s.HouseCost},
+          {"Owner", s.Owner},
+          {"Houses", s.Houses},
+          {"IsUtility", s.IsUtility},
+          {"Sold", s.Sold},
+          {"NotForSale", s.NotForSale},
+          {"IsStarport", s.IsStarport},
+          {"Mortgaged", s.Mortgaged}};
+}
+
+QJsonObject DeckJson(const TCardDeck& d) {
+  QJsonObject used;
+  for (int c = 1; c <= 10; ++c) used[QString::number(c)] = d.Used[c];
+  return {{"Current", d.Current}, {"Used", used}};
+}
+
+QJsonObject OfferJson() {
+  QJsonArray sides;
+  for (const TradeSide& side : TradeOffer.Side) {
+    QJsonArray squares;
+    for (int s : side.Squares) squares.append(s);
+    sides.append(QJsonObject{{"Money", side.Money},
+                             {"Player", side.Player},
+                             {"Squares", squares},
+                             {"Count", side.Count},
+                             {"Value", side.Value}});
+  }
+  return {{"Side", sides}};
+}
+
+// The visible dialog (D1 or DOptions), or nullptr.
+QDialog* ShownDialog(const QString& name = {}) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* d = qobject_cast<QDialog*>(w);
+    if (d && d->isVisible() && (name.isEmpty() || d->objectName() == name)) return d;
+  }
+  return nullptr;
+}
+
+class TScript {
+ public:
+  TScript() { random_.Seed(uint64_t(std::chrono::steady_clock::now().time_since_epoch().count())); }
+  ~TScript() {
+    plat::InstallDisplay(nullptr);
+    plat::InstallPointer(nullptr);
+  }
+
+  // Runs one line; returns false once the script is over.
+  bool Run(const std::string& line) {
+    std::istringstream in(line);
+    std::string command;
+    in >> command;
+    if (command.empty() || command[0] == '#') return true;
+    if (command == "start") return NoArgs(in), Start(), true;
+    if (command == "pointer") return Pointer(in), true;
+    if (command == "click") return Click(in), !closed_;
+    if (command == "wait") return Wait(Int(in, "MS", 0)), !closed_;
+    if (command == "dice") {
+      const int a = Int(in, "A", 1, 6), b = Int(in, "B", 1, 6);
+      NoArgs(in);
+      random_.PushDice(a, b);
+      return true;
+    }
+    if (command == "die") return random_.Push(IRandom::Purpose::Die, Int(in, "D", 1, 6)), NoArgs(in), true;
+    if (command == "card") return random_.Push(IRandom::Purpose::Card, Int(in, "N", 1, 10)), NoArgs(in), true;
+    if (command == "dialog") return Dialog(in), !closed_;
+    if (command == "screenshot") return Screenshot(Word(in, "FILE.png")), NoArgs(in), true;
+    if (command == "dump") return Dump(Word(in, "FILE.json")), NoArgs(in), true;
+    if (command == "expect") return Expect(in), true;
+    if (command == "quit") return NoArgs(in), false;
+    Fail("unknown command '" + command + "'");
+  }
+
+  bool Closed() const { return closed_; }
+
+ private:
+  static std::string Word(std::istringstream& in, const char* what) {
+    std::string w;
+    if (!(in >> w)) Fail(std::string("missing ") + what);
+    return w;
+  }
+  static int Int(std::istringstream& in, const char* what, int lo, int hi = 1 << 30) {
+    const std::string w = Word(in, what);
+    char* end = nullptr;
+    const long v = std::strtol(w.c_str(), &end, 10);
+    if (w.empty() || *end != '\0' || v < lo || v > hi)
+      Fail(std::string(what) + " must be a whole number from " + std::to_string(lo) +
+           (hi < (1 << 30) ? " to " + std::to_string(hi) : " up") + ", not '" + w + "'");
+    return int(v);
+  }
+  static void NoArgs(std::istringstream& in) {
+    std::string extra;
+    if (in >> extra) Fail("unexpected argument '" + extra + "'");
+  }
+  static std::string Rest(std::istringstream& in) {
+    std::string rest;
+    std::getline(in, rest);
+    const size_t at = rest.find_first_not_of(" \t");
+    return at == std::string::npos ? std::string() : rest.substr(at);
+  }
+  void NeedStarted() const {
+    if (!game_) Fail("the game is not started (use 'start' first)");
+  }
+
+  void Start() {
+    if (game_) Fail("the game is already started");
+    window_ = std::make_unique<plat::TGameWindow>();
+    display_ = std::make_unique<TRecordingDisplay>(window_.get());
+    plat::InstallDisplay(display_.get());
+    plat::InstallPointer(&pointer_);
+    game_ = std::make_unique<Tfmain>(TTimerHost::Of(clock_), random_);
+    try {
+      game_->FormCreate();
+    } catch (const TFileError& e) {
+      ReportError(e.what());
+      throw TScriptStop{1, "start-up failed"};
+    }
+    SetErrorParent(window_.get());
+    D1 = new TD1(window_.get());
+    options_ = new TDOptions(window_.get());
+    game_->ShowStartDialog = [] { D1->open(); };
+    game_->ShowOptions = [this] { options_->open(); };
+    game_->Close = [this] { closed_ = true; window_->close(); };
+    window_->show();
+    QApplication::processEvents();
+    game_->SetActive(true);
+  }
+
+  void Pointer(std::istringstream& in) {
+    const int x = Int(in, "X", -100000), y = Int(in, "Y", -100000);
+    NoArgs(in);
+    pointer_.MoveTo(x, y);
+  }
+
+  void Click(std::istringstream& in) {
+    Pointer(in);
+    NeedStarted();
+    if (ShownDialog()) return;  // the window is blocked by the dialog
+    game_->DXDrawClick();
+    QApplication::processEvents();
+  }
+
+  // Frames more than 300 ms (the longest frame interval) before the end of
+  // the wait are run but not painted: nobody could see them.
+  void Wait(int ms) {
+    NeedStarted();
+    const int quiet = ms > 300 ? ms - 300 : 0;
+    game_->DrawFrames = false;
+    Advance(quiet);
+    game_->DrawFrames = true;
+    Advance(ms - quiet);
+  }
+  void Advance(int ms) {
+    // In slices, so that dialogs opened by a timer show up as they would.
+    constexpr int kSlice = 1000;
+    while (ms > 0 && !closed_) {
+      const int step = ms < kSlice ? ms : kSlice;
+      clock_.Advance(step);
+      ms -= step;
+      QApplication::processEvents();
+    }
+  }
+
+  void Dialog(std::istringstream& in) {
+    NeedStarted();
+    const QString name = QString::fromStdString(Word(in, "dialog NAME"));
+    const QString control = QString::fromStdString(Word(in, "CONTROL"));
+    const std::string action = Word(in, "ACTION");
+    QDialog* dialog = ShownDialog(name);
+    if (!dialog) Fail("dialog " + name.toStdString() + " is not shown");
+    auto* w = dialog->findChild<QWidget*>(control);
+    if (!w) Fail("dialog " + name.toStdString() + " has no control " + control.toStdString());
+    if (!w->isVisible()) Fail(control.toStdString() + " is not visible");
+    if (!w->isEnabled()) Fail(control.toStdString() + " is disabled");
+
+    if (action == "click") {
+      NoArgs(in);
+      auto* b = qobject_cast<QAbstractButton*>(w);
+      if (!b) Fail(control.toStdString() + " is not a button");
+      b->click();
+    } else if (action == "up" || action == "down") {
+      NoArgs(in);
+      if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
+        action == "up" ? spin->stepUp() : spin->stepDown();
+      } else {
+        auto* arrow = w->findChild<QAbstractButton*>(QString::fromStdString(action));
+        if (!arrow) Fail(control.toStdString() + " has no " + action + " arrow");
+        if (!arrow->isEnabled()) Fail(control.toStdString() + " " + action + " is disabled");
+        arrow->click();
+      }
+    } else if (action == "set") {
+      auto* edit = qobject_cast<QLineEdit*>(w);
+      if (!edit) Fail(control.toStdString() + " is not a text field");
+      // As if typed over a selection of everything: the length limit and the
+      // change events apply.
+      edit->setFocus();
+      edit->selectAll();
+      edit->insert(QString::fromStdString(Rest(in)));
+    } else if (action == "select" || action == "doubleclick") {
+      const QString item = QString::fromStdString(Rest(in));
+      if (auto* combo = qobject_cast<QComboBox*>(w); combo && action == "select") {
+        const int index = combo->findText(item, Qt::MatchExactly);
+        if (index < 0) Fail(control.toStdString() + " has no item '" + item.toStdString() + "'");
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        emit combo->textActivated(item);
+      } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+        const auto found = list->findItems(item, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        if (found.isEmpty())
+          Fail(control.toStdString() + " has no item '" + item.toStdString() + "'");
+        list->scrollToItem(found.front());
+        const QPoint at = list->visualItemRect(found.front()).center();
+        if (action == "select")
+          QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        else
+          QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+      } else {
+        Fail(control.toStdString() + " has no items to " + action);
+      }
+    } else {
+      Fail("unknown dialog action '" + action + "'");
+    }
+    QApplication::processEvents();
+  }
+
+  void Screenshot(const std::string& file) {
+    NeedStarted();
+    if (!display_->Presented()) Fail("no frame has been presented yet");
+    const plat::TSurface& frame = display_->Last();
+    QImage image(reinterpret_cast<const uchar*>(frame.Pixels()), plat::TSurface::kWidth,
+                 plat::TSurface::kHeight, plat::TSurface::kWidth * 2, QImage::Format_RGB16);
+    if (!image.convertToFormat(QImage::Format_RGB888).save(QString::fromStdString(file), "PNG"))
+      Fail("cannot write " + file);
+  }
+
+  QJsonObject State() const {
+    QJsonObject players, squares;
+    for (int p = 1; p <= 4; ++p) players[QString::number(p)] = PlayerJson(Players[p]);
+    QJsonArray squareList, buildable, coords;
+    for (const TSquare& s : Squares) squareList.append(SquareJson(s));
+    for (bool b : GroupBuildable) buildable.append(b);
+    for (const TBoardCoord& c : BoardCoords) coords.append(QJsonArray{c.X, c.Y});
+    QJsonObject timers;
+    for (int i = 0; i < kTimerCount; ++i) {
+      const auto id = TimerId(i);
+      timers[TimerName(id)] = QJsonObject{{"Enabled", Timers().Enabled(id)},
+                                          {"Interval", Timers().Interval(id)}};
+    }
+    const QDialog* shown = ShownDialog();
+    return {{"Players", players},
+            {"Squares", squareList},
+            {"ChanceDeck", DeckJson(ChanceDeck)},
+            {"ChestDeck", DeckJson(ChestDeck)},
+            {"PlayerCount", PlayerCount},
+            {"CurrentPlayer", CurrentPlayer},
+            {"Die1", Die1},
+            {"Die2", Die2},
+            {"DiceTotal", DiceTotal},
+            {"MoveTarget", MoveTarget},
+            {"Moving", Moving},
+            {"CardMove", CardMove},
+            {"MoveBackwards", MoveBackwards},
+            {"ParkingPot", ParkingPot},
+            {"GroupBuildable", buildable},
+            {"BoardCoords", coords},
+            {"ScreenState", ScreenState},
+            {"BuildSquare", BuildSquare},
+            {"ComputerAction", ComputerAction},
+            {"DiceBlink", DiceBlink},
+            {"NoGame", NoGame},
+            {"SoundOn", SoundOn},
+            {"PlanetNames", PlanetNames},
+            {"FadePlayers", FadePlayers},
+            {"StartMoney", StartMoney},
+            {"AppDir", Text(AppDir)},
+            {"SkinName", Text(SkinName)},
+            {"BBKocka", Button(BBKocka)},
+            {"BBNext", Button(BBNext)},
+            {"BBBuyLand", Button(BBBuyLand)},
+            {"BBPay", Button(BBPay)},
+            {"BBWait", Button(BBWait)},
+            {"BBCard", Button(BBCard)},
+            {"BBTrade", Button(BBTrade)},
+            {"BB_OK", Button(BB_OK)},
+            {"TradeOffer", OfferJson()},
+            {"MortgageMode", MortgageMode},
+            {"PartnerIsComputer", PartnerIsComputer},
+            {"ComputerAccepts", ComputerAccepts},
+            {"NeedMoney", NeedMoney},
+            {"BuildGroup", BuildGroup},
+            {"BuildLevel", BuildLevel},
+            {"Timers", timers},
+            {"Dialog", shown ? shown->objectName() : QString()}};
+  }
+
+  void Dump(const std::string& file) {
+    NeedStarted();
+    std::ofstream out(file, std::ios::binary);
+    out << QJsonDocument(State()).toJson().toStdString();
+    if (!out) Fail("cannot write " + file);
+  }
+
+  // expect PATH VALUE: PATH as in the dump, e.g. Players[1].Money or BBNext.Enabled.
+  void Expect(std::istringstream& in) {
+    NeedStarted();
+    const std::string path = Word(in, "PATH");
+    const std::string want = Rest(in);
+    QJsonValue v = State();
+    size_t at = 0;
+    while (at < path.size()) {
+      std::string key;
+      if (path[at] == '[') {
+        const size_t close = path.find(']', at);
+        if (close == std::string::npos) Fail("bad path '" + path + "'");
+        key = path.substr(at + 1, close - at - 1);
+        at = close + 1;
+        if (v.isArray()) {
+          char* end = nullptr;
+          const long i = std::strtol(key.c_str(), &end, 10);
+          if (key.empty() || *end || i < 0 || i >= v.toArray().size())
+            Fail("no element [" + key + "] in '" + path + "'");
+          v = v.toArray().at(qsizetype(i));
+          continue;
+        }
+      } else {
+        if (path[at] == '.') ++at;
+        const size_t end = path.find_first_of(".[", at);
+        key = path.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        at = end == std::string::npos ? path.size() : end;
+      }
+      if (!v.isObject() || !v.toObject().contains(QString::fromStdString(key)))
+        Fail("no field '" + key + "' in '" + path + "'");
+      v = v.toObject().value(QString::fromStdString(key));
+    }
+    std::string got;
+    if (v.isBool()) got = v.toBool() ? "true" : "false";
+    else if (v.isDouble()) got = std::to_string(qint64(v.toDouble()));
+    else if (v.isString()) got = v.toString().toStdString();
+    else got = QJsonDocument(v.isArray() ? QJsonDocument(v.toArray()) : QJsonDocument(v.toObject()))
+                   .toJson(QJsonDocument::Compact).toStdString();
+    if (got != want) throw TScriptStop{3, "expect " + path + ": is " + got + ", expected " + want};
+  }
+
+  plat::TVirtualClock clock_;
+  TScriptedRandom random_;
+  plat::TFixedPointer pointer_;
+  std::unique_ptr<plat::TGameWindow> window_;
+  std::unique_ptr<TRecordingDisplay> display_;
+  std::unique_ptr<Tfmain> game_;
+  TDOptions* options_ = nullptr;
+  bool closed_ = false;
+};
+
+// The offscreen platform with an 800 x 600 screen, unless one was chosen.
+std::string UseOffscreenScreen() {
+  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return {};
+  namespace fs = std::filesystem;
+  const fs::path config =
+      fs::temp_directory_path() / ("zelvoria-screen-" + std::to_string(::getpid()) + ".json");
+  std::ofstream(config) << R"({"windowFrameMargins": false, "screens": [{"name": "Screen",)"
+                           R"( "x": 0, "y": 0, "width": 800, "height": 600,)"
+                           R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.string().c_str());
+  return config.string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: zelvoria-script SCRIPT   (or - for standard input)\n";
+    return 2;
+  }
+  const std::string config = UseOffscreenScreen();
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Space Zelvoria"));
+  if (!config.empty()) std::filesystem::remove(config);
+
+  const std::string file = argv[1];
+  std::ifstream script;
+  if (file != "-") {
+    script.open(file);
+    if (!script) {
+      std::cerr << "zelvoria-script: cannot read " << file << "\n";
+      return 2;
+    }
+  }
+  std::istream& in = file == "-" ? std::cin : script;
+
+  SetErrorReporter([](const std::string& message) { std::cerr << "error box: " << message << "\n"; });
+  int status = 0;
+  {
+    TScript run;
+    std::string line;
+    int number = 0;
+    try {
+      while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!run.Run(line)) break;
+      }
+      if (run.Closed()) std::cout << "line " << number << ": the game closed its window\n";
+    } catch (const TScriptStop& stop) {
+      std::cerr << (file == "-" ? "stdin" : file) << " line " << number << ": " << stop.message
+                << "\n";
+      status = stop.status;
+    }
+  }
+  D1 = nullptr;  // went with the window
+  SetErrorReporter(nullptr);
+  return status;
+}

@@ -1,0 +1,1 @@
+file(REMOVE "${WORK}/Skins/space/Misc/logo.bmp")

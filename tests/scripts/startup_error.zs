@@ -1,0 +1,2 @@
+start
+expect ScreenState 99
