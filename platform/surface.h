@@ -45,9 +45,27 @@ class TPicture {
   void SetRgb(int w, int h, const uint32_t* rgb);
   void Clear();
 
+  // The picture's rows as seen through a colour key: runs of columns to
+  // copy whole (Keyed false: no key pixel inside) or to copy through the key
+  // (Keyed true: opaque runs with short gaps between them); the columns
+  // outside every run are all key. Row y's runs are Runs[RowFirst[y]] up to
+  // Runs[RowFirst[y + 1]]. Worked out on first use for a key and kept until
+  // the pixels change.
+  struct TRun {
+    int Start = 0, End = 0;
+    bool Keyed = false;
+  };
+  struct TKeyRuns {
+    std::vector<int> RowFirst;
+    std::vector<TRun> Runs;
+  };
+  const TKeyRuns& KeyRuns(uint16_t key) const;
+
  private:
   int width_ = 0, height_ = 0;
   std::vector<uint16_t> pixels_;
+  mutable TKeyRuns keyRuns_;
+  mutable int keyRunsKey_ = -1;  // the key keyRuns_ was made for; -1 none
 };
 
 class TSurface {
@@ -77,5 +95,15 @@ void DrawText(TSurface& s, int x, int y, std::string_view text, TRgb textColour,
 // Text in a given pixel size (the program's own card panels).
 void DrawTextSized(TSurface& s, int x, int y, std::string_view text, TRgb textColour, TRgb back,
                    int pixelSize);
+
+// How many rendered texts the cache holds and how many were ever rendered.
+struct TTextCacheStats {
+  size_t Entries = 0;
+  uint64_t Renders = 0;
+};
+TTextCacheStats TextCacheStats();
+// The cache never holds more rendered texts than this.
+constexpr size_t kTextCacheLimit = 2048;
+void ClearTextCache();
 
 }  // namespace plat

@@ -1,0 +1,255 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QString>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "game/state.h"
+
+namespace fs = std::filesystem;
+
+namespace plat {
+
+namespace {
+
+std::vector<std::string> SplitComponents(const std::string& relPath) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (char c : relPath) {
+    if (c == '\\' || c == '/') {
+      if (!part.empty()) parts.push_back(std::move(part));
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  if (!part.empty()) parts.push_back(std::move(part));
+  for (const std::string& p : parts)
+    if (p == "..") throw TFileError(relPath, "the path leaves the program folder");
+  parts.erase(std::remove(parts.begin(), parts.end(), std::string(".")), parts.end());
+  return parts;
+}
+
+fs::path Base() {
+  std::error_code ec;
+  fs::path base = G.AppDir.empty() ? fs::current_path(ec) : fs::path(G.AppDir);
+  return fs::absolute(base, ec);
+}
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+  return QString::compare(QString::fromStdString(a), QString::fromStdString(b),
+                          Qt::CaseInsensitive) == 0;
+}
+
+// The entry of `dir` named `name`, the exact spelling first, else the first
+// (in name order) that differs only in letter case; empty when there is none.
+fs::path FindEntry(const fs::path& dir, const std::string& name) {
+  std::error_code ec;
+  fs::path exact = dir / name;
+  if (fs::exists(exact, ec)) return exact;
+  std::string best;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string entry = it->path().filename().string();
+    if (SameNameIgnoringCase(entry, name) && (best.empty() || entry < best)) best = entry;
+  }
+  return best.empty() ? fs::path() : dir / best;
+}
+
+// The directory reached through the first `count` components.
+fs::path ResolveDirs(const std::string& relPath, const std::vector<std::string>& parts,
+                     size_t count) {
+  fs::path cur = Base();
+  std::error_code ec;
+  for (size_t i = 0; i < count; ++i) {
+    fs::path next = FindEntry(cur, parts[i]);
+    if (next.empty() || !fs::is_directory(next, ec))
+      throw TFileError(relPath, "folder not found: " + parts[i]);
+    cur = std::move(next);
+  }
+  return cur;
+}
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+// Whole-file replacement: a temporary file beside the target, flushed to
+// disk, then renamed over it, so a failed write leaves the old file intact.
+void ReplaceFile(const std::string& relPath, const void* data, size_t size) {
+  const std::string target = ResolveForWriting(relPath);
+  std::error_code ec;
+  if (fs::is_directory(target, ec)) throw TFileError(relPath, "a folder is in the way");
+  std::string tmp = target + ".XXXXXX";
+  int fd = mkstemp(tmp.data());
+  if (fd < 0) throw TFileError(relPath, "cannot create the file: " + ErrnoText());
+  auto fail = [&](const std::string& what) {
+    const std::string text = what + ": " + ErrnoText();
+    if (fd >= 0) close(fd);
+    unlink(tmp.c_str());
+    throw TFileError(relPath, text);
+  };
+  fchmod(fd, 0644);
+  const auto* p = static_cast<const char*>(data);
+  size_t left = size;
+  while (left > 0) {
+    ssize_t n = write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) fail("cannot write the file");
+    p += n;
+    left -= size_t(n);
+  }
+  if (fsync(fd) != 0) fail("cannot flush the file");
+  const int rc = close(fd);
+  fd = -1;
+  if (rc != 0) fail("cannot close the file");
+  if (rename(tmp.c_str(), target.c_str()) != 0) fail("cannot replace the file");
+}
+
+std::vector<char> ReadAll(const std::string& relPath) {
+  const std::string path = ResolvePath(relPath);
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) throw TFileError(relPath, "is a folder, not a file");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw TFileError(relPath, "cannot open the file");
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw TFileError(relPath, "cannot read the file");
+  return bytes;
+}
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+
+// '*' any run, '?' one character; letters compared without case.
+bool MatchMask(const char* m, const char* s) {
+  const char* starM = nullptr;
+  const char* starS = nullptr;
+  while (*s) {
+    if (*m == '*') {
+      starM = m++;
+      starS = s;
+    } else if (*m == '?' || (*m && Lower(*m) == Lower(*s))) {
+      ++m;
+      ++s;
+    } else if (starM) {
+      m = starM + 1;
+      s = ++starS;
+    } else {
+      return false;
+    }
+  }
+  while (*m == '*') ++m;
+  return *m == 0;
+}
+
+bool LessIgnoringCase(const std::string& a, const std::string& b) {
+  const int c = QString::compare(QString::fromStdString(a), QString::fromStdString(b),
+                                 Qt::CaseInsensitive);
+  return c != 0 ? c < 0 : a < b;
+}
+
+template <class Keep>
+std::vector<std::string> ListEntries(const std::string& relPath, Keep keep) {
+  const fs::path dir = ResolvePath(relPath);
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) throw TFileError(relPath, "not a folder");
+  std::vector<std::string> names;
+  fs::directory_iterator it(dir, ec), end;
+  if (ec) throw TFileError(relPath, "cannot list the folder: " + ec.message());
+  for (; it != end; it.increment(ec)) {
+    if (ec) throw TFileError(relPath, "cannot list the folder: " + ec.message());
+    if (keep(*it)) names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end(), LessIgnoringCase);
+  return names;
+}
+
+}  // namespace
+
+std::string ResolvePath(const std::string& relPath) {
+  const std::vector<std::string> parts = SplitComponents(relPath);
+  if (parts.empty()) return Base().string();
+  const fs::path dir = ResolveDirs(relPath, parts, parts.size() - 1);
+  const fs::path last = FindEntry(dir, parts.back());
+  if (last.empty()) throw TFileError(relPath, "not found");
+  return last.string();
+}
+
+std::string ResolveForWriting(const std::string& relPath) {
+  const std::vector<std::string> parts = SplitComponents(relPath);
+  if (parts.empty()) throw TFileError(relPath, "no file name");
+  const fs::path dir = ResolveDirs(relPath, parts, parts.size() - 1);
+  const fs::path last = FindEntry(dir, parts.back());
+  return (last.empty() ? dir / parts.back() : last).string();
+}
+
+std::vector<std::string> ReadTextLines(const std::string& relPath) {
+  const std::vector<char> bytes = ReadAll(relPath);
+  std::vector<std::string> lines;
+  std::string line;
+  for (char c : bytes) {
+    if (c == '\n') {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(std::move(line));
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+  if (!line.empty()) {
+    if (line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+void WriteTextLines(const std::string& relPath, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  ReplaceFile(relPath, text.data(), text.size());
+}
+
+std::vector<uint8_t> ReadRecord(const std::string& relPath, size_t size) {
+  const std::string path = ResolvePath(relPath);
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) throw TFileError(relPath, "is a folder, not a file");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw TFileError(relPath, "cannot open the file");
+  std::vector<uint8_t> bytes(size);
+  in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size));
+  if (size_t(in.gcount()) != size)
+    throw TFileError(relPath, "the file is shorter than " + std::to_string(size) + " bytes");
+  return bytes;
+}
+
+void WriteRecord(const std::string& relPath, const std::vector<uint8_t>& bytes) {
+  ReplaceFile(relPath, bytes.data(), bytes.size());
+}
+
+std::vector<std::string> ListSubdirectories(const std::string& relPath) {
+  return ListEntries(relPath, [](const fs::directory_entry& e) {
+    std::error_code ec;
+    return e.is_directory(ec);
+  });
+}
+
+std::vector<std::string> ListFiles(const std::string& relPath, const std::string& mask) {
+  return ListEntries(relPath, [&mask](const fs::directory_entry& e) {
+    std::error_code ec;
+    return e.is_regular_file(ec) && MatchMask(mask.c_str(), e.path().filename().c_str());
+  });
+}
+
+void DeleteFile(const std::string& relPath) {
+  const std::string path = ResolvePath(relPath);
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) throw TFileError(relPath, "is a folder, not a file");
+  if (!fs::remove(path, ec) || ec)
+    throw TFileError(relPath, "cannot delete the file: " + ec.message());
+}
+
+}  // namespace plat

@@ -1,0 +1,42 @@
+#include "platform/sound.h"
+
+#include <QCoreApplication>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include <filesystem>
+
+#include "platform/files.h"
+
+namespace plat {
+
+TClickSound::TClickSound() = default;
+TClickSound::~TClickSound() = default;
+
+bool TClickSound::Open(const std::string& path) {
+  effect_.reset();
+  std::error_code ec;
+  if (QCoreApplication::instance() == nullptr || !std::filesystem::is_regular_file(path, ec))
+    return false;
+  effect_ = std::make_unique<QSoundEffect>();
+  effect_->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+  return true;
+}
+
+bool TClickSound::OpenInAppDir(const std::string& relPath) {
+  try {
+    return Open(ResolvePath(relPath));
+  } catch (const TFileError&) {
+    effect_.reset();
+    return false;
+  }
+}
+
+void TClickSound::Play() {
+  if (!effect_ || effect_->status() == QSoundEffect::Error) return;
+  // isPlaying() may stay true after the end, so always rewind by stopping.
+  effect_->stop();
+  effect_->play();
+}
+
+}  // namespace plat

@@ -1,0 +1,32 @@
+// The click sound: one short WAV file played from its start on demand.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class QSoundEffect;
+
+namespace plat {
+
+// Silent, and harmless, when the file is missing or unreadable, when there
+// is no audio device, or when no Qt application runs.
+class TClickSound {
+ public:
+  TClickSound();
+  ~TClickSound();
+  TClickSound(const TClickSound&) = delete;
+  TClickSound& operator=(const TClickSound&) = delete;
+
+  // Opens a file by its absolute path; false (and silent) when it is missing.
+  bool Open(const std::string& path);
+  // Opens a file named relative to AppDir ("Sound\button.wav").
+  bool OpenInAppDir(const std::string& relPath);
+  // Starts the sound from its beginning, cutting off a sound still playing.
+  void Play();
+  bool IsOpen() const { return effect_ != nullptr; }
+
+ private:
+  std::unique_ptr<QSoundEffect> effect_;
+};
+
+}  // namespace plat

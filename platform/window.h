@@ -1,0 +1,66 @@
+// The game window: borderless, black, full screen, showing the presented
+// 800 x 600 frame scaled by the largest factor that fits (aspect kept,
+// centred), and the pointer mapped back into surface pixels.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/pointer.h"
+
+namespace plat {
+
+class TGameWindow : public QWidget, public IDisplay, public IPointer {
+ public:
+  explicit TGameWindow(QWidget* parent = nullptr);
+  ~TGameWindow() override;
+
+  // Geometry set to the screen first (a bare X server ignores a plain
+  // full-screen request), then shown, raised and activated.
+  void ShowOnScreen();
+
+  // Repaints only the bounding rectangle of the pixels that changed since
+  // the last presented frame.
+  void Present(const TSurface& frame) override;
+  // The changed rectangle of the last Present, in surface pixels (empty when
+  // nothing changed).
+  TRect LastChanged() const { return lastChanged_; }
+
+  TPoint Position() const override;
+  void SetShape(TPointerShape shape) override;
+  TPointerShape Shape() const override { return shape_; }
+
+  // A window point in surface pixels (outside 0..799 x 0..599 on the margins).
+  TPoint MapToSurface(QPoint local) const;
+  // Where the surface lies in the window.
+  QRectF SurfaceArea() const;
+  bool Active() const { return active_; }
+
+  // A left-button click: run on the release of a press made on the window.
+  std::function<void()> OnClick;
+  std::function<void()> OnClose;
+  std::function<void(bool active)> OnActiveChanged;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void UpdateActive();
+
+  std::vector<uint16_t> shown_;
+  QImage* image_ = nullptr;  // wraps shown_
+  TRect lastChanged_;
+  TPointerShape shape_ = TPointerShape::Hand;
+  bool pressed_ = false;
+  bool active_ = false;
+  QMetaObject::Connection stateConnection_;
+};
+
+}  // namespace plat

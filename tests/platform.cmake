@@ -1,0 +1,17 @@
+# Platform tests: drawing, text, files, timers, sound, random source and the
+# game window. The WideScreen tests run on a 1920 x 1080 offscreen screen.
+add_executable(platform_tests
+  platform_main.cpp
+  platform_surface_test.cpp
+  platform_files_test.cpp
+  platform_timers_test.cpp
+  platform_window_test.cpp
+)
+target_link_libraries(platform_tests PRIVATE platform Qt6::Test GTest::gtest)
+gtest_discover_tests(platform_tests DISCOVERY_TIMEOUT 60
+  TEST_FILTER "-WideScreen*"
+  PROPERTIES ENVIRONMENT "${ZELVORIA_OFFSCREEN_ENV}")
+gtest_discover_tests(platform_tests DISCOVERY_TIMEOUT 60
+  TEST_FILTER "WideScreen*" TEST_PREFIX "wide."
+  PROPERTIES ENVIRONMENT
+  "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/offscreen-1920x1080.json")

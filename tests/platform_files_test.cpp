@@ -1,0 +1,199 @@
+// Files below AppDir: case-insensitive names, records, atomic replacement,
+// listings.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "game/state.h"
+#include "platform/files.h"
+
+namespace fs = std::filesystem;
+using namespace plat;
+
+namespace {
+
+class FilesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::path(testing::TempDir()) /
+            ("zelvoria_files_" + std::to_string(getpid()) + "_" +
+             testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+    savedAppDir_ = G.AppDir;
+    G.AppDir = root_.string();
+  }
+  void TearDown() override {
+    G.AppDir = savedAppDir_;
+    std::error_code ec;
+    fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(root_, ec);
+  }
+
+  void Put(const std::string& rel, const std::string& bytes) {
+    fs::create_directories((root_ / rel).parent_path());
+    std::ofstream(root_ / rel, std::ios::binary) << bytes;
+  }
+  std::string Get(const std::string& rel) {
+    std::ifstream in(root_ / rel, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  // Everything in a folder, to see that no temporary file stays behind.
+  std::vector<std::string> Entries(const std::string& rel) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(root_ / rel)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path root_;
+  std::string savedAppDir_;
+};
+
+std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+
+}  // namespace
+
+TEST_F(FilesTest, ResolvesEachComponentIgnoringCase) {
+  Put("Skins/space/house/House_0.bmp", "x");
+  Put("Skins/space/Misc/net.bmp", "y");
+  EXPECT_EQ(ResolvePath("Skins\\space\\House\\house_0.bmp"),
+            (root_ / "Skins/space/house/House_0.bmp").string());
+  EXPECT_EQ(ResolvePath("SKINS\\Space\\misc\\NET.BMP"), (root_ / "Skins/space/Misc/net.bmp").string());
+  EXPECT_EQ(ResolvePath("Skins/space/Misc/net.bmp"), (root_ / "Skins/space/Misc/net.bmp").string());
+
+  // An exact spelling wins over another case.
+  fs::create_directories(root_ / "Save");
+  fs::create_directories(root_ / "save");
+  EXPECT_EQ(ResolvePath("save"), (root_ / "save").string());
+  EXPECT_EQ(ResolvePath("Save"), (root_ / "Save").string());
+
+  // A new file keeps its spelling; an existing one of another case is reused.
+  EXPECT_EQ(ResolveForWriting("Skins\\SPACE\\New.txt"), (root_ / "Skins/space/New.txt").string());
+  EXPECT_EQ(ResolveForWriting("skins\\space\\misc\\Net.bmp"),
+            (root_ / "Skins/space/Misc/net.bmp").string());
+}
+
+TEST_F(FilesTest, MissingPathsThrowNamingThePath) {
+  Put("Skins/space/names.txt", "a\n");
+  const std::string missing[] = {"Skins\\space\\Misc\\net.bmp", "Skins\\retro\\names.txt",
+                                 "coordinates.txt", "Skins\\space\\names.txt\\x"};
+  for (const std::string& rel : missing) {
+    try {
+      ReadTextLines(rel);
+      ADD_FAILURE() << "no error for " << rel;
+    } catch (const TFileError& e) {
+      EXPECT_EQ(e.Path, rel);
+      EXPECT_NE(std::string(e.what()).find(rel), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_THROW(ResolveForWriting("Nowhere\\zelvoria.ini"), TFileError);
+  EXPECT_THROW(ReadTextLines("Skins"), TFileError);  // a folder, not a file
+  EXPECT_THROW(ReadTextLines("..\\secret.txt"), TFileError);
+}
+
+TEST_F(FilesTest, TextLinesReadAnyLineEndAndWriteCrLf) {
+  Put("names.txt", "Start\r\nMercury\n\nVenus");
+  EXPECT_EQ(ReadTextLines("NAMES.TXT"), (std::vector<std::string>{"Start", "Mercury", "", "Venus"}));
+  Put("empty.txt", "");
+  EXPECT_TRUE(ReadTextLines("empty.txt").empty());
+
+  WriteTextLines("zelvoria.ini", {"space", "sound", "", "1500"});
+  EXPECT_EQ(Get("zelvoria.ini"), "space\r\nsound\r\n\r\n1500\r\n");
+  EXPECT_EQ(ReadTextLines("zelvoria.ini"), (std::vector<std::string>{"space", "sound", "", "1500"}));
+}
+
+TEST_F(FilesTest, ReadRecordNeedsTheWholeSize) {
+  Put("Save/game.sav", "0123456789");
+  EXPECT_EQ(ReadRecord("save\\GAME.SAV", 10), Bytes("0123456789"));
+  EXPECT_EQ(ReadRecord("save\\GAME.SAV", 4), Bytes("0123"));
+  try {
+    ReadRecord("Save\\game.sav", 11);
+    FAIL() << "no error";
+  } catch (const TFileError& e) {
+    EXPECT_EQ(e.Path, "Save\\game.sav");
+  }
+  Put("Save/empty.sav", "");
+  EXPECT_THROW(ReadRecord("Save\\empty.sav", 1), TFileError);
+  EXPECT_THROW(ReadRecord("Save\\none.sav", 1), TFileError);
+}
+
+TEST_F(FilesTest, WriteRecordReplacesTheFileWhole) {
+  Put("Save/game.sav", "old contents that are longer");
+  WriteRecord("save\\Game.sav", Bytes("new"));
+  EXPECT_EQ(Get("Save/game.sav"), "new");
+  EXPECT_EQ(Entries("Save"), std::vector<std::string>{"game.sav"});
+  WriteRecord("Save\\second.sav", Bytes("2"));
+  EXPECT_EQ(Get("Save/second.sav"), "2");
+  EXPECT_EQ(Entries("Save"), (std::vector<std::string>{"game.sav", "second.sav"}));
+}
+
+TEST_F(FilesTest, FailedWriteKeepsTheOldFile) {
+  Put("Save/game.sav", "old");
+  Put("Save/busy.sav/inner.txt", "i");
+
+  // A folder where the file should go.
+  EXPECT_THROW(WriteRecord("Save\\busy.sav", Bytes("new")), TFileError);
+  EXPECT_EQ(Get("Save/busy.sav/inner.txt"), "i");
+  // A missing folder.
+  EXPECT_THROW(WriteRecord("Nowhere\\game.sav", Bytes("new")), TFileError);
+
+  // The disk fills up in the middle of the write (a file size limit).
+  struct rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit tight = saved;
+  tight.rlim_cur = 64;
+  setrlimit(RLIMIT_FSIZE, &tight);
+  bool threw = false;
+  try {
+    WriteRecord("Save\\game.sav", std::vector<uint8_t>(4096, 7));
+  } catch (const TFileError&) {
+    threw = true;
+  }
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_TRUE(threw);
+  EXPECT_EQ(Get("Save/game.sav"), "old");
+  EXPECT_EQ(Entries("Save"), (std::vector<std::string>{"busy.sav", "game.sav"}));
+
+  // A read-only folder (root may write anyway, so only checked for others).
+  if (geteuid() != 0) {
+    fs::permissions(root_ / "Save", fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_THROW(WriteRecord("Save\\game.sav", Bytes("new")), TFileError);
+    fs::permissions(root_ / "Save", fs::perms::owner_all);
+    EXPECT_EQ(Get("Save/game.sav"), "old");
+  }
+}
+
+TEST_F(FilesTest, ListsFilesByMaskAndSubdirectories) {
+  Put("Save/a.sav", "");
+  Put("Save/B.SAV", "");
+  Put("Save/c.txt", "");
+  Put("Save/game.sav.bak", "");
+  Put("Save/folder.sav/x", "");
+  EXPECT_EQ(ListFiles("save", "*.sav"), (std::vector<std::string>{"a.sav", "B.SAV"}));
+  EXPECT_EQ(ListFiles("SAVE", "?.*"), (std::vector<std::string>{"a.sav", "B.SAV", "c.txt"}));
+  EXPECT_TRUE(ListFiles("Save", "*.ini").empty());
+  EXPECT_THROW(ListFiles("Nowhere", "*.sav"), TFileError);
+
+  Put("Skins/space/names.txt", "");
+  Put("Skins/Retro/names.txt", "");
+  Put("Skins/readme.txt", "");
+  EXPECT_EQ(ListSubdirectories("skins"), (std::vector<std::string>{"Retro", "space"}));
+  EXPECT_THROW(ListSubdirectories("Skins\\readme.txt"), TFileError);
+}
+
+TEST_F(FilesTest, DeleteFileRemovesOnlyFiles) {
+  Put("Save/game.sav", "x");
+  DeleteFile("SAVE\\Game.sav");
+  EXPECT_FALSE(fs::exists(root_ / "Save/game.sav"));
+  EXPECT_THROW(DeleteFile("Save\\game.sav"), TFileError);
+  EXPECT_THROW(DeleteFile("Save"), TFileError);
+  EXPECT_TRUE(fs::exists(root_ / "Save"));
+}
