@@ -25,5 +25,10 @@ void Timer_MortgageTimer();
 void ComputerStep();
 void TimerComputerTimer();
 
-// Installs the valuation into the trade offer.
+// The rules part of one board frame: switches off finished computer timers,
+// refreshes Buy Land, Next Player and Pay, and lets the computer decide.
+void BoardFrameRules();
+
+// Installs the valuation and the computer's bank lists into the trade offer,
+// and the trade screen's opener behind the Trade button.
 void InstallComputerPlayer();

@@ -56,7 +56,7 @@ const std::vector<TExpected>& SkinTable() {
       {"Players", {"bank"}, 80, 60},
       {"Players", Numbered("player_", 1, 6), 60, 60},
       {"Players", Numbered("big_", 1, 6), 80, 60},
-      {"Players", Numbered("small_", 1, 6), 148, 36},
+      {"Players", Numbered("small_", 1, 6), 28, 36},
       {"Flags", {"mask", "1", "2", "3", "4", "5", "6"}, 60, 30},
       {"House", Numbered("house_", 0, 5), 60, 60},
       {"Grounds", Numbered("", 1, 8), 60, 60},

@@ -210,7 +210,6 @@ const QColor kPlayer[7] = {QColor(),
                            QColor(190, 240, 60),   // 4 lime
                            QColor(255, 196, 164),  // 5 peach
                            QColor(132, 146, 176)}; // 6 steel
-const char* const kTokenName[7] = {"", "Rocket", "Saucer", "Satellite", "Comet", "Astronaut", "Robot"};
 
 TPalette SpacePalette() {
   TPalette p;
@@ -1045,17 +1044,15 @@ QImage Token(const TPalette& pal, int token) {
 }
 
 // For the start dialog: the token small, with its name beside it.
+// The start dialog shows it between the computer choice and the spin
+// buttons: 28 pixels of room, so the token alone, upright.
 QImage SmallToken(const TPalette& pal, int token) {
-  QImage img = Canvas(148, 36);
+  QImage img = Canvas(28, 36);
   QPainter p(&img);
   Begin(p);
-  p.save();
-  p.translate(-6, -9);
+  p.translate(-13, -9);
   p.scale(0.9, 0.9);
   TokenShape(p, pal, token, kPlayer[token]);
-  p.restore();
-  Label(p, QRectF(44, 0, 104, 36), kTokenName[token], 13, QColor(30, 34, 60), true,
-        Qt::AlignLeft | Qt::AlignVCenter, QColor(0, 0, 0, 0));
   p.end();
   return Keyed(img, pal.Dialog);
 }

@@ -1,0 +1,102 @@
+#include "computer/computer.h"
+
+#include "game/rules.h"
+#include "game/services.h"
+
+namespace {
+
+bool Pressable(const TTurnButton& b) { return b.Visible && b.Enabled; }
+bool ComputerTimerOn() { return Timers().Enabled(TimerId::TimerComputer); }
+
+void Choose(int32_t action) {
+  ComputerAction = action;
+  Timers().SetEnabled(TimerId::TimerComputer, true);
+}
+
+// Money below 0: mortgage, else sell buildings, else give everything back.
+void RaiseMoney() {
+  if (CanMortgage()) {
+    NeedMoney = true;
+    Choose(kActTrade);
+    return;
+  }
+  for (int s = 0; s < 40; ++s) {
+    if (Squares[s].Owner == CurrentPlayer && Squares[s].Houses > 0) {
+      PlanGroupSale(SquareGroup(s));
+      return;
+    }
+  }
+  ReleaseToBank(CurrentPlayer);
+  Current().Bankrupt = true;
+  BBNextClick();
+}
+
+void EndOfTurn() {
+  if (CanUnmortgage()) {
+    NeedMoney = false;
+    Choose(kActTrade);
+    return;
+  }
+  UpdateGroupBuildable();
+  bool planned = false;
+  for (int g = 8; g >= 1; --g)
+    if (GroupBuildable[g - 1] && PlanGroupBuild(g)) planned = true;
+  if (planned) {
+    ScreenState = kBuildScreen;
+    Timers().SetEnabled(TimerId::Timer_Build, true);
+    return;
+  }
+  Choose(kActNext);
+}
+
+}  // namespace
+
+void ComputerStep() {
+  if (ComputerTimerOn() || Current().IsHuman) return;
+  if (Current().Money < 0) {
+    RaiseMoney();
+    return;
+  }
+  if (Pressable(BBBuyLand) && !ComputerTimerOn()) Choose(kActBuyLand);
+  // A chest card on display wins over buying; a Chance card does not.
+  if (ChestDeck.Current > 0)
+    Choose(kActOK);
+  else if (ChanceDeck.Current > 0 && !ComputerTimerOn())
+    Choose(kActOK);
+  if (Pressable(BBKocka) && !ComputerTimerOn()) Choose(kActDice);
+  if (Pressable(BBNext) && !ComputerTimerOn()) EndOfTurn();
+}
+
+// Codes are compared in ascending order, so an action chosen by a pressed
+// button (a jail choice after Next Player) is pressed in the same tick.
+void TimerComputerTimer() {
+  if (ComputerAction == kActDice) BBKockaClick();
+  if (ComputerAction == kActOK) BB_OKClick();
+  if (ComputerAction == kActNext) BBNextClick();
+  if (ComputerAction == kActCard) BBCardClick();
+  if (ComputerAction == kActPay) BBPayClick();
+  if (ComputerAction == kActWait) BBWaitClick();
+  if (ComputerAction == kActBuyLand) BBBuyLandClick();
+  if (ComputerAction == kActTrade) BBTradeClick();
+  ComputerAction = kActNone;
+  Timers().SetEnabled(TimerId::TimerComputer, false);
+}
+
+void BoardFrameRules() {
+  ITimers& t = Timers();
+  if (ComputerAction == kActNone) t.SetEnabled(TimerId::TimerComputer, false);
+  if (BuildLevel == -1) t.SetEnabled(TimerId::Timer_Build, false);
+  t.SetEnabled(TimerId::Timer_Mortgage, false);
+  t.SetEnabled(TimerId::Timer_Propose, false);
+  if (Moving) return;
+  UpdateBuyLand();
+  BBNext.Enabled = Current().Money >= 0;
+  BBPay.Visible = !BBNext.Visible && Current().InJail && Current().Money >= 100;
+  ComputerStep();
+}
+
+void InstallComputerPlayer() {
+  SetTradeValuation(TradeValue);
+  SetComputerListBuilder(BuildComputerBankList);
+  SetTradeScreenOpener(OpenTradeScreen);
+}

@@ -1,0 +1,88 @@
+// A fresh board for the trade and computer tests: the real board table,
+// scripted chance, a plain timer table and a view that remembers the pointer.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "computer/computer.h"
+#include "game/rules.h"
+#include "game/services.h"
+#include "game/state.h"
+#include "trade/offer.h"
+
+class TNamesFiles : public IFiles {
+ public:
+  std::vector<std::string> ReadTextLines(const std::string&) override {
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i) names.push_back("Square " + std::to_string(i));
+    return names;
+  }
+};
+
+class TPointerView : public IView {
+ public:
+  std::vector<bool> PointerShown;
+  void SetPointerVisible(bool visible) override { PointerShown.push_back(visible); }
+};
+
+class ComputerTest : public ::testing::Test {
+ protected:
+  TScriptedRandom random;
+  TTimerTable timers;
+  TPointerView view;
+  TNamesFiles files;
+
+  void SetUp() override {
+    ResetGameState();
+    InstallRandom(&random);
+    InstallTimers(&timers);
+    InstallView(&view);
+    InstallFiles(&files);
+    ResetChanceDeck();
+    ResetChestDeck();
+    NewGame();
+    for (int p = 1; p <= 4; ++p) {
+      Players[p].IsHuman = true;
+      Players[p].Name = "P" + std::to_string(p);
+      Players[p].Token = static_cast<int8_t>(p);
+    }
+    CurrentPlayer = 1;
+    NoGame = false;
+    ScreenState = kBoardScreen;
+    InstallComputerPlayer();
+  }
+
+  void TearDown() override {
+    SetTradeValuation(nullptr);
+    SetComputerListBuilder(nullptr);
+    SetTradeScreenOpener(nullptr);
+    InstallTradeView(nullptr);
+    InstallRandom(nullptr);
+    InstallTimers(nullptr);
+    InstallView(nullptr);
+    InstallFiles(nullptr);
+    ResetGameState();
+  }
+
+  // Hands a square to a player as a purchase would.
+  static void Give(int square, int player, int houses = 0, bool mortgaged = false) {
+    TSquare& s = Squares[square];
+    s.Owner = static_cast<int8_t>(player);
+    s.OwnerName = Players[player].Name.Str();
+    s.Sold = true;
+    s.Houses = static_cast<int8_t>(houses);
+    s.Mortgaged = mortgaged;
+  }
+
+  bool On(TimerId id) const { return timers.Enabled(id); }
+
+  // The current player's turn after the throw, waiting for Next Player.
+  static void AtEndOfTurn() {
+    BBKocka.Visible = false;
+    BBNext.Visible = true;
+    BBBuyLand.Enabled = false;
+  }
+};

@@ -1,0 +1,223 @@
+#include "computer_fixture.h"
+
+namespace {
+
+class TRecordingTradeView : public ITradeView {
+ public:
+  std::vector<std::string> Events;
+  void SideCleared(int side) override { Events.push_back("clear" + std::to_string(side)); }
+  void SquareOffered(int side, int square) override {
+    Events.push_back("add" + std::to_string(side) + ":" + std::to_string(square));
+  }
+};
+
+class OfferTest : public ComputerTest {
+ protected:
+  void SetUp() override {
+    ComputerTest::SetUp();
+    ResetTradeOffer(1);
+  }
+  static void WithPartner(int p) { TradeOffer.Side[1].Player = p; }
+};
+
+TEST_F(OfferTest, RefusedSquaresLeaveTheOfferUnchanged) {
+  struct Case {
+    const char* what;
+    void (*arrange)();
+    int square, player;
+  };
+  const Case cases[] = {
+      {"a house elsewhere in the group", [] { Give(6, 1); Give(8, 1, 1); Give(9, 1); }, 6, 1},
+      {"a house on the square", [] { Give(6, 1, 2); }, 6, 1},
+      {"mortgage list, already mortgaged", [] { Give(5, 1, 0, true); }, 5, 1},
+      {"buy-back list, not mortgaged", [] { Give(5, 1); MortgageMode = false; }, 5, 1},
+      {"someone else's square", [] { Give(5, 2); }, 5, 1},
+      {"partner's square in bank mode", [] { Give(5, 2); }, 5, 2},
+      {"not ownable", [] {}, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    c.arrange();
+    const TTradeOffer before = TradeOffer;
+    EXPECT_FALSE(AddToOffer(c.square, c.player));
+    for (int side = 0; side < 2; ++side) {
+      EXPECT_EQ(TradeOffer.Side[side].Count, before.Side[side].Count);
+      EXPECT_EQ(TradeOffer.Side[side].Money, before.Side[side].Money);
+    }
+    TearDown();
+  }
+}
+
+TEST_F(OfferTest, DuplicateAndEleventhSquareAreRefused) {
+  const int mine[] = {1, 3, 5, 6, 8, 9, 11, 12, 13, 14, 15};
+  for (int s : mine) Give(s, 1);
+  WithPartner(2);
+  EXPECT_TRUE(AddToOffer(1, 1));
+  EXPECT_FALSE(AddToOffer(1, 1));
+  for (int k = 1; k < 10; ++k) EXPECT_TRUE(AddToOffer(mine[k], 1)) << mine[k];
+  EXPECT_EQ(TradeOffer.Side[0].Count, 10);
+  EXPECT_FALSE(AddToOffer(15, 1));
+  EXPECT_EQ(TradeOffer.Side[0].Count, 10);
+  EXPECT_EQ(TradeOffer.Side[0].Squares[9], 14);
+}
+
+TEST_F(OfferTest, MoneyMustBeCoveredByThePlayer) {
+  WithPartner(2);
+  Players[1].Money = 950;
+  EXPECT_TRUE(AddOfferMoney(1, 500));
+  EXPECT_FALSE(AddOfferMoney(1, 500));
+  EXPECT_TRUE(AddOfferMoney(1, 200));
+  EXPECT_EQ(TradeOffer.Side[0].Money, 700);
+
+  Players[2].Money = 5;
+  EXPECT_FALSE(AddOfferMoney(2, 10));
+  EXPECT_EQ(TradeOffer.Side[1].Money, 0);
+
+  WithPartner(0);  // bank mode takes no money
+  EXPECT_FALSE(AddOfferMoney(1, 10));
+}
+
+TEST_F(OfferTest, MortgageListPaysHalfThePrices) {
+  Give(1, 1);
+  Give(37, 1);
+  Players[1].Money = 100;
+  MortgageMode = true;
+  EXPECT_TRUE(AddToOffer(1, 1));
+  EXPECT_TRUE(AddToOffer(37, 1));
+  EXPECT_EQ(TradeOffer.Side[1].Money, 205);
+  EXPECT_EQ(TradeOffer.Side[0].Money, 0);
+  ApplyBankList();
+  EXPECT_EQ(Players[1].Money, 305);
+  EXPECT_TRUE(Squares[1].Mortgaged);
+  EXPECT_TRUE(Squares[37].Mortgaged);
+}
+
+TEST_F(OfferTest, BuyBackCostsTheMortgageValue) {
+  Give(37, 1, 0, true);
+  Players[1].Money = 100;
+  MortgageMode = false;
+  EXPECT_TRUE(AddToOffer(37, 1));
+  EXPECT_EQ(TradeOffer.Side[0].Money, 175);
+  ApplyBankList();
+  EXPECT_EQ(Players[1].Money, -75);  // no money test: a human may overspend
+  EXPECT_FALSE(Squares[37].Mortgaged);
+}
+
+TEST_F(OfferTest, SettleSwapsSquaresAndMoneyBothWays) {
+  Give(1, 1);
+  Give(5, 2, 0, true);
+  Give(6, 2);
+  Players[1].Money = 300;
+  Players[2].Money = 200;
+  WithPartner(2);
+  ASSERT_TRUE(AddToOffer(1, 1));
+  ASSERT_TRUE(AddToOffer(5, 2));
+  ASSERT_TRUE(AddToOffer(6, 2));
+  ASSERT_TRUE(AddOfferMoney(1, 100));
+  ASSERT_TRUE(AddOfferMoney(2, 50));
+  SettleTrade();
+  EXPECT_EQ(Squares[1].Owner, 2);
+  EXPECT_EQ(Squares[1].OwnerName, "P2");
+  EXPECT_EQ(Squares[5].Owner, 1);
+  EXPECT_EQ(Squares[5].OwnerName, "P1");
+  EXPECT_TRUE(Squares[5].Mortgaged);  // changes hands still mortgaged
+  EXPECT_EQ(Squares[6].Owner, 1);
+  EXPECT_EQ(Players[1].Money, 300 - 100 + 50);
+  EXPECT_EQ(Players[2].Money, 200 + 100 - 50);
+}
+
+TEST_F(OfferTest, MoneyOnlyTradeAndEmptyTradeSettle) {
+  WithPartner(3);
+  Players[1].Money = 100;
+  Players[3].Money = 0;
+  SettleTrade();
+  EXPECT_EQ(Players[1].Money, 100);
+  ASSERT_TRUE(AddOfferMoney(1, 50));
+  SettleTrade();
+  EXPECT_EQ(Players[1].Money, 50);
+  EXPECT_EQ(Players[3].Money, 50);
+}
+
+TEST_F(OfferTest, ClearingEmptiesListsMoneyAndValues) {
+  Give(1, 1);
+  Give(3, 2);
+  WithPartner(2);
+  Players[1].Money = Players[2].Money = 100;
+  AddToOffer(1, 1);
+  AddToOffer(3, 2);
+  AddOfferMoney(1, 10);
+  AddOfferMoney(2, 10);
+  TradeOffer.Side[0].Value = TradeOffer.Side[1].Value = 7;
+  ClearBothSides();
+  for (const TradeSide& s : TradeOffer.Side) {
+    EXPECT_EQ(s.Count, 0);
+    EXPECT_EQ(s.Money, 0);
+    EXPECT_EQ(s.Value, 0);
+    for (int32_t sq : s.Squares) EXPECT_EQ(sq, 0);
+  }
+
+  WithPartner(0);
+  AddToOffer(1, 1);
+  ClearSide1List();
+  EXPECT_EQ(TradeOffer.Side[0].Count, 0);
+  EXPECT_EQ(TradeOffer.Side[1].Money, 0);
+  EXPECT_TRUE(AddToOffer(1, 1));  // listable again after clearing
+}
+
+TEST_F(OfferTest, ValuationIsAskedOnlyForAHumanTradingWithAComputer) {
+  SetTradeValuation([](int computer, int human, int group) {
+    return TTradeValue{computer * 100 + group, human * 1000 + group};
+  });
+  Give(1, 1);
+  Give(37, 2);
+  WithPartner(2);
+  Players[2].IsHuman = false;
+  AddToOffer(1, 1);
+  AddToOffer(37, 2);
+  EXPECT_EQ(TradeOffer.Side[0].Value, 1001);  // GainValue for what the computer receives
+  EXPECT_EQ(TradeOffer.Side[1].Value, 208);   // LossValue for what it gives up
+
+  ClearBothSides();
+  Players[2].IsHuman = true;
+  AddToOffer(1, 1);
+  EXPECT_EQ(TradeOffer.Side[0].Value, 0);
+}
+
+TEST_F(OfferTest, OpeningTheScreenResetsToBankModeAndTellsTheView) {
+  TRecordingTradeView tv;
+  InstallTradeView(&tv);
+  static int built = 0;
+  built = 0;
+  SetComputerListBuilder([] { ++built; });
+  Give(1, 2);
+  CurrentPlayer = 2;
+  TradeOffer.Side[1].Player = 3;
+  TradeOffer.Side[0].Money = 40;
+  PartnerIsComputer = true;
+  MortgageMode = false;
+
+  OpenTradeScreen();
+  EXPECT_EQ(ScreenState, kTradeScreen);
+  EXPECT_EQ(TradeOffer.Side[0].Player, 2);
+  EXPECT_EQ(TradeOffer.Side[1].Player, 0);
+  EXPECT_EQ(TradeOffer.Side[0].Money, 0);
+  EXPECT_FALSE(PartnerIsComputer);
+  EXPECT_FALSE(MortgageMode);  // kept between visits
+  EXPECT_EQ(built, 0);         // a human fills the list by hand
+  ASSERT_GE(tv.Events.size(), 2u);
+  EXPECT_EQ(tv.Events[tv.Events.size() - 2], "clear1");
+  EXPECT_EQ(tv.Events.back(), "clear2");
+
+  MortgageMode = false;
+  Squares[1].Mortgaged = true;
+  tv.Events.clear();
+  AddToOffer(1, 2);
+  EXPECT_EQ(tv.Events, std::vector<std::string>{"add1:1"});
+
+  Players[2].IsHuman = false;
+  OpenTradeScreen();
+  EXPECT_EQ(built, 1);
+}
+
+}  // namespace

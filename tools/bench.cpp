@@ -1,0 +1,516 @@
+// zelvoria-bench: what a frame, a present, start-up and the rules cost, side
+// by side with the floor (copying a frame) and with the same board frame
+// composed by QPainter. Prints medians and ratios; run it from the build
+// folder (it finds data/ beside tools/) or give the data folder as argument.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/main.h"
+#include "computer/computer.h"
+#include "game/buildscreen.h"
+#include "game/rules.h"
+#include "game/state.h"
+#include "platform/display.h"
+#include "platform/pointer.h"
+#include "platform/timers.h"
+#include "platform/window.h"
+#include "present/board.h"
+#include "present/lists.h"
+#include "present/squarecard.h"
+#include "present/title.h"
+#include "trade/offer.h"
+#include "trade/screen.h"
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+const TClock::time_point gProgramStart = TClock::now();
+
+double MicrosSince(TClock::time_point t) {
+  return std::chrono::duration<double, std::micro>(TClock::now() - t).count();
+}
+
+// Median microseconds of one call: a warm-up, then single timed calls until
+// both a count and a time budget are reached.
+double Median(const std::function<void()>& body, int minRuns = 200, double budgetMs = 400) {
+  for (int i = 0; i < 10; ++i) body();
+  std::vector<double> samples;
+  const auto start = TClock::now();
+  while (int(samples.size()) < minRuns || MicrosSince(start) < budgetMs * 1000) {
+    const auto t = TClock::now();
+    body();
+    samples.push_back(MicrosSince(t));
+    if (samples.size() >= 20000) break;
+  }
+  std::nth_element(samples.begin(), samples.begin() + long(samples.size() / 2), samples.end());
+  return samples[samples.size() / 2];
+}
+
+void Row(const char* what, double us) { std::printf("  %-52s %9.1f us\n", what, us); }
+void Ratio(const char* what, double r, const char* target = "") {
+  std::printf("  %-52s %9.2f x %s\n", what, r, target);
+}
+
+// Counts the paints a widget receives, so a present is timed to its paint.
+class TPaintCounter : public QObject {
+ public:
+  int Paints = 0;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++Paints;
+    return QObject::eventFilter(o, e);
+  }
+};
+
+// Keeps the presented frame (to present it again later) and passes it on.
+class TCaptureDisplay : public plat::IDisplay {
+ public:
+  plat::IDisplay* Next = nullptr;
+  plat::TSurface Last;
+  void Present(const plat::TSurface& frame) override {
+    Last = frame;
+    if (Next) Next->Present(frame);
+  }
+};
+
+// ---- Game positions -------------------------------------------------------
+
+void Seat(int count, bool computersOnly) {
+  PlayerCount = int8_t(count);
+  for (int p = 1; p <= 4; ++p) {
+    TPlayer& pl = Players[p];
+    pl.IsHuman = !computersOnly && p == 1;
+    pl.Name = (pl.IsHuman ? "Player " : "Computer ") + std::to_string(p);
+    pl.Token = int8_t(p);
+    pl.Money = 1500;
+    pl.Position = 0;
+    pl.Bankrupt = false;
+  }
+  CurrentPlayer = 1;
+  NoGame = false;
+}
+
+// A game well under way: most squares owned, flags everywhere, houses and
+// hotels on complete groups, a few mortgages, a Chance card on show.
+void BoardPosition(int players) {
+  NewGame();
+  Seat(players, false);
+  int owner = 1;
+  for (int i = 0; i < 40; ++i) {
+    TSquare& sq = Squares[i];
+    if (sq.NotForSale || SquareGroup(i) == 0) continue;
+    sq.Owner = int8_t(owner);
+    sq.Sold = true;
+    owner = owner % players + 1;
+  }
+  // Whole groups for the buildings: group 1 (1, 3), group 3 (11, 13, 14), group 8 (37, 39).
+  for (int s : {1, 3}) Squares[s].Owner = 1, Squares[s].Houses = 5;
+  for (int s : {11, 13, 14}) Squares[s].Owner = 2, Squares[s].Houses = int8_t(2 + s % 3);
+  for (int s : {37, 39}) Squares[s].Owner = 1, Squares[s].Houses = 4;
+  Squares[5].Mortgaged = true;
+  Squares[28].Mortgaged = true;
+  UpdateGroupBuildable();
+  const int where[5] = {0, 13, 13, 24, 39};
+  for (int p = 1; p <= players; ++p) {
+    Players[p].Position = where[p];
+    View().PlaceToken(p);
+  }
+  ChanceDeck.Current = 3;
+  Die1 = 3;
+  Die2 = 4;
+  BBKocka.Visible = BBKocka.Enabled = false;
+  BBNext.Visible = BBNext.Enabled = true;
+  BBTrade.Visible = BBTrade.Enabled = true;
+  BBBuyLand.Visible = BBBuyLand.Enabled = true;
+  BBCard.Visible = true;
+  FadePlayers = true;
+  PlanetNames = true;
+  ScreenState = kBoardScreen;
+}
+
+void TradePosition() {
+  BoardPosition(4);
+  for (int i = 0; i < 40; ++i) Squares[i].Houses = 0;
+  ResetTradeOffer(1);
+  TradeOffer.Side[1].Player = 2;
+  PartnerIsComputer = false;
+  IL_Trade_1.Clear();
+  IL_Trade_2.Clear();
+  int listed[2] = {0, 0};
+  for (int i = 0; i < 40; ++i) {
+    const int side = Squares[i].Owner == 1 ? 0 : Squares[i].Owner == 2 ? 1 : -1;
+    if (side < 0 || listed[side] >= 5) continue;
+    if (AddToOffer(i, Squares[i].Owner)) ++listed[side];
+  }
+  AddOfferMoney(1, 200);
+  AddOfferMoney(2, 50);
+  for (int i = 0; i < 200; ++i) TimerTradeAnimTimer();  // the pictures in their slots
+  ScreenState = kTradeScreen;
+}
+
+void BuildPosition() {
+  BoardPosition(4);
+  BuildSquare = 3;
+  Squares[3].Houses = 2;
+  Squares[1].Houses = 2;
+  ScreenState = kBuildScreen;
+}
+
+// ---- The peer: the board frame as a Qt developer would compose it ---------
+
+class TPeerBoard {
+ public:
+  QImage Frame{plat::TSurface::kWidth, plat::TSurface::kHeight, QImage::Format_RGB32};
+
+  void Paint() {
+    QPainter p(&Frame);
+    const TPlayer& cur = Players[CurrentPlayer];
+    Put(p, ILMisc[5], 0, 0);
+    Put(p, ILMisc[6], 0, 479);
+    for (int k = 1; k <= PlayerCount; ++k) {
+      const int x = 222 + 90 * (k - 1);
+      if (k == CurrentPlayer)
+        Blend(p, ILPCard[Players[k].Token], QRect(x, 527, 80, 60), PulseAlpha);
+      else
+        Put(p, ILPCard[Players[k].Token], x, 527);
+    }
+    PutCard(p, cur.Position);
+    for (int i = 0; i < 40; ++i) {
+      const TScreenItem& land = IL_Land[i];
+      Put(p, land, land.Left, land.Top);
+      const TSquare& sq = Squares[i];
+      if (sq.Owner < 1) continue;
+      Put(p, ILF[Players[sq.Owner].Token], land.Left, land.Top + 30);
+      if (sq.Mortgaged) Put(p, ILF[0], land.Left, land.Top + 30);
+      if (sq.Houses > 0) Put(p, IL_House[sq.Houses], land.Left, land.Top);
+    }
+    for (int k = 1; k <= PlayerCount; ++k) {
+      const TScreenItem& token = ILP[Players[k].Token];
+      if (k == CurrentPlayer)
+        Blend(p, token, QRect(token.Left, token.Top, 60, 60), PulseAlpha);
+      else
+        Put(p, token, token.Left, token.Top);
+    }
+    Put(p, ILDice[Die1 - 1], 160, 575);
+    Put(p, ILDice[Die2 - 1], 190, 575);
+    Put(p, ILChance[ChanceDeck.Current], 642, 501);
+    Put(p, ILButtons[16], 590, 535);
+    const int buttons[][3] = {{0, 8, 488},  {4, 8, 515},  {8, 8, 542},  {24, 8, 569},
+                              {2, 84, 488}, {6, 84, 515}, {10, 84, 542}};
+    for (const auto& b : buttons) Put(p, ILButtons[b[0]], b[1], b[2]);
+    p.setFont(QGuiApplication::font());
+    for (int k = 1; k <= PlayerCount; ++k) {
+      const int x = 230 + 90 * (k - 1);
+      Text(p, x, 535, QString::fromStdString(Players[k].Name.Str()));
+      Text(p, x, 565, QString::number(Players[k].Money));
+    }
+    for (int k = 1; k <= PlayerCount; ++k)
+      if (k != CurrentPlayer) Put(p, ILMisc[0], 222 + 90 * (k - 1), 527);
+    for (int i = 0; i < 40; ++i)
+      Text(p, IL_Land[i].Left, IL_Land[i].Top, QString::fromStdString(Squares[i].Name.Str()));
+  }
+
+ private:
+  std::unordered_map<const plat::TPicture*, QImage> images_;
+
+  const QImage& Image(const TScreenItem& item) {
+    auto it = images_.find(&item.Prepared);
+    if (it != images_.end()) return it->second;
+    QImage img;
+    if (!item.Prepared.Empty()) {
+      const QImage wrap(reinterpret_cast<const uchar*>(item.Prepared.Pixels()),
+                        item.Prepared.Width(), item.Prepared.Height(), item.Prepared.Width() * 2,
+                        QImage::Format_RGB16);
+      img = wrap.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      if (item.Transparent)
+        for (int y = 0; y < img.height(); ++y) {
+          const uint16_t* src = item.Prepared.Pixels() + size_t(y) * size_t(img.width());
+          auto* row = reinterpret_cast<uint32_t*>(img.scanLine(y));
+          for (int x = 0; x < img.width(); ++x)
+            if (src[x] == item.PreparedKey) row[x] = 0;
+        }
+    }
+    return images_.emplace(&item.Prepared, std::move(img)).first->second;
+  }
+  void Put(QPainter& p, const TScreenItem& item, int x, int y) {
+    const QImage& img = Image(item);
+    if (!img.isNull()) p.drawImage(x, y, img);
+  }
+  void Blend(QPainter& p, const TScreenItem& item, QRect r, int alpha) {
+    const QImage& img = Image(item);
+    if (img.isNull()) return;
+    p.setOpacity(alpha / 255.0);
+    p.drawImage(r, img);
+    p.setOpacity(1.0);
+  }
+  void PutCard(QPainter& p, int square) {
+    const int g = SquareGroup(square);
+    if (g < 1 || g > 8) {
+      Put(p, ILMisc[9], 642, 501);
+      return;
+    }
+    Put(p, ILBack[30 + g - 1], 582, 527);
+    Put(p, ILCRent[0], 642, 530);
+    Put(p, ILCPrice[PricePanelIndex(square)], 642, 501);
+    Put(p, ILCRent[RentTableIndex(square)], 721, 530);
+    Put(p, ILCRent2[RentHeaderIndex(square)], 721, 501);
+  }
+  static void Text(QPainter& p, int x, int y, const QString& s) {
+    const QFontMetrics m = p.fontMetrics();
+    p.fillRect(QRect(x, y, m.horizontalAdvance(s), m.height()), Qt::black);
+    p.setPen(Qt::white);
+    p.drawText(x, y + m.ascent(), s);
+  }
+};
+
+// ---- Start-up as a whole process: the script driver -------------------------
+
+double ScriptStartupMs(const QString& driver, const QString& dataDir) {
+  if (!QFileInfo::exists(driver)) return -1;
+  QTemporaryDir dir;
+  const QString script = dir.filePath("start.txt");
+  std::ofstream(script.toStdString()) << "start\nwait 30\nquit\n";
+  std::vector<double> runs;
+  for (int i = 0; i < 5; ++i) {
+    QProcess proc;
+    proc.setWorkingDirectory(dataDir);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("QT_QPA_PLATFORM");  // the driver picks its own 800 x 600 offscreen screen
+    proc.setProcessEnvironment(env);
+    proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const auto t = TClock::now();
+    proc.start(driver, {script});
+    if (!proc.waitForFinished(20000) || proc.exitCode() != 0) return -1;
+    runs.push_back(MicrosSince(t) / 1000);
+  }
+  std::sort(runs.begin(), runs.end());
+  return runs[runs.size() / 2];
+}
+
+// An offscreen 1920 x 1080 screen unless a platform was chosen; the 1:1
+// window is simply sized 800 x 600 on it.
+std::string UseWideOffscreenScreen() {
+  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return {};
+  namespace fs = std::filesystem;
+  const fs::path config = fs::temp_directory_path() /
+                          ("zelvoria-bench-" + std::to_string(QCoreApplication::applicationPid()) +
+                           ".json");
+  std::ofstream(config) << R"({"windowFrameMargins": false, "screens": [{"name": "Screen",)"
+                           R"( "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                           R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.string().c_str());
+  return config.string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string config = UseWideOffscreenScreen();
+  QApplication app(argc, argv);
+  if (!config.empty()) std::filesystem::remove(config);
+  const double appUs = MicrosSince(gProgramStart);
+
+  const QString exeDir = QCoreApplication::applicationDirPath();
+  const QString dataDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : exeDir + "/../data";
+  if (!QFileInfo::exists(dataDir + "/coordinates.txt")) {
+    std::fprintf(stderr, "zelvoria-bench: no game data in %s (build zelvoria-data first)\n",
+                 qPrintable(dataDir));
+    return 1;
+  }
+  std::filesystem::current_path(dataDir.toStdString());
+  SetErrorReporter([](const std::string& m) { std::fprintf(stderr, "error: %s\n", m.c_str()); });
+
+  // ---- Start-up in process: up to the first title frame on the window ----
+  plat::TVirtualClock clock;
+  TScriptedRandom random;
+  plat::TFixedPointer pointer;
+  plat::InstallPointer(&pointer);
+  TPaintCounter paints;
+  auto startup = TClock::now();
+  plat::TGameWindow window;
+  window.installEventFilter(&paints);
+  plat::InstallDisplay(&window);
+  Tfmain game(TTimerHost::Of(clock), random);
+  try {
+    game.FormCreate();
+  } catch (const TFileError& e) {
+    std::fprintf(stderr, "zelvoria-bench: %s\n", e.what());
+    return 1;
+  }
+  const double formCreateUs = MicrosSince(startup);
+  window.ShowOnScreen();
+  PaintTitle();
+  while (paints.Paints == 0 && MicrosSince(startup) < 5e6) QApplication::processEvents();
+  const double firstFrameUs = MicrosSince(startup);
+  const double fromMainUs = MicrosSince(gProgramStart);
+
+  const double skinUs = Median([] { LoadSkin(); }, 5, 200);
+
+  // ---- Painting, frames dropped ----
+  plat::InstallDisplay(nullptr);
+  pointer.MoveTo(-1000, -1000);
+  BoardPosition(2);
+  const double board2 = Median([] { PaintBoard(); });
+  BoardPosition(4);
+  const double board4 = Median([] { PaintBoard(); });
+  TradePosition();
+  const double trade = Median([] { PaintTrade(); });
+  BuildPosition();
+  const double build = Median([] { PaintBuildScreen(); });
+  const double title = Median([] { PaintTitle(); });
+
+  if (getenv("PARTS")) {
+    BoardPosition(4);
+    auto& bb = plat::BackBuffer();
+    Row("bg", Median([&] { Draw(ILMisc[5], 0, 0); }));
+    Row("panel", Median([&] { Draw(ILMisc[6], 0, 479); }));
+    Row("tiles", Median([&] { for (int i = 0; i < 40; ++i) Draw(IL_Land[i], IL_Land[i].Left, IL_Land[i].Top); }));
+    Row("flags", Median([&] { for (int i = 0; i < 40; ++i) Draw(ILF[1], IL_Land[i].Left, IL_Land[i].Top+30); }));
+    Row("houses", Median([&] { for (int i = 0; i < 40; ++i) Draw(IL_House[3], IL_Land[i].Left, IL_Land[i].Top); }));
+    Row("blend", Median([&] { DrawBlended(ILP[1], {100,100,160,160}, 150); DrawBlended(ILPCard[1], {222,527,302,587}, 150); }));
+    Row("texts", Median([&] { for (int i = 0; i < 40; ++i) DrawText(IL_Land[i].Left, IL_Land[i].Top, Squares[i].Name.Str(), plat::kWhite, plat::kBlack); }));
+    Row("card", Median([&] { PaintSquareCard(3); }));
+    (void)bb;
+  }
+  // ---- The peer, on the same four-player board ----
+  BoardPosition(4);
+  TPeerBoard peer;
+  const double peerUs = Median([&peer] { peer.Paint(); });
+  const double board4Again = Median([] { PaintBoard(); });  // the same moment of the machine
+
+  // ---- The floor ----
+  std::vector<uint16_t> a(size_t(plat::TSurface::kWidth) * plat::TSurface::kHeight, 1), b(a.size());
+  const double copyUs = Median([&] { std::memcpy(b.data(), a.data(), a.size() * 2); });
+  plat::TSurface fillTarget;
+  uint16_t colour = 0;
+  const double fillUs = Median([&] { fillTarget.Fill(++colour); });
+
+  // ---- Presenting onto the window ----
+  TCaptureDisplay capture;
+  plat::InstallDisplay(&capture);
+  BoardPosition(4);
+  PulseAlpha = 150, PulseRising = true;
+  PaintBoard();
+  const plat::TSurface pulseA = capture.Last;
+  PaintBoard();
+  const plat::TSurface pulseB = capture.Last;
+  PaintTitle();
+  const plat::TSurface titleFrame = capture.Last;
+  plat::InstallDisplay(nullptr);
+
+  int missed = 0;
+  auto presentPair = [&](const plat::TSurface& x, const plat::TSurface& y) {
+    bool flip = false;
+    return Median([&] {
+      const int before = paints.Paints;
+      window.Present(flip ? x : y);
+      flip = !flip;
+      QApplication::processEvents();
+      if (paints.Paints == before) ++missed;
+    });
+  };
+  struct TPresentRow {
+    const char* what;
+    double us;
+  };
+  std::vector<TPresentRow> present;
+  plat::TRect pulseRect;
+  for (const QSize size : {QSize(800, 600), QSize(1920, 1080)}) {
+    window.setGeometry(QRect(QPoint(0, 0), size));
+    window.show();
+    QApplication::processEvents();
+    const bool wide = size.width() > 800;
+    present.push_back({wide ? "present full frame, 1920x1080" : "present full frame, 1:1",
+                       presentPair(titleFrame, pulseA)});
+    window.Present(pulseA);
+    QApplication::processEvents();
+    present.push_back({wide ? "present pulse only, 1920x1080" : "present pulse only, 1:1",
+                       presentPair(pulseA, pulseB)});
+    pulseRect = window.LastChanged();
+  }
+
+  // ---- The rules: four computer seats, nothing painted ----
+  game.DrawFrames = false;
+  game.SetActive(true);
+  auto newComputerGame = [] {
+    NewGame();
+    Seat(4, true);
+    ResetTradeOffer(1);
+    ScreenState = kBoardScreen;
+  };
+  newComputerGame();
+  int64_t turns = 0;
+  const int64_t virtualStart = clock.Now();
+  const auto rulesStart = TClock::now();
+  while (MicrosSince(rulesStart) < 1.5e6) {
+    const int before = CurrentPlayer;
+    clock.Advance(30);
+    if (CurrentPlayer != before) ++turns;
+    int alive = 0;
+    for (int p = 1; p <= 4; ++p) alive += !(Players[p].Bankrupt && Players[p].Money < 0);
+    if (alive < 2) newComputerGame();
+  }
+  const double rulesSec = MicrosSince(rulesStart) / 1e6;
+  const double virtualHours = double(clock.Now() - virtualStart) / 3.6e6;
+
+  const double scriptMs =
+      ScriptStartupMs(exeDir + "/../app/zelvoria-script", QDir::currentPath());
+
+  // ---- Report ----
+  std::printf("Space Zelvoria frame costs (medians)\n");
+  std::printf("painting into the back buffer, frames dropped:\n");
+  Row("board, 2 players (card, buildings, flags, pulse)", board2);
+  Row("board, 4 players", board4);
+  Row("trade screen, ten offered squares", trade);
+  Row("build screen", build);
+  Row("title", title);
+  std::printf("peer, the same 4-player board with QPainter on a QImage:\n");
+  Row("QPainter board frame", peerUs);
+  Row("our board frame, measured beside it", board4Again);
+  std::printf("floor (one 800x600x16 frame):\n");
+  Row("memcpy", copyUs);
+  Row("fill", fillUs);
+  std::printf("presenting onto the window (conversion + paint):\n");
+  for (const TPresentRow& r : present) Row(r.what, r.us);
+  std::printf("  pulse-only region: %d x %d at (%d, %d)%s\n", pulseRect.Right - pulseRect.Left,
+              pulseRect.Bottom - pulseRect.Top, pulseRect.Left, pulseRect.Top,
+              missed ? "  (some presents painted nothing!)" : "");
+  std::printf("start-up:\n");
+  Row("QApplication", appUs);
+  Row("window + Tfmain + FormCreate (skin included)", formCreateUs);
+  Row("... + first title frame presented and painted", firstFrameUs);
+  Row("program start to first title frame", fromMainUs);
+  Row("LoadSkin again (warm)", skinUs);
+  if (scriptMs >= 0)
+    std::printf("  %-52s %9.1f ms\n", "zelvoria-script start + wait 30 + quit, whole", scriptMs);
+  std::printf("rules (four computer seats, virtual clock, painting off):\n");
+  std::printf("  %-52s %9.0f /s  (%.1f virtual hours in %.2f s)\n", "turns", double(turns) / rulesSec,
+              virtualHours, rulesSec);
+  std::printf("ratios:\n");
+  Ratio("board frame / memcpy", board4Again / copyUs, "(target <= 5)");
+  Ratio("board frame / QPainter frame", board4Again / peerUs, "(target <= 0.5)");
+  Ratio("present 1920x1080 full / board frame", present[2].us / board4Again);
+  std::printf("  %-52s %s\n", "start-up to first frame < 300 ms",
+              fromMainUs < 300000 ? "yes" : "NO");
+
+  plat::InstallDisplay(nullptr);
+  plat::InstallPointer(nullptr);
+  SetErrorReporter(nullptr);
+  return 0;
+}

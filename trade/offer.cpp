@@ -1,0 +1,154 @@
+#include "trade/offer.h"
+
+#include "game/rules.h"
+
+namespace {
+
+TradeValueFn g_valuation = nullptr;
+ITradeView* g_tradeView = nullptr;
+void (*g_listBuilder)() = nullptr;
+
+void TellCleared(int side) {
+  if (g_tradeView) g_tradeView->SideCleared(side);
+}
+
+void EmptyList(TradeSide& s) {
+  for (int32_t& sq : s.Squares) sq = 0;
+  s.Count = 0;
+}
+
+bool Listed(const TradeSide& s, int square) {
+  for (int32_t sq : s.Squares)
+    if (sq == square) return true;
+  return false;
+}
+
+}  // namespace
+
+void SetTradeValuation(TradeValueFn fn) { g_valuation = fn; }
+void InstallTradeView(ITradeView* view) { g_tradeView = view; }
+void SetComputerListBuilder(void (*builder)()) { g_listBuilder = builder; }
+
+void ResetTradeOffer(int currentPlayer) {
+  for (TradeSide& s : TradeOffer.Side) {
+    s.Money = 0;
+    EmptyList(s);
+    s.Value = 0;
+  }
+  TradeOffer.Side[0].Player = currentPlayer;
+  TradeOffer.Side[1].Player = 0;
+  PartnerIsComputer = false;
+  TellCleared(1);
+  TellCleared(2);
+}
+
+bool AddToOffer(int square, int player) {
+  if (square < 0 || square > 39) return false;
+  const bool side1 = player == CurrentPlayer;
+  TradeSide& side = TradeOffer.Side[side1 ? 0 : 1];
+  const bool bankList = side1 && TradeOffer.Side[1].Player == 0;
+  const TSquare& sq = Squares[square];
+
+  // A listed square must belong to the side's player (the screen only offers
+  // such squares, but the computer's list building relies on it too).
+  if (player < 1 || player > 4 || sq.Owner != player) return false;
+  if (!side1 && player != TradeOffer.Side[1].Player) return false;
+  if (Listed(side, square)) return false;
+  if (sq.Houses > 0) return false;
+  if (bankList && MortgageMode && sq.Mortgaged) return false;
+  if (bankList && !MortgageMode && !sq.Mortgaged) return false;
+  if (GroupHouses(SquareGroup(square)) >= 1) return false;
+  if (side.Count >= 10) return false;
+
+  if (bankList) {
+    const int32_t half = sq.Price / 2;
+    if (MortgageMode)
+      TradeOffer.Side[1].Money += half;
+    else
+      TradeOffer.Side[0].Money += half;
+  }
+  side.Squares[side.Count] = square;
+  ++side.Count;
+  if (g_tradeView) g_tradeView->SquareOffered(side1 ? 1 : 2, square);
+
+  const int partner = TradeOffer.Side[1].Player;
+  if (g_valuation && Current().IsHuman && partner >= 1 && partner <= 4 &&
+      !Players[partner].IsHuman) {
+    const TTradeValue v = g_valuation(partner, CurrentPlayer, SquareGroup(square));
+    if (side1)
+      TradeOffer.Side[0].Value += v.GainValue;
+    else
+      TradeOffer.Side[1].Value += v.LossValue;
+  }
+  return true;
+}
+
+bool AddOfferMoney(int side, int amount) {
+  if (side != 1 && side != 2) return false;
+  if (amount <= 0) return false;
+  TradeSide& s = TradeOffer.Side[side - 1];
+  if (s.Player < 1 || s.Player > 4 || TradeOffer.Side[1].Player == 0) return false;
+  // Compare in 64 bits: a total past the 32-bit range is simply not covered.
+  if (int64_t(Players[s.Player].Money) < int64_t(s.Money) + amount) return false;
+  s.Money += amount;
+  return true;
+}
+
+void ClearSide1List() {
+  EmptyList(TradeOffer.Side[0]);
+  TradeOffer.Side[0].Money = 0;
+  TradeOffer.Side[1].Money = 0;
+  TellCleared(1);
+}
+
+void ClearBothSides() {
+  for (TradeSide& s : TradeOffer.Side) {
+    s.Money = 0;
+    EmptyList(s);
+    s.Value = 0;
+  }
+  TellCleared(1);
+  TellCleared(2);
+}
+
+void SettleTrade() {
+  const int c = TradeOffer.Side[0].Player;
+  const int p = TradeOffer.Side[1].Player;
+  if (c < 1 || c > 4 || p < 1 || p > 4 || c == p) return;
+  const TradeSide& s1 = TradeOffer.Side[0];
+  const TradeSide& s2 = TradeOffer.Side[1];
+  // Only squares still held by the giving side change hands, so a stale offer
+  // can never hand over someone else's square.
+  for (int k = 0; k < s1.Count && k < 10; ++k) {
+    TSquare& sq = Squares[s1.Squares[k]];
+    if (sq.Owner != c) continue;
+    sq.OwnerName = Players[p].Name.Str();
+    sq.Owner = static_cast<int8_t>(p);
+  }
+  for (int k = 0; k < s2.Count && k < 10; ++k) {
+    TSquare& sq = Squares[s2.Squares[k]];
+    if (sq.Owner != p) continue;
+    sq.OwnerName = Players[c].Name.Str();
+    sq.Owner = static_cast<int8_t>(c);
+  }
+  Players[c].Money += s2.Money - s1.Money;
+  Players[p].Money += s1.Money - s2.Money;
+}
+
+void ApplyBankList() {
+  TPlayer& c = Current();
+  const TradeSide& s1 = TradeOffer.Side[0];
+  if (MortgageMode)
+    c.Money += TradeOffer.Side[1].Money;
+  else
+    c.Money -= s1.Money;
+  for (int k = 0; k < s1.Count && k < 10; ++k)
+    Squares[s1.Squares[k]].Mortgaged = MortgageMode;
+}
+
+void OpenTradeScreen() {
+  PartnerIsComputer = false;
+  ResetTradeOffer(CurrentPlayer);
+  ScreenState = kTradeScreen;
+  if (!Current().IsHuman && g_listBuilder) g_listBuilder();
+}
