@@ -10,3 +10,11 @@ add_executable(present_tests
 target_link_libraries(present_tests PRIVATE present platform Qt6::Gui GTest::gtest)
 gtest_discover_tests(present_tests DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "${ZELVORIA_OFFSCREEN_ENV}")
+
+# The generated skins, loaded from the data folder the build makes.
+add_executable(generated_skin_tests present_main.cpp present_generated_test.cpp)
+target_link_libraries(generated_skin_tests PRIVATE present platform game Qt6::Gui GTest::gtest)
+target_compile_definitions(generated_skin_tests PRIVATE ZELVORIA_DATA_DIR="${CMAKE_BINARY_DIR}/data")
+add_dependencies(generated_skin_tests zelvoria-data)
+gtest_discover_tests(generated_skin_tests DISCOVERY_TIMEOUT 60
+  PROPERTIES ENVIRONMENT "${ZELVORIA_OFFSCREEN_ENV}")
