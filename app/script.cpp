@@ -36,6 +36,7 @@
 #include "platform/pointer.h"
 #include "platform/timers.h"
 #include "platform/window.h"
+#include "present/lists.h"
 
 namespace {
 
@@ -116,6 +117,14 @@ QJsonObject OfferJson() {
   return {{"Side", sides}};
 }
 
+// Where each item of a picture list stands, e.g. IL_Trade_1[5].Left.
+QJsonArray Places(const TPictureList& list) {
+  QJsonArray places;
+  for (int i = 0; i < list.Count(); ++i)
+    places.append(QJsonObject{{"Left", list[i].Left}, {"Top", list[i].Top}});
+  return places;
+}
+
 // The visible dialog (D1 or DOptions), or nullptr.
 QDialog* ShownDialog(const QString& name = {}) {
   for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -123,6 +132,26 @@ QDialog* ShownDialog(const QString& name = {}) {
     if (d && d->isVisible() && (name.isEmpty() || d->objectName() == name)) return d;
   }
   return nullptr;
+}
+
+// The named controls of a dialog: enabled, and the text, check or items they show.
+QJsonObject ControlsJson(const QDialog* dialog) {
+  QJsonObject controls;
+  if (!dialog) return controls;
+  for (const QWidget* w : dialog->findChildren<QWidget*>()) {
+    if (w->objectName().isEmpty()) continue;
+    QJsonObject c{{"Enabled", w->isEnabled()}, {"Visible", w->isVisible()}};
+    if (auto* edit = qobject_cast<const QLineEdit*>(w)) c["Text"] = edit->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(w); button && button->isCheckable())
+      c["Checked"] = button->isChecked();
+    if (auto* list = qobject_cast<const QListWidget*>(w)) {
+      QJsonArray items;
+      for (int i = 0; i < list->count(); ++i) items.append(list->item(i)->text());
+      c["Items"] = items;
+    }
+    controls[w->objectName()] = c;
+  }
+  return controls;
 }
 
 class TScript {
@@ -371,6 +400,9 @@ class TScript {
             {"BBTrade", Button(BBTrade)},
             {"BB_OK", Button(BB_OK)},
             {"TradeOffer", OfferJson()},
+            {"IL_Trade_1", Places(IL_Trade_1)},
+            {"IL_Trade_2", Places(IL_Trade_2)},
+            {"ILP", Places(ILP)},
             {"MortgageMode", MortgageMode},
             {"PartnerIsComputer", PartnerIsComputer},
             {"ComputerAccepts", ComputerAccepts},
@@ -378,7 +410,8 @@ class TScript {
             {"BuildGroup", BuildGroup},
             {"BuildLevel", BuildLevel},
             {"Timers", timers},
-            {"Dialog", shown ? shown->objectName() : QString()}};
+            {"Dialog", shown ? shown->objectName() : QString()},
+            {"Controls", ControlsJson(shown)}};
   }
 
   void Dump(const std::string& file) {

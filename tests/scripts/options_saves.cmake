@@ -1,0 +1,10 @@
+# Checks what options_saves.zs left in the data folder WORK.
+file(READ "${WORK}/zelvoria.ini" ini HEX)
+string(HEX "daylight\r\nno sound\r\nplanet names\r\nfade players\r\n1500\r\n" want)
+if(NOT ini STREQUAL want)
+  message(FATAL_ERROR "zelvoria.ini holds (hex) ${ini}, expected ${want}")
+endif()
+file(SIZE "${WORK}/Save/game1.sav" size)
+if(NOT size EQUAL 3104)
+  message(FATAL_ERROR "Save/game1.sav has ${size} bytes, expected 3104")
+endif()
