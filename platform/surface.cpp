@@ -308,7 +308,7 @@ namespace {
 
 constexpr size_t kTextCacheCap = kTextCacheLimit;
 
-using TTextKey = std::tuple<std::string, uint32_t, uint32_t, int>;
+using TTextKey = std::tuple<std::string, uint32_t, uint32_t, int, int>;
 
 struct TTextCache {
   std::map<TTextKey, TPicture> entries;
@@ -330,15 +330,16 @@ QString Decode(std::string_view text) {
   return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
-TPicture Render(std::string_view text, TRgb fore, TRgb back, int pixelSize) {
+TPicture Render(std::string_view text, TRgb fore, TRgb back, int pixelSize, int maxWidth) {
   TPicture out;
   if (text.empty() || QGuiApplication::instance() == nullptr) return out;
   QFont font = QGuiApplication::font();
   if (pixelSize > 0) font.setPixelSize(pixelSize);
   const QString s = Decode(text);
   const QFontMetrics metrics(font);
-  const int w = metrics.horizontalAdvance(s);
+  int w = metrics.horizontalAdvance(s);
   const int h = metrics.height();
+  if (maxWidth > 0 && w > maxWidth) w = maxWidth;
   if (w <= 0 || h <= 0) return out;
   QImage image(w, h, QImage::Format_RGB32);
   image.fill(QColor(back.R, back.G, back.B));
@@ -353,16 +354,16 @@ TPicture Render(std::string_view text, TRgb fore, TRgb back, int pixelSize) {
 }
 
 void DrawCachedText(TSurface& s, int x, int y, std::string_view text, TRgb fore, TRgb back,
-                    int pixelSize) {
+                    int pixelSize, int maxWidth = 0) {
   if (text.empty()) return;
   TTextCache& cache = Cache();
-  TTextKey key{std::string(text), Packed(fore), Packed(back), pixelSize};
+  TTextKey key{std::string(text), Packed(fore), Packed(back), pixelSize, maxWidth};
   auto it = cache.entries.find(key);
   if (it == cache.entries.end()) {
     // A plain flush keeps the cache bounded; a screen uses far fewer texts.
     if (cache.entries.size() >= kTextCacheCap) cache.entries.clear();
     ++cache.renders;
-    it = cache.entries.emplace(std::move(key), Render(text, fore, back, pixelSize)).first;
+    it = cache.entries.emplace(std::move(key), Render(text, fore, back, pixelSize, maxWidth)).first;
   }
   Draw(s, it->second, x, y, false, 0);
 }
@@ -376,6 +377,11 @@ void DrawText(TSurface& s, int x, int y, std::string_view text, TRgb textColour,
 void DrawTextSized(TSurface& s, int x, int y, std::string_view text, TRgb textColour, TRgb back,
                    int pixelSize) {
   DrawCachedText(s, x, y, text, textColour, back, pixelSize);
+}
+
+void DrawTextClipped(TSurface& s, int x, int y, std::string_view text, TRgb textColour, TRgb back,
+                     int maxWidth) {
+  DrawCachedText(s, x, y, text, textColour, back, 0, maxWidth);
 }
 
 TTextCacheStats TextCacheStats() { return {Cache().entries.size(), Cache().renders}; }

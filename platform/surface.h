@@ -92,6 +92,9 @@ void DrawBlended(TSurface& s, const TPicture& p, TRect r, int alpha, bool keyed,
 // Text with its top-left at (x, y) in the default UI font, `text` colour on a
 // box of `back` colour. Rendered text is cached, so repeating it is cheap.
 void DrawText(TSurface& s, int x, int y, std::string_view text, TRgb textColour, TRgb back);
+// As DrawText, cut off after maxWidth pixels (a label that must stay on its tile).
+void DrawTextClipped(TSurface& s, int x, int y, std::string_view text, TRgb textColour, TRgb back,
+                     int maxWidth);
 // Text in a given pixel size (the program's own card panels).
 void DrawTextSized(TSurface& s, int x, int y, std::string_view text, TRgb textColour, TRgb back,
                    int pixelSize);

@@ -184,7 +184,8 @@ void PaintBoard() {
 
   if (PlanetNames)
     for (int i = 0; i < 40; ++i)
-      DrawText(IL_Land[i].Left, IL_Land[i].Top, Squares[i].Name.Str(), plat::kWhite,
-               plat::kBlack);
+      // Cut at the tile's edge so neighbouring names stay readable.
+      plat::DrawTextClipped(plat::BackBuffer(), IL_Land[i].Left, IL_Land[i].Top,
+                            Squares[i].Name.Str(), plat::kWhite, plat::kBlack, 60);
   plat::PresentFrame();
 }

@@ -272,6 +272,25 @@ TEST(Text, SizedTextGrowsWithThePixelSize) {
   EXPECT_GT(b.right - b.left, a.right - a.left);
 }
 
+TEST(Text, ClippedTextStopsAtItsWidth) {
+  const uint16_t black = ToRgb565(kBlack), white = ToRgb565(kWhite);
+  const TRgb blueRgb{0, 0, 255};
+  TSurface whole, cut;
+  DrawText(whole, 10, 10, "Aurelia Starport Orbit", kWhite, blueRgb);
+  DrawTextClipped(cut, 10, 10, "Aurelia Starport Orbit", kWhite, blueRgb, 60);
+  const TBox a = Changed(whole, black, white, ToRgb565(blueRgb));
+  const TBox b = Changed(cut, black, white, ToRgb565(blueRgb));
+  ASSERT_GT(a.right - a.left, 60);
+  EXPECT_EQ(b.left, 10);
+  EXPECT_EQ(b.right, 70);
+  EXPECT_EQ(b.bottom, a.bottom);
+  // A text that fits is drawn whole.
+  TSurface shortText, shortCut;
+  DrawText(shortText, 10, 10, "Orb", kWhite, blueRgb);
+  DrawTextClipped(shortCut, 10, 10, "Orb", kWhite, blueRgb, 60);
+  EXPECT_TRUE(Same(shortText, shortCut));
+}
+
 TEST(Text, CacheStaysBounded) {
   ClearTextCache();
   TSurface s;

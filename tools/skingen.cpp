@@ -1590,8 +1590,8 @@ QImage BuildPanel(const TPalette& pal) {
   for (int i = 0; i <= 5; ++i) {
     const double x = 142 + 70 * i;
     Well(p, pal, QRectF(x - 4, 44, 68, 77), 5);
-    Planet(p, QPointF(x + 30, 78), 17, pal.Dark ? QColor(110, 116, 140) : QColor(170, 178, 200), kCraters,
-           uint32_t(40 + i));
+    // The slot stays empty: the level picture alone shows the level, so a
+    // dimmed (unaffordable) level reads as dimmed.
     Label(p, QRectF(x - 4, 106, 68, 14), names[i], 9, pal.Text, true, Qt::AlignCenter, shadow);
   }
   SquareCardWell(p, pal);
