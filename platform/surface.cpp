@@ -49,6 +49,20 @@ inline TLanes LoadLanes(const uint16_t* p) {
 }
 inline void StoreLanes(uint16_t* p, TLanes v) { std::memcpy(p, &v, sizeof v); }
 
+// A plain row copy; short rows (a tile, a run of a flag) inline, since a
+// library call per run would cost more than the copy.
+inline void CopyRow(uint16_t* d, const uint16_t* s, int n) {
+  if (n >= 64) {
+    std::memcpy(d, s, size_t(n) * sizeof(uint16_t));
+  } else if (n >= kLanes) {
+    int i = 0;
+    for (; i + kLanes <= n; i += kLanes) StoreLanes(d + i, LoadLanes(s + i));
+    if (i < n) StoreLanes(d + n - kLanes, LoadLanes(s + n - kLanes));
+  } else {
+    for (int i = 0; i < n; ++i) d[i] = s[i];
+  }
+}
+
 // One row of a keyed copy, as a select with no branch per pixel.
 inline void KeyRow(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
   const TLanes keys = TLanes{} + key;
@@ -200,7 +214,7 @@ void Draw(TSurface& s, const TPicture& p, int x, int y, bool keyed, uint16_t key
   if (!keyed) {
     for (int dy = c.y0; dy < c.y1; ++dy) {
       const uint16_t* src = p.Pixels() + size_t(dy - y) * size_t(p.Width()) + size_t(c.x0 - x);
-      std::copy(src, src + n, s.Pixels() + size_t(dy) * TSurface::kWidth + size_t(c.x0));
+      CopyRow(s.Pixels() + size_t(dy) * TSurface::kWidth + size_t(c.x0), src, n);
     }
     return;
   }
@@ -236,7 +250,7 @@ void Draw(TSurface& s, const TPicture& p, int x, int y, bool keyed, uint16_t key
       if (run.Keyed)
         KeyRow(dst + k0, src + k0, k1 - k0, key);
       else
-        std::copy(src + k0, src + k1, dst + k0);
+        CopyRow(dst + k0, src + k0, k1 - k0);
     }
   }
   flush(c.y1);

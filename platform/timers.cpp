@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
 
 namespace plat {
@@ -34,10 +35,12 @@ bool TQtTimers::ShouldRun(TimerId id) const {
 
 bool TQtTimers::Running(TimerId id) const { return entry(id).timer->isActive(); }
 
+int TQtTimers::RunningInterval(TimerId id) const { return entry(id).timer->interval(); }
+
 void TQtTimers::Restart(TimerId id) {
   Entry& e = entry(id);
   e.timer->stop();
-  if (ShouldRun(id)) e.timer->start(e.interval);
+  if (ShouldRun(id)) e.timer->start(std::max(e.interval, kTimerResolutionMs));
 }
 
 void TQtTimers::SetEnabled(TimerId id, bool on) {

@@ -14,6 +14,12 @@ class QTimer;
 
 namespace plat {
 
+// The finest interval a window timer really runs at, as with desktop UI
+// timers: a shorter request (the trade flight's 1 ms) ticks every 10 ms, so
+// an always-on timer does not wake the program a thousand times a second.
+// Interval() still reports what was asked for.
+inline constexpr int kTimerResolutionMs = 10;
+
 // Start states are those of StartupEnabled/StartupInterval. Enabling a
 // disabled timer or changing a running timer's interval restarts its
 // countdown; an interval of 0 or less never fires. The frame timer DXTimer
@@ -35,6 +41,8 @@ class TQtTimers : public ITimers {
   bool ApplicationActive() const { return active_; }
   // Whether the Qt timer is really counting (enabled, and not gated).
   bool Running(TimerId id) const;
+  // The interval the Qt timer really counts: Interval(), at least kTimerResolutionMs.
+  int RunningInterval(TimerId id) const;
 
  private:
   struct Entry {

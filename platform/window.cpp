@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QWindow>
 
@@ -65,7 +66,25 @@ TPoint TGameWindow::MapToSurface(QPoint local) const {
   return {int(std::floor(x)), int(std::floor(y))};
 }
 
-TPoint TGameWindow::Position() const { return MapToSurface(mapFromGlobal(QCursor::pos())); }
+TPoint TGameWindow::Position() const {
+  return MapToSurface(tracked_ ? pointerAt_ : mapFromGlobal(QCursor::pos()));
+}
+
+void TGameWindow::Track(QMouseEvent* event) {
+  const QPointF at = event->position();
+  pointerAt_ = QPoint(int(std::floor(at.x())), int(std::floor(at.y())));
+  tracked_ = true;
+}
+
+void TGameWindow::mouseMoveEvent(QMouseEvent* event) {
+  Track(event);
+  QWidget::mouseMoveEvent(event);
+}
+
+void TGameWindow::leaveEvent(QEvent* event) {
+  tracked_ = false;
+  QWidget::leaveEvent(event);
+}
 
 void TGameWindow::SetShape(TPointerShape shape) {
   if (shape == shape_) return;
@@ -77,63 +96,77 @@ void TGameWindow::Present(const TSurface& frame) {
   const uint16_t* next = frame.Pixels();
   uint16_t* cur = shown_.data();
   const size_t rowBytes = size_t(kW) * sizeof(uint16_t);
-  int top = 0, bottom = kH;
-  while (top < kH && std::memcmp(next + size_t(top) * kW, cur + size_t(top) * kW, rowBytes) == 0)
-    ++top;
-  if (top == kH) {
-    lastChanged_ = {};
-    return;
-  }
-  while (std::memcmp(next + size_t(bottom - 1) * kW, cur + size_t(bottom - 1) * kW, rowBytes) == 0)
-    --bottom;
-  int left = kW, right = 0;
-  for (int y = top; y < bottom; ++y) {
-    const uint16_t* a = next + size_t(y) * kW;
-    const uint16_t* b = cur + size_t(y) * kW;
-    int l = 0;
-    while (l < left && a[l] == b[l]) ++l;
-    left = std::min(left, l);
-    int r = kW;
-    while (r > right && a[r - 1] == b[r - 1]) --r;
-    right = std::max(right, r);
-  }
-  for (int y = top; y < bottom; ++y)
-    std::memcpy(cur + size_t(y) * kW + left, next + size_t(y) * kW + left,
-                size_t(right - left) * sizeof(uint16_t));
-  lastChanged_ = {left, top, right, bottom};
+  lastChanged_ = {};
+  lastParts_.clear();
   const QRectF area = SurfaceArea();
   const double sx = area.width() / kW, sy = area.height() / kH;
-  const QRectF changed(area.left() + left * sx, area.top() + top * sy, (right - left) * sx,
-                       (bottom - top) * sy);
-  update(changed.toAlignedRect().adjusted(-1, -1, 1, 1));
+  QRegion dirty;
+  TRect all{kW, kH, 0, 0};
+  for (int band = 0; band < kH; band += kBandRows) {
+    int left = kW, right = 0, top = -1, bottom = 0;
+    for (int y = band; y < std::min(band + kBandRows, kH); ++y) {
+      const uint16_t* a = next + size_t(y) * kW;
+      const uint16_t* b = cur + size_t(y) * kW;
+      if (std::memcmp(a, b, rowBytes) == 0) continue;
+      if (top < 0) top = y;
+      bottom = y + 1;
+      int l = 0;
+      while (l < left && a[l] == b[l]) ++l;
+      left = std::min(left, l);
+      int r = kW;
+      while (r > right && a[r - 1] == b[r - 1]) --r;
+      right = std::max(right, r);
+    }
+    if (top < 0) continue;
+    for (int y = top; y < bottom; ++y)
+      std::memcpy(cur + size_t(y) * kW + left, next + size_t(y) * kW + left,
+                  size_t(right - left) * sizeof(uint16_t));
+    lastParts_.push_back({left, top, right, bottom});
+    all = {std::min(all.Left, left), std::min(all.Top, top), std::max(all.Right, right),
+           std::max(all.Bottom, bottom)};
+    const QRectF changed(area.left() + left * sx, area.top() + top * sy, (right - left) * sx,
+                         (bottom - top) * sy);
+    dirty += changed.toAlignedRect().adjusted(-1, -1, 1, 1);
+  }
+  if (lastParts_.empty()) return;
+  lastChanged_ = all;
+  update(dirty);
 }
 
 void TGameWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QRect exposed = event->rect();
-  painter.fillRect(exposed, Qt::black);
   const QRectF area = SurfaceArea();
-  if (area.width() <= 0 || area.height() <= 0) return;
-  const double sx = area.width() / kW, sy = area.height() / kH;
-  // The source pixels under the exposed part, one pixel wider on each side
-  // so rounding leaves no seam; the painter clips to the exposed region.
-  const int x0 = std::clamp(int(std::floor((exposed.left() - area.left()) / sx)) - 1, 0, kW);
-  const int y0 = std::clamp(int(std::floor((exposed.top() - area.top()) / sy)) - 1, 0, kH);
-  const int x1 = std::clamp(int(std::ceil((exposed.right() + 1 - area.left()) / sx)) + 1, 0, kW);
-  const int y1 = std::clamp(int(std::ceil((exposed.bottom() + 1 - area.top()) / sy)) + 1, 0, kH);
-  if (x0 >= x1 || y0 >= y1) return;
-  const QRectF source(x0, y0, x1 - x0, y1 - y0);
-  const QRectF target(area.left() + x0 * sx, area.top() + y0 * sy, (x1 - x0) * sx, (y1 - y0) * sy);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(target, *image_, source);
+  for (const QRect& exposed : event->region()) {
+    painter.fillRect(exposed, Qt::black);
+    if (area.width() <= 0 || area.height() <= 0) continue;
+    const double sx = area.width() / kW, sy = area.height() / kH;
+    // The source pixels under the exposed part, one pixel wider on each side
+    // so rounding leaves no seam; the painter clips to the exposed region.
+    const int x0 = std::clamp(int(std::floor((exposed.left() - area.left()) / sx)) - 1, 0, kW);
+    const int y0 = std::clamp(int(std::floor((exposed.top() - area.top()) / sy)) - 1, 0, kH);
+    const int x1 = std::clamp(int(std::ceil((exposed.right() + 1 - area.left()) / sx)) + 1, 0, kW);
+    const int y1 = std::clamp(int(std::ceil((exposed.bottom() + 1 - area.top()) / sy)) + 1, 0, kH);
+    if (x0 >= x1 || y0 >= y1) continue;
+    const QRectF source(x0, y0, x1 - x0, y1 - y0);
+    const QRectF target(area.left() + x0 * sx, area.top() + y0 * sy, (x1 - x0) * sx,
+                        (y1 - y0) * sy);
+    // Each part on its own: a wider source would paint over the next part.
+    painter.save();
+    painter.setClipRect(exposed);
+    painter.drawImage(target, *image_, source);
+    painter.restore();
+  }
 }
 
 void TGameWindow::mousePressEvent(QMouseEvent* event) {
+  Track(event);
   if (event->button() == Qt::LeftButton) pressed_ = true;
   QWidget::mousePressEvent(event);
 }
 
 void TGameWindow::mouseReleaseEvent(QMouseEvent* event) {
+  Track(event);
   if (event->button() == Qt::LeftButton && pressed_) {
     pressed_ = false;
     if (rect().contains(event->position().toPoint()) && OnClick) OnClick();

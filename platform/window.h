@@ -28,7 +28,15 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   // The changed rectangle of the last Present, in surface pixels (empty when
   // nothing changed).
   TRect LastChanged() const { return lastChanged_; }
+  // The same change as the rectangles actually repainted: one per band of
+  // kBandRows rows that changed, so that two small changes far apart (a
+  // pulsing card and a pulsing token) do not repaint everything between.
+  static constexpr int kBandRows = 30;
+  const std::vector<TRect>& LastChangedParts() const { return lastParts_; }
 
+  // The pointer as the last mouse event over the window saw it; before the
+  // first one, and after the pointer left, asked of the platform (a round
+  // trip to the X server per call, too slow for a dozen tests a frame).
   TPoint Position() const override;
   void SetShape(TPointerShape shape) override;
   TPointerShape Shape() const override { return shape_; }
@@ -46,6 +54,8 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -57,8 +67,12 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   std::vector<uint16_t> shown_;
   QImage* image_ = nullptr;  // wraps shown_
   TRect lastChanged_;
+  std::vector<TRect> lastParts_;
   TPointerShape shape_ = TPointerShape::Hand;
   bool pressed_ = false;
+  bool tracked_ = false;  // pointerAt_ holds the last mouse event's window point
+  QPoint pointerAt_;
+  void Track(QMouseEvent* event);
   bool active_ = false;
   QMetaObject::Connection stateConnection_;
 };

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <utility>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -61,6 +62,27 @@ double Median(const std::function<void()>& body, int minRuns = 200, double budge
   }
   std::nth_element(samples.begin(), samples.begin() + long(samples.size() / 2), samples.end());
   return samples[samples.size() / 2];
+}
+
+// Medians of two bodies run alternately, so that both see the same moments
+// of a machine whose speed swings: the fair base for a ratio.
+std::pair<double, double> MedianPair(const std::function<void()>& a,
+                                     const std::function<void()>& b, int runs = 400) {
+  for (int i = 0; i < 10; ++i) a(), b();
+  std::vector<double> sa, sb;
+  for (int i = 0; i < runs; ++i) {
+    auto t = TClock::now();
+    a();
+    sa.push_back(MicrosSince(t));
+    t = TClock::now();
+    b();
+    sb.push_back(MicrosSince(t));
+  }
+  auto median = [](std::vector<double>& v) {
+    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
+  return {median(sa), median(sb)};
 }
 
 void Row(const char* what, double us) { std::printf("  %-52s %9.1f us\n", what, us); }
@@ -375,28 +397,17 @@ int main(int argc, char** argv) {
   const double build = Median([] { PaintBuildScreen(); });
   const double title = Median([] { PaintTitle(); });
 
-  if (getenv("PARTS")) {
-    BoardPosition(4);
-    auto& bb = plat::BackBuffer();
-    Row("bg", Median([&] { Draw(ILMisc[5], 0, 0); }));
-    Row("panel", Median([&] { Draw(ILMisc[6], 0, 479); }));
-    Row("tiles", Median([&] { for (int i = 0; i < 40; ++i) Draw(IL_Land[i], IL_Land[i].Left, IL_Land[i].Top); }));
-    Row("flags", Median([&] { for (int i = 0; i < 40; ++i) Draw(ILF[1], IL_Land[i].Left, IL_Land[i].Top+30); }));
-    Row("houses", Median([&] { for (int i = 0; i < 40; ++i) Draw(IL_House[3], IL_Land[i].Left, IL_Land[i].Top); }));
-    Row("blend", Median([&] { DrawBlended(ILP[1], {100,100,160,160}, 150); DrawBlended(ILPCard[1], {222,527,302,587}, 150); }));
-    Row("texts", Median([&] { for (int i = 0; i < 40; ++i) DrawText(IL_Land[i].Left, IL_Land[i].Top, Squares[i].Name.Str(), plat::kWhite, plat::kBlack); }));
-    Row("card", Median([&] { PaintSquareCard(3); }));
-    (void)bb;
-  }
   // ---- The peer, on the same four-player board ----
   BoardPosition(4);
   TPeerBoard peer;
-  const double peerUs = Median([&peer] { peer.Paint(); });
-  const double board4Again = Median([] { PaintBoard(); });  // the same moment of the machine
+  const auto [board4Again, peerUs] = MedianPair([] { PaintBoard(); }, [&peer] { peer.Paint(); });
 
   // ---- The floor ----
   std::vector<uint16_t> a(size_t(plat::TSurface::kWidth) * plat::TSurface::kHeight, 1), b(a.size());
   const double copyUs = Median([&] { std::memcpy(b.data(), a.data(), a.size() * 2); });
+  BoardPosition(4);
+  const auto [boardBesideCopy, copyBesideBoard] = MedianPair(
+      [] { PaintBoard(); }, [&] { std::memcpy(b.data(), a.data(), a.size() * 2); }, 1000);
   plat::TSurface fillTarget;
   uint16_t colour = 0;
   const double fillUs = Median([&] { fillTarget.Fill(++colour); });
@@ -421,7 +432,7 @@ int main(int argc, char** argv) {
       const int before = paints.Paints;
       window.Present(flip ? x : y);
       flip = !flip;
-      QApplication::processEvents();
+      for (int i = 0; i < 100 && paints.Paints == before; ++i) QApplication::processEvents();
       if (paints.Paints == before) ++missed;
     });
   };
@@ -431,6 +442,7 @@ int main(int argc, char** argv) {
   };
   std::vector<TPresentRow> present;
   plat::TRect pulseRect;
+  int pulseParts = 0, pulsePixels = 0;
   for (const QSize size : {QSize(800, 600), QSize(1920, 1080)}) {
     window.setGeometry(QRect(QPoint(0, 0), size));
     window.show();
@@ -443,6 +455,12 @@ int main(int argc, char** argv) {
     present.push_back({wide ? "present pulse only, 1920x1080" : "present pulse only, 1:1",
                        presentPair(pulseA, pulseB)});
     pulseRect = window.LastChanged();
+    pulseParts = 0;
+    pulsePixels = 0;
+    for (const plat::TRect& r : window.LastChangedParts()) {
+      ++pulseParts;
+      pulsePixels += (r.Right - r.Left) * (r.Bottom - r.Top);
+    }
   }
 
   // ---- The rules: four computer seats, nothing painted ----
@@ -482,13 +500,16 @@ int main(int argc, char** argv) {
   Row("title", title);
   std::printf("peer, the same 4-player board with QPainter on a QImage:\n");
   Row("QPainter board frame", peerUs);
-  Row("our board frame, measured beside it", board4Again);
+  Row("our board frame, run alternately with it", board4Again);
   std::printf("floor (one 800x600x16 frame):\n");
   Row("memcpy", copyUs);
+  Row("memcpy, run alternately with the board frame", copyBesideBoard);
+  Row("board frame, run alternately with memcpy", boardBesideCopy);
   Row("fill", fillUs);
   std::printf("presenting onto the window (conversion + paint):\n");
   for (const TPresentRow& r : present) Row(r.what, r.us);
-  std::printf("  pulse-only region: %d x %d at (%d, %d)%s\n", pulseRect.Right - pulseRect.Left,
+  std::printf("  pulse-only change: %d pixels in %d bands, within %d x %d at (%d, %d)%s\n",
+              pulsePixels, pulseParts, pulseRect.Right - pulseRect.Left,
               pulseRect.Bottom - pulseRect.Top, pulseRect.Left, pulseRect.Top,
               missed ? "  (some presents painted nothing!)" : "");
   std::printf("start-up:\n");
@@ -503,8 +524,10 @@ int main(int argc, char** argv) {
   std::printf("  %-52s %9.0f /s  (%.1f virtual hours in %.2f s)\n", "turns", double(turns) / rulesSec,
               virtualHours, rulesSec);
   std::printf("ratios:\n");
-  Ratio("board frame / memcpy", board4Again / copyUs, "(target <= 5)");
-  Ratio("board frame / QPainter frame", board4Again / peerUs, "(target <= 0.5)");
+  Ratio("board frame / memcpy (run alternately)", boardBesideCopy / copyBesideBoard,
+        "(target <= 5)");
+  Ratio("board frame / QPainter frame (run alternately)", board4Again / peerUs,
+        "(target <= 0.5)");
   Ratio("present 1920x1080 full / board frame", present[2].us / board4Again);
   std::printf("  %-52s %s\n", "start-up to first frame < 300 ms",
               fromMainUs < 300000 ? "yes" : "NO");
