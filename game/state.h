@@ -146,7 +146,7 @@ struct TGameState {
 
 extern TGameState G;
 
-// The spec-named globals, as references into G, so rules read like the rules.
+// The globals under their rules names, as references into G.
 inline auto& Players = G.Players;
 inline auto& Squares = G.Squares;
 inline auto& PlayerCount = G.PlayerCount;
