@@ -110,6 +110,7 @@ void ApplyChanceCard(int card) {
       int target = pl.Position <= 12 ? 12 : pl.Position <= 28 ? 28 : 12;
       StartCardWalk(target);
       if (OwnedByOther(target)) {
+        Random().Reseed();  // a throw like any other
         int d = Random().Uniform(IRandom::Purpose::Die, 1, 6);
         PayOwner(Squares[target].Owner, 10 * d);
       }
