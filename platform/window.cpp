@@ -24,8 +24,8 @@ constexpr int kH = TSurface::kHeight;
 
 TGameWindow::TGameWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), shown_(size_t(kW) * kH, 0) {
-  image_ = new QImage(reinterpret_cast<uchar*>(shown_.data()), kW, kH, kW * 2,
-                      QImage::Format_RGB16);
+  mirror_ = new QImage(kW, kH, QImage::Format_RGB32);
+  mirror_->fill(Qt::black);
   setAttribute(Qt::WA_OpaquePaintEvent);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::black);
@@ -38,7 +38,7 @@ TGameWindow::TGameWindow(QWidget* parent)
 
 TGameWindow::~TGameWindow() {
   QObject::disconnect(stateConnection_);
-  delete image_;
+  delete mirror_;
 }
 
 void TGameWindow::ShowOnScreen() {
@@ -118,9 +118,19 @@ void TGameWindow::Present(const TSurface& frame) {
       right = std::max(right, r);
     }
     if (top < 0) continue;
-    for (int y = top; y < bottom; ++y)
+    for (int y = top; y < bottom; ++y) {
       std::memcpy(cur + size_t(y) * kW + left, next + size_t(y) * kW + left,
                   size_t(right - left) * sizeof(uint16_t));
+      const uint16_t* src = next + size_t(y) * kW;
+      auto* out = reinterpret_cast<uint32_t*>(mirror_->scanLine(y));
+      for (int x = left; x < right; ++x) {
+        // 5/6/5 bits widened by repeating their top bits, as Qt converts RGB16.
+        const uint32_t c = src[x];
+        const uint32_t r = (c >> 11) & 0x1f, g = (c >> 5) & 0x3f, b = c & 0x1f;
+        out[x] = 0xff000000u | (((r << 3) | (r >> 2)) << 16) | (((g << 2) | (g >> 4)) << 8) |
+                 ((b << 3) | (b >> 2));
+      }
+    }
     lastParts_.push_back({left, top, right, bottom});
     all = {std::min(all.Left, left), std::min(all.Top, top), std::max(all.Right, right),
            std::max(all.Bottom, bottom)};
@@ -154,7 +164,7 @@ void TGameWindow::paintEvent(QPaintEvent* event) {
     // Each part on its own: a wider source would paint over the next part.
     painter.save();
     painter.setClipRect(exposed);
-    painter.drawImage(target, *image_, source);
+    painter.drawImage(target, *mirror_, source);
     painter.restore();
   }
 }

@@ -65,7 +65,9 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   void UpdateActive();
 
   std::vector<uint16_t> shown_;
-  QImage* image_ = nullptr;  // wraps shown_
+  // The shown frame in the window's own 32-bit format, kept up to date band by band,
+  // so a repaint scales without converting (and without Qt's worker threads).
+  QImage* mirror_ = nullptr;
   TRect lastChanged_;
   std::vector<TRect> lastParts_;
   TPointerShape shape_ = TPointerShape::Hand;
