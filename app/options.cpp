@@ -202,9 +202,12 @@ void TDOptions::BBDelClick() {
 
 void TDOptions::BBSaveClick() {
   if (NoGame) return;
+  const std::string name = Edit1->text().toStdString();
+  // The full file name goes back into the box before writing, so a failed save
+  // leaves it there; a refused name stays as typed.
+  if (SaveNameProblem(name).empty()) Edit1->setText(Q(SaveFileName(name)));
   try {
-    const std::string file = SaveGame(Edit1->text().toStdString());
-    Edit1->setText(Q(file));
+    SaveGame(name);
   } catch (const std::exception& e) {
     ReportError(e.what());
     return;

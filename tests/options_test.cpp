@@ -299,6 +299,14 @@ TEST_F(OptionsTest, FailedSaveOrLoadIsReportedAndChangesNothing) {
   EXPECT_EQ(Edit1()->text(), "a\\b");  // the name stays for another try
   EXPECT_EQ(Entries(List("FLB")), (std::vector<std::string>{"short.sav"}));
   EXPECT_TRUE(dlg->isVisible());
+
+  // A file error: the box keeps the name as it was to be written.
+  QDir(Q("Save")).removeRecursively();
+  Type("game1");
+  Button("BBSave")->click();
+  EXPECT_EQ(gReported.size(), 3u);
+  EXPECT_EQ(Edit1()->text(), "game1.sav");
+  EXPECT_TRUE(dlg->isVisible());
 }
 
 TEST_F(OptionsTest, DeleteRemovesTheListedFileAndNeverAnEscapingName) {
