@@ -16,16 +16,6 @@
 
 namespace {
 
-class TCapture : public plat::IDisplay {
- public:
-  void Present(const plat::TSurface& frame) override {
-    Frame = frame;
-    ++Frames;
-  }
-  plat::TSurface Frame;
-  int Frames = 0;
-};
-
 // One skin for the whole suite; the game state is set afresh for each test.
 class PaintTest : public ::testing::Test {
  protected:
@@ -39,25 +29,8 @@ class PaintTest : public ::testing::Test {
   }
 
   void SetUp() override {
-    ResetGameState();
-    AppDir = app_->Path();
-    ReadBoardCoords();
-    CreatePictureLists();
-    LoadSkin();
-    for (int i = 0; i < 40; ++i) {
-      WriteBoardTableSquare(i, Squares[i]);
-      Squares[i].Name = "Sq" + std::to_string(i);
-    }
-    PlayerCount = 2;
-    CurrentPlayer = 1;
+    StartPaintTestGame(*app_);
     FadePlayers = false;
-    const char* names[] = {"", "Ann", "Bob", "Cyd", "Dan"};
-    for (int p = 1; p <= 4; ++p) {
-      Players[p].Name = names[p];
-      Players[p].Token = int8_t(p);
-      Players[p].Money = 1500;
-      Players[p].IsHuman = true;
-    }
     plat::InstallDisplay(&capture_);
     plat::InstallPointer(&pointer_);
     plat::BackBuffer().Fill(0);
@@ -71,7 +44,7 @@ class PaintTest : public ::testing::Test {
   static uint16_t Skin(const char* file) { return SkinPixel(file); }
 
   static TTestAppDir* app_;
-  TCapture capture_;
+  TFrameCapture capture_;
   plat::TFixedPointer pointer_;
   TPresentView view_;
 };

@@ -1,5 +1,9 @@
 #include "present_skin.h"
 
+#include "game/rules.h"
+#include "game/state.h"
+#include "present/lists.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -110,3 +114,25 @@ std::string TTestAppDir::Coordinates() {
   }
   return s;
 }
+
+void StartPaintTestGame(const TTestAppDir& appDir) {
+  ResetGameState();
+  AppDir = appDir.Path();
+  ReadBoardCoords();
+  CreatePictureLists();
+  LoadSkin();
+  for (int i = 0; i < 40; ++i) {
+    WriteBoardTableSquare(i, Squares[i]);
+    Squares[i].Name = "Sq" + std::to_string(i);
+  }
+  PlayerCount = 2;
+  CurrentPlayer = 1;
+  const char* names[] = {"", "Ann", "Bob", "Cyd", "Dan"};
+  for (int p = 1; p <= 4; ++p) {
+    Players[p].Name = names[p];
+    Players[p].Token = int8_t(p);
+    Players[p].Money = 1500;
+    Players[p].IsHuman = true;
+  }
+}
+

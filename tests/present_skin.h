@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display.h"
 #include "platform/surface.h"
 
 struct TSkinFile {
@@ -39,3 +40,20 @@ class TTestAppDir {
 
 // The square the test coordinates place at (90, 210).
 constexpr int kSquareAt90x210 = 5;
+
+// The last frame presented, for tests that look at what a painter showed.
+class TFrameCapture : public plat::IDisplay {
+ public:
+  void Present(const plat::TSurface& frame) override {
+    Frame = frame;
+    ++Frames;
+  }
+  plat::TSurface Frame;
+  int Frames = 0;
+};
+
+// A fresh game painted from the skin in `appDir`: board table with names
+// "Sq<i>", two human players Ann and Bob (seats 3 and 4 Cyd and Dan), tokens
+// by seat number, 1500 each, player 1 to move.
+void StartPaintTestGame(const TTestAppDir& appDir);
+

@@ -18,16 +18,6 @@
 #include "present_skin.h"
 #include "trade/screen.h"
 
-class TLastFrame : public plat::IDisplay {
- public:
-  void Present(const plat::TSurface& frame) override {
-    Frame = frame;
-    ++Frames;
-  }
-  plat::TSurface Frame;
-  int Frames = 0;
-};
-
 class ScreensTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -40,25 +30,8 @@ class ScreensTest : public ::testing::Test {
   }
 
   void SetUp() override {
-    ResetGameState();
-    AppDir = app_->Path();
-    ReadBoardCoords();
-    CreatePictureLists();
-    LoadSkin();
+    StartPaintTestGame(*app_);
     SetTradePositions();
-    for (int i = 0; i < 40; ++i) {
-      WriteBoardTableSquare(i, Squares[i]);
-      Squares[i].Name = "Sq" + std::to_string(i);
-    }
-    PlayerCount = 2;
-    CurrentPlayer = 1;
-    const char* names[] = {"", "Ann", "Bob", "Cyd", "Dan"};
-    for (int p = 1; p <= 4; ++p) {
-      Players[p].Name = names[p];
-      Players[p].Token = int8_t(p);
-      Players[p].Money = 1500;
-      Players[p].IsHuman = true;
-    }
     NoGame = false;
     ScreenState = kBoardScreen;
     InstallTimers(&timers_);
@@ -118,5 +91,5 @@ class ScreensTest : public ::testing::Test {
   TPresentView view_;
   TTradeScreenView tradeView_;
   plat::TFixedPointer pointer_;
-  TLastFrame display_;
+  TFrameCapture display_;
 };
