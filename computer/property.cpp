@@ -7,10 +7,6 @@ namespace {
 
 constexpr int kReserve = 200;
 
-// Whether the running plan is a sale: a sale only ever lowers streets, so a
-// street already at or below the target is left alone instead of being raised.
-bool g_planIsSale = false;
-
 bool OwnedBy(const TSquare& sq, int player) { return sq.Owner == player; }
 
 }  // namespace
@@ -54,7 +50,7 @@ bool PlanGroupBuild(int group) {
   BuildGroup = group;
   BuildLevel = n;
   BuildSquare = f;
-  g_planIsSale = false;
+  BuildPlanIsSale = false;
   return true;
 }
 
@@ -78,7 +74,7 @@ void PlanGroupSale(int group) {
   BuildGroup = group;
   BuildLevel = t;
   BuildSquare = f;
-  g_planIsSale = true;
+  BuildPlanIsSale = true;
   ScreenState = kBuildScreen;
   Timers().SetEnabled(TimerId::Timer_Build, true);
 }
@@ -102,7 +98,7 @@ void Timer_BuildTimer() {
   TSquare& sq = Squares[BuildSquare];
   // The plan belongs to the player whose streets these are: after a cancelled
   // run the turn may have passed, and nobody else pays for them.
-  const bool applies = sq.Owner == CurrentPlayer && (!g_planIsSale || sq.Houses > BuildLevel);
+  const bool applies = sq.Owner == CurrentPlayer && (!BuildPlanIsSale || sq.Houses > BuildLevel);
   if (applies) {
     Current().Money -= LevelChangeCost(BuildSquare, BuildLevel);
     sq.Houses = static_cast<int8_t>(BuildLevel);

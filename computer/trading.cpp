@@ -21,10 +21,14 @@ void ComputerPropose() {
   Timers().SetEnabled(TimerId::Timer_Propose, true);
 }
 
+// One-shot, switched off here as well: the frame loop that stops it on the
+// board does not run while the program is inactive, and a second firing would
+// move the money again.
 void Timer_ProposeTimer() {
-  // The answer was given to a computer partner; if the partner has been
-  // switched away meanwhile there is nobody left to accept.
-  if (ComputerAccepts && PartnerIsComputer) SettleTrade();
+  Timers().SetEnabled(TimerId::Timer_Propose, false);
+  // The answer was given to a computer partner on the trade screen; once the
+  // screen was left (Cancel) or the partner switched away, it is dropped.
+  if (ComputerAccepts && PartnerIsComputer && ScreenState == kTradeScreen) SettleTrade();
   View().SetPointerVisible(true);
   ScreenState = kBoardScreen;
 }
@@ -53,9 +57,13 @@ void BuildComputerBankList() {
   Timers().SetEnabled(TimerId::Timer_Mortgage, true);
 }
 
+// One-shot for the same reason as Timer_ProposeTimer: applied twice, the list
+// would pay its money twice.
 void Timer_MortgageTimer() {
-  // Only the current player's own bank list is applied.
-  if (TradeOffer.Side[1].Player == 0 && TradeOffer.Side[0].Player == CurrentPlayer)
+  Timers().SetEnabled(TimerId::Timer_Mortgage, false);
+  // Only the current player's own bank list, still on the trade screen, is applied.
+  if (TradeOffer.Side[1].Player == 0 && TradeOffer.Side[0].Player == CurrentPlayer &&
+      ScreenState == kTradeScreen)
     ApplyBankList();
   ScreenState = kBoardScreen;
 }

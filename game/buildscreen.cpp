@@ -62,11 +62,7 @@ void PaintTiles() {
       DrawBlended(land, TileRect(land), PulseAlpha);
     else
       Draw(land, L, T);
-    const TSquare& sq = Squares[i];
-    if (sq.Owner < 1 || sq.Owner > 4) continue;
-    Draw(ILF[Players[sq.Owner].Token], L, T + 30);
-    if (sq.Mortgaged) Draw(ILF[0], L, T + 30);
-    if (sq.Houses > 0) Draw(IL_House[sq.Houses], L, T);
+    DrawSquareMarks(i, true);
   }
 }
 

@@ -142,6 +142,8 @@ struct TGameState {
   // The computer's running build or sale plan.
   int32_t BuildGroup = 0;
   int32_t BuildLevel = 0;  // -1 after every finished run
+  // A sale only lowers streets: one already at or below the target is left alone.
+  bool BuildPlanIsSale = false;
 };
 
 extern TGameState G;
@@ -189,6 +191,7 @@ inline auto& ComputerAccepts = G.ComputerAccepts;
 inline auto& NeedMoney = G.NeedMoney;
 inline auto& BuildGroup = G.BuildGroup;
 inline auto& BuildLevel = G.BuildLevel;
+inline auto& BuildPlanIsSale = G.BuildPlanIsSale;
 
 // Every game global back to its initial value (the board stays empty until NewGame).
 void ResetGameState();

@@ -85,14 +85,8 @@ void PaintCards() {
 
 void PaintTiles() {
   for (int i = 0; i < 40; ++i) {
-    const TScreenItem& land = IL_Land[i];
-    const int L = land.Left, T = land.Top;
-    Draw(land, L, T);
-    const TSquare& sq = Squares[i];
-    if (sq.Owner < 1 || sq.Owner > 4) continue;
-    Draw(ILF[Players[sq.Owner].Token], L, T + 30);
-    if (sq.Mortgaged) Draw(ILF[0], L, T + 30);
-    if (sq.Houses > 0) Draw(IL_House[sq.Houses], L, T);
+    Draw(IL_Land[i], IL_Land[i].Left, IL_Land[i].Top);
+    DrawSquareMarks(i, true);
   }
 }
 
@@ -156,6 +150,16 @@ void PaintComputerButtons() {
 }
 
 }  // namespace
+
+void DrawSquareMarks(int square, bool buildings) {
+  const TScreenItem& land = IL_Land[square];
+  const int L = land.Left, T = land.Top;
+  const TSquare& sq = Squares[square];
+  if (sq.Owner < 1 || sq.Owner > 4) return;
+  Draw(ILF[Players[sq.Owner].Token], L, T + 30);
+  if (sq.Mortgaged) Draw(ILF[0], L, T + 30);
+  if (buildings && sq.Houses > 0) Draw(IL_House[sq.Houses], L, T);
+}
 
 void PaintBoard() {
   const TPlayer& cur = Cur();

@@ -2,6 +2,8 @@
 // scripted chance, a plain timer table and a view that remembers the pointer.
 #pragma once
 
+#include "give_square.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -67,14 +69,8 @@ class ComputerTest : public ::testing::Test {
     ResetGameState();
   }
 
-  // Hands a square to a player as a purchase would.
   static void Give(int square, int player, int houses = 0, bool mortgaged = false) {
-    TSquare& s = Squares[square];
-    s.Owner = static_cast<int8_t>(player);
-    s.OwnerName = Players[player].Name.Str();
-    s.Sold = true;
-    s.Houses = static_cast<int8_t>(houses);
-    s.Mortgaged = mortgaged;
+    GiveSquare(square, player, houses, mortgaged);
   }
 
   bool On(TimerId id) const { return timers.Enabled(id); }

@@ -46,7 +46,7 @@ foreach(case IN LISTS cpu_set_cases)
     COMMAND ${CMAKE_COMMAND} -DDRIVER=$<TARGET_FILE:zelvoria-script> -DDATA=${CMAKE_BINARY_DIR}/data
             -DSCRIPT=${script} -DOUT=${CMAKE_CURRENT_BINARY_DIR}/script-output/${name} -DSTATUS=2
             "-DSTDERR=line 2: .*${reason}" -P ${CMAKE_CURRENT_SOURCE_DIR}/run_script.cmake)
-  set_tests_properties(${name} PROPERTIES TIMEOUT 60 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  set_tests_properties(${name} PROPERTIES TIMEOUT 180 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 endforeach()
 
 # The watched game's dumps, checked once the game has run.

@@ -68,16 +68,16 @@ TEST_F(PropertyTest, BuildPlanKeepsTheReserve) {
 
 TEST_F(PropertyTest, PlanIsAppliedStreetByStreet) {
   GiveGroup(2, 1, 1);
-  Players[1].Money = 1000;
-  BuildGroup = 2;
-  BuildLevel = 3;
-  BuildSquare = 6;
+  Players[1].Money = 600;  // level 3 keeps 200 (500), level 4 would not (650)
+  ASSERT_TRUE(PlanGroupBuild(2));
+  ASSERT_EQ(BuildLevel, 3);
+  ASSERT_EQ(BuildSquare, 6);
   ScreenState = kBuildScreen;
   timers.SetEnabled(TimerId::Timer_Build, true);
 
   Timer_BuildTimer();
   EXPECT_EQ(Levels(2), (std::vector<int>{3, 1, 1}));
-  EXPECT_EQ(Players[1].Money, 900);
+  EXPECT_EQ(Players[1].Money, 500);
   EXPECT_EQ(BuildSquare, 8);
   EXPECT_EQ(ScreenState, kBuildScreen);
   Timer_BuildTimer();
@@ -85,7 +85,7 @@ TEST_F(PropertyTest, PlanIsAppliedStreetByStreet) {
   EXPECT_EQ(BuildSquare, 9);
   Timer_BuildTimer();
   EXPECT_EQ(Levels(2), (std::vector<int>{3, 3, 3}));
-  EXPECT_EQ(Players[1].Money, 700);
+  EXPECT_EQ(Players[1].Money, 300);
   EXPECT_EQ(ScreenState, kBoardScreen);
   EXPECT_EQ(BuildLevel, -1);
   EXPECT_FALSE(On(TimerId::Timer_Build));

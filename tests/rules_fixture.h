@@ -2,6 +2,8 @@
 // a view that counts its calls and a names file of 40 lines.
 #pragma once
 
+#include "give_square.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -79,14 +81,8 @@ class RulesTest : public ::testing::Test {
     ScreenState = kBoardScreen;
   }
 
-  // Hands a square to a player as a purchase would.
   static void Give(int square, int player, int houses = 0, bool mortgaged = false) {
-    TSquare& s = Squares[square];
-    s.Owner = static_cast<int8_t>(player);
-    s.OwnerName = Players[player].Name.Str();
-    s.Sold = true;
-    s.Houses = static_cast<int8_t>(houses);
-    s.Mortgaged = mortgaged;
+    GiveSquare(square, player, houses, mortgaged);
   }
 
   // Steps the walk as the frame loop does; returns the number of steps taken.

@@ -3,6 +3,8 @@
 // table and a display that keeps the last frame.
 #pragma once
 
+#include "give_square.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,14 +57,8 @@ class ScreensTest : public ::testing::Test {
     ResetGameState();
   }
 
-  // Hands a square to a player as a purchase would.
   static void Give(int square, int player, int houses = 0, bool mortgaged = false) {
-    TSquare& s = Squares[square];
-    s.Owner = static_cast<int8_t>(player);
-    s.OwnerName = Players[player].Name.Str();
-    s.Sold = true;
-    s.Houses = static_cast<int8_t>(houses);
-    s.Mortgaged = mortgaged;
+    GiveSquare(square, player, houses, mortgaged);
   }
 
   // The pointer in the middle of an item.

@@ -61,6 +61,28 @@ TEST_F(ProposalTest, OfferBelowTheLossIsRefused) {
   EXPECT_EQ(ScreenState, kBoardScreen);
 }
 
+// The answer fires once: while the program is inactive the frame loop does not
+// switch the timer off, and a second answer would move the money again.
+TEST_F(ProposalTest, AnswerIsOneShot) {
+  AddOfferMoney(1, 400);
+  ComputerPropose();
+  ASSERT_TRUE(ComputerAccepts);
+  Timer_ProposeTimer();
+  EXPECT_FALSE(On(TimerId::Timer_Propose));
+  EXPECT_EQ(Players[1].Money, 600);
+}
+
+TEST_F(ProposalTest, AnswerAfterCancelIsDropped) {
+  AddOfferMoney(1, 400);
+  ComputerPropose();
+  ASSERT_TRUE(ComputerAccepts);
+  ScreenState = kBoardScreen;  // Cancel, before any board frame switched the timer off
+  Timer_ProposeTimer();
+  EXPECT_EQ(Squares[6].Owner, 2);
+  EXPECT_EQ(Players[1].Money, 1000);
+  EXPECT_EQ(Players[2].Money, 100);
+}
+
 TEST_F(TradingTest, MoneyForNothingIsAccepted) {
   Players[3].IsHuman = false;
   Players[1].Money = 100;
@@ -119,6 +141,7 @@ TEST_F(BankListTest, MortgageListStopsOnceTheDebtIsCovered) {
     Timer_MortgageTimer();
     EXPECT_EQ(Players[2].Money, c.after);
     EXPECT_EQ(ScreenState, kBoardScreen);
+    EXPECT_FALSE(On(TimerId::Timer_Mortgage));  // one-shot: the list pays once
     for (int s : {1, 3, 5})
       EXPECT_EQ(Squares[s].Mortgaged, std::count(c.listed.begin(), c.listed.end(), s) == 1) << s;
   }

@@ -133,10 +133,7 @@ void PaintTrade() {
       DrawBlended(land, {L, T, L + 60, T + 60}, PulseAlpha);
     else
       Draw(land, L, T);
-    const TSquare& sq = Squares[i];
-    if (sq.Owner < 1 || sq.Owner > 4) continue;
-    Draw(ILF[Players[sq.Owner].Token], L, T + 30);
-    if (sq.Mortgaged) Draw(ILF[0], L, T + 30);
+    DrawSquareMarks(i, false);  // the trade screen shows no buildings
   }
 
   if (!BankMode()) {
