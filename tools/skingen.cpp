@@ -342,7 +342,7 @@ QString ChestText(int n) {
     case 6: return "Lucky find in the cargo hold: collect 10.";
     case 7: return "Your birthday in orbit: collect 50 from every other player.";
     case 8: return "Fuel refund: collect 20.";
-    case 9: return "Navigation fee: collect 25.";
+    case 9: return "Star-chart prize: collect 25.";
     case 10: return "Smuggling caught! Go straight to jail. No 200 for passing Start.";
   }
   return {};
