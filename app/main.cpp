@@ -137,24 +137,16 @@ void Tfmain::FormCreate() {
   ScreenState = kTitleScreen;
 }
 
+// Each step tests the screen as it stands then: a computer's plan made on the
+// board shows its build screen in the same tick.
 void Tfmain::DXTimerTimer() {
-  switch (ScreenState) {
-    case kTitleScreen:
-      if (DrawFrames) PaintTitle();
-      break;
-    case kBoardScreen:
-      BoardFrameRules();
-      if (!Moving && DrawFrames) PaintBoard();
-      break;
-    case kTradeScreen:
-      if (DrawFrames) PaintTrade();
-      break;
-    case kBuildScreen:
-      if (DrawFrames) PaintBuildScreen();
-      break;
-    default:
-      break;
+  if (ScreenState == kTitleScreen && DrawFrames) PaintTitle();
+  if (ScreenState == kBoardScreen) {
+    BoardFrameRules();
+    if (!Moving && DrawFrames) PaintBoard();
   }
+  if (ScreenState == kTradeScreen && DrawFrames) PaintTrade();
+  if (ScreenState == kBuildScreen && DrawFrames) PaintBuildScreen();
   if (Moving) WalkStep();
 }
 
