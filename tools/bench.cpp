@@ -432,6 +432,8 @@ int main(int argc, char** argv) {
       const int before = paints.Paints;
       window.Present(flip ? x : y);
       flip = !flip;
+      // A frame equal to the one shown changes nothing and paints nothing.
+      if (window.LastChangedParts().empty()) return;
       for (int i = 0; i < 100 && paints.Paints == before; ++i) QApplication::processEvents();
       if (paints.Paints == before) ++missed;
     });
