@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -71,6 +72,9 @@ TDOptions::TDOptions(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setModal(true);
   setFixedSize(471, 384);
+  QFont small = font();  // the fixed layout is made for a small UI font, as the start dialog
+  small.setPixelSize(11);
+  setFont(small);
 
   GroupBox1 = new QGroupBox(QStringLiteral("Load / Save"), this);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
