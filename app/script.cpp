@@ -30,8 +30,6 @@
 #include <variant>
 #include <vector>
 
-#include <unistd.h>
-
 #include "app/dstart.h"
 #include "app/main.h"
 #include "app/options.h"
@@ -39,6 +37,7 @@
 #include "game/services.h"
 #include "game/state.h"
 #include "platform/display.h"
+#include "platform/offscreen.h"
 #include "platform/pointer.h"
 #include "platform/timers.h"
 #include "platform/window.h"
@@ -652,18 +651,6 @@ class TScript {
   bool closed_ = false;
 };
 
-// The offscreen platform with an 800 x 600 screen, unless one was chosen.
-std::string UseOffscreenScreen() {
-  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return {};
-  namespace fs = std::filesystem;
-  const fs::path config =
-      fs::temp_directory_path() / ("zelvoria-screen-" + std::to_string(::getpid()) + ".json");
-  std::ofstream(config) << R"({"windowFrameMargins": false, "screens": [{"name": "Screen",)"
-                           R"( "x": 0, "y": 0, "width": 800, "height": 600,)"
-                           R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.string().c_str());
-  return config.string();
-}
 
 }  // namespace
 
@@ -672,7 +659,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: zelvoria-script SCRIPT   (or - for standard input)\n";
     return 2;
   }
-  const std::string config = UseOffscreenScreen();
+  const std::string config = plat::UseOffscreenScreen(800, 600);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Space Zelvoria"));
   if (!config.empty()) std::filesystem::remove(config);

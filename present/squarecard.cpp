@@ -1,5 +1,6 @@
 #include "present/squarecard.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -29,7 +30,9 @@ TSquare BoardRow(int square) {
 void RenderPanel(TScreenItem& item, int w, int h, const std::vector<TPanelText>& texts) {
   static std::unique_ptr<plat::TSurface> scratch;
   if (!scratch) scratch = std::make_unique<plat::TSurface>();
-  scratch->Fill(plat::ToRgb565(plat::kBlack));
+  // Only the panel's own corner is read back, so only that is cleared.
+  for (int y = 0; y < h; ++y)
+    std::fill_n(scratch->Pixels() + size_t(y) * plat::TSurface::kWidth, w, plat::ToRgb565(plat::kBlack));
   for (const TPanelText& t : texts)
     plat::DrawTextSized(*scratch, t.X, t.Y, t.Text, plat::kWhite, plat::kBlack, kPanelFontPx);
   // Back to 8-bit channels, bit-replicated so the panel converts to the same 565 values.

@@ -29,6 +29,7 @@
 #include "game/rules.h"
 #include "game/state.h"
 #include "platform/display.h"
+#include "platform/offscreen.h"
 #include "platform/pointer.h"
 #include "platform/timers.h"
 #include "platform/window.h"
@@ -325,25 +326,13 @@ double ScriptStartupMs(const QString& driver, const QString& dataDir) {
   return runs[runs.size() / 2];
 }
 
-// An offscreen 1920 x 1080 screen unless a platform was chosen; the 1:1
-// window is simply sized 800 x 600 on it.
-std::string UseWideOffscreenScreen() {
-  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return {};
-  namespace fs = std::filesystem;
-  const fs::path config = fs::temp_directory_path() /
-                          ("zelvoria-bench-" + std::to_string(QCoreApplication::applicationPid()) +
-                           ".json");
-  std::ofstream(config) << R"({"windowFrameMargins": false, "screens": [{"name": "Screen",)"
-                           R"( "x": 0, "y": 0, "width": 1920, "height": 1080,)"
-                           R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.string().c_str());
-  return config.string();
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string config = UseWideOffscreenScreen();
+  // An offscreen 1920 x 1080 screen unless a platform was chosen; the 1:1
+  // window is simply sized 800 x 600 on it.
+  const std::string config = plat::UseOffscreenScreen(1920, 1080);
   QApplication app(argc, argv);
   if (!config.empty()) std::filesystem::remove(config);
   const double appUs = MicrosSince(gProgramStart);
