@@ -6,12 +6,14 @@
 #include "app/main.h"
 #include "app/options.h"
 #include "platform/display.h"
+#include "platform/messages.h"
 #include "platform/pointer.h"
 #include "platform/random.h"
 #include "platform/timers.h"
 #include "platform/window.h"
 
 int main(int argc, char** argv) {
+  plat::InstallMessageFilter();  // Qt's chatter stays out unless plat::SetVerbose(true)
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Space Zelvoria"));
   QApplication::setApplicationDisplayName(QStringLiteral("Space Zelvoria"));

@@ -37,6 +37,7 @@
 #include "game/services.h"
 #include "game/state.h"
 #include "platform/display.h"
+#include "platform/messages.h"
 #include "platform/offscreen.h"
 #include "platform/pointer.h"
 #include "platform/timers.h"
@@ -659,6 +660,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: zelvoria-script SCRIPT   (or - for standard input)\n";
     return 2;
   }
+  plat::InstallMessageFilter();
   const std::string config = plat::UseOffscreenScreen(800, 600);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Space Zelvoria"));

@@ -1,6 +1,8 @@
 #include "platform/sound.h"
 
+#include <QAudioDevice>
 #include <QCoreApplication>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -18,6 +20,8 @@ bool TClickSound::Open(const std::string& path) {
   std::error_code ec;
   if (QCoreApplication::instance() == nullptr || !std::filesystem::is_regular_file(path, ec))
     return false;
+  // Without an audio output the click is silent: no effect, so nothing tries to play.
+  if (QMediaDevices::audioOutputs().isEmpty()) return true;
   effect_ = std::make_unique<QSoundEffect>();
   effect_->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
   return true;

@@ -18,12 +18,13 @@ class TClickSound {
   TClickSound& operator=(const TClickSound&) = delete;
 
   // Opens a file by its absolute path; false (and silent) when it is missing.
+  // Without an audio output the file is taken and the click stays silent.
   bool Open(const std::string& path);
   // Opens a file named relative to AppDir ("Sound\button.wav").
   bool OpenInAppDir(const std::string& relPath);
   // Starts the sound from its beginning, cutting off a sound still playing.
   void Play();
-  bool IsOpen() const { return effect_ != nullptr; }
+  bool Audible() const { return effect_ != nullptr; }
 
  private:
   std::unique_ptr<QSoundEffect> effect_;

@@ -1,5 +1,5 @@
-// The virtual clock and the Qt timers' start/stop rules, the random source
-// and the click sound.
+// The virtual clock and the Qt timers' start/stop rules, the random source,
+// the click sound and the filter on Qt's own messages.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QMediaDevices>
+
+#include "platform/messages.h"
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/timers.h"
@@ -190,6 +195,28 @@ TEST(ClockRandom, StaysInRangeAndReachesEveryValue) {
   EXPECT_EQ(random.Uniform(IRandom::Purpose::Card, 5, 5), 5);
 }
 
+// A tiny valid WAV: 8-bit mono, 8 samples.
+std::string WriteTinyWav(const std::string& name) {
+  const std::string path = testing::TempDir() + name;
+  std::ofstream out(path, std::ios::binary);
+  auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out << "RIFF";
+  u32(36 + 8);
+  out << "WAVEfmt ";
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(8000);
+  u32(8000);
+  u16(1);
+  u16(8);
+  out << "data";
+  u32(8);
+  out << std::string(8, char(0x80));
+  return path;
+}
+
 TEST(ClickSound, IsSilentAndHarmlessWithoutAFileOrADevice) {
   TClickSound missing;
   EXPECT_FALSE(missing.Open(testing::TempDir() + "zelvoria_no_such.wav"));
@@ -197,28 +224,42 @@ TEST(ClickSound, IsSilentAndHarmlessWithoutAFileOrADevice) {
   EXPECT_FALSE(missing.OpenInAppDir("Sound\\no_such.wav"));
   missing.Play();
 
-  // A tiny valid WAV: 8-bit mono, 8 samples.
-  const std::string path = testing::TempDir() + "zelvoria_click.wav";
-  {
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out << "RIFF";
-    u32(36 + 8);
-    out << "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(8000);
-    u32(8000);
-    u16(1);
-    u16(8);
-    out << "data";
-    u32(8);
-    out << std::string(8, char(0x80));
-  }
+  const std::string path = WriteTinyWav("zelvoria_click.wav");
   TClickSound sound;
   EXPECT_TRUE(sound.Open(path));
+  EXPECT_EQ(sound.Audible(), !QMediaDevices::audioOutputs().isEmpty());
   for (int i = 0; i < 3; ++i) sound.Play();
   std::filesystem::remove(path);
+}
+
+// Qt's own chatter (on a machine without sound: no audio server, no device)
+// stays out of the output unless verbose output is on; critical messages
+// always go out.
+TEST(MessageFilter, KeepsLibraryChatterOutUnlessVerbose) {
+  InstallMessageFilter();
+  SetVerbose(false);
+  testing::internal::CaptureStderr();
+  qWarning("zelvoria-test: a warning");
+  qInfo("zelvoria-test: some info");
+  qCritical("zelvoria-test: a critical message");
+  const std::string path = WriteTinyWav("zelvoria_quiet.wav");
+  {
+    TClickSound sound;
+    EXPECT_TRUE(sound.Open(path));
+    sound.Play();
+    QCoreApplication::processEvents();
+  }
+  const std::string quiet = testing::internal::GetCapturedStderr();
+  std::filesystem::remove(path);
+  const std::string critical = "zelvoria-test: a critical message\n";
+  const size_t at = quiet.find(critical);
+  ASSERT_NE(at, std::string::npos) << quiet;
+  EXPECT_EQ(std::string(quiet).erase(at, critical.size()), "") << quiet;
+
+  SetVerbose(true);
+  testing::internal::CaptureStderr();
+  qWarning("zelvoria-test: a warning");
+  const std::string verbose = testing::internal::GetCapturedStderr();
+  EXPECT_NE(verbose.find("zelvoria-test: a warning"), std::string::npos) << verbose;
+  EXPECT_TRUE(Verbose());
 }
