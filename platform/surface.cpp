@@ -344,11 +344,16 @@ QString Decode(std::string_view text) {
   return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
+QFont TextFont(int pixelSize) {
+  QFont font = QGuiApplication::font();
+  if (pixelSize > 0) font.setPixelSize(pixelSize);
+  return font;
+}
+
 TPicture Render(std::string_view text, TRgb fore, TRgb back, int pixelSize, int maxWidth) {
   TPicture out;
   if (text.empty() || QGuiApplication::instance() == nullptr) return out;
-  QFont font = QGuiApplication::font();
-  if (pixelSize > 0) font.setPixelSize(pixelSize);
+  const QFont font = TextFont(pixelSize);
   const QString s = Decode(text);
   const QFontMetrics metrics(font);
   int w = metrics.horizontalAdvance(s);
@@ -396,6 +401,12 @@ void DrawTextSized(TSurface& s, int x, int y, std::string_view text, TRgb textCo
 void DrawTextClipped(TSurface& s, int x, int y, std::string_view text, TRgb textColour, TRgb back,
                      int maxWidth) {
   DrawCachedText(s, x, y, text, textColour, back, 0, maxWidth);
+}
+
+TTextSize TextSize(std::string_view text, int pixelSize) {
+  if (text.empty() || QGuiApplication::instance() == nullptr) return {};
+  const QFontMetrics metrics(TextFont(pixelSize));
+  return {metrics.horizontalAdvance(Decode(text)), metrics.height()};
 }
 
 TTextCacheStats TextCacheStats() { return {Cache().entries.size(), Cache().renders}; }

@@ -99,6 +99,13 @@ void DrawTextClipped(TSurface& s, int x, int y, std::string_view text, TRgb text
 void DrawTextSized(TSurface& s, int x, int y, std::string_view text, TRgb textColour, TRgb back,
                    int pixelSize);
 
+// The box DrawText (pixelSize 0) or DrawTextSized fills for a text; 0 x 0
+// for an empty text or without a running Qt application.
+struct TTextSize {
+  int W = 0, H = 0;
+};
+TTextSize TextSize(std::string_view text, int pixelSize = 0);
+
 // How many rendered texts the cache holds and how many were ever rendered.
 struct TTextCacheStats {
   size_t Entries = 0;

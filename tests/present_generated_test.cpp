@@ -2,12 +2,14 @@
 // generated data folder exactly as the game reads it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game/rules.h"
 #include "game/services.h"
 #include "game/state.h"
 #include "platform/files.h"
+#include "platform/surface.h"
 #include "present/lists.h"
 
 namespace {
@@ -51,6 +53,35 @@ TEST_P(GeneratedSkinTest, LoadsEveryPicture) {
   for (int i : {10, 11, 12, 13, 14, 16, 17, 19, 30, 37}) EXPECT_TRUE(AllLoaded(ILBack, i, i)) << i;
   // Square names come from the skin's names file, all of them non-empty.
   for (int i = 0; i < 40; ++i) EXPECT_FALSE(Squares[i].Name.Empty()) << i;
+}
+
+// With "Planet names" on, each name is written at its tile's top-left corner
+// in the font the game draws with: it must fit the 60-pixel tile, and no
+// building may paint under it.
+TEST_P(GeneratedSkinTest, NamesFitTheirTilesClearOfTheBuildings) {
+  SkinName = GetParam();
+  NewGame();
+  ASSERT_NO_THROW(LoadSkin());
+  int labelHeight = 0;
+  for (int i = 0; i < 40; ++i) {
+    const plat::TTextSize label = plat::TextSize(Squares[i].Name.Str());
+    EXPECT_LE(label.W, 60) << i << " " << Squares[i].Name.Str();
+    labelHeight = std::max(labelHeight, label.H);
+  }
+  ASSERT_GT(labelHeight, 0);
+  for (int level = 1; level <= 5; ++level) {
+    const TScreenItem& house = IL_House[level];
+    const plat::TPicture& p = house.Prepared;
+    ASSERT_EQ(p.Width(), 60);
+    int under = 0, below = 0;
+    for (int y = 0; y < p.Height(); ++y)
+      for (int x = 0; x < p.Width(); ++x) {
+        const bool painted = p.Pixels()[y * p.Width() + x] != house.PreparedKey;
+        (y < labelHeight ? under : below) += painted;
+      }
+    EXPECT_EQ(under, 0) << "level " << level;
+    EXPECT_GT(below, 30) << "level " << level;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSkins, GeneratedSkinTest, ::testing::Values("space", "daylight"));

@@ -10,17 +10,17 @@
 
 namespace skingen {
 
+// Each name fits its 60-pixel tile in the game's default font (DejaVu Sans,
+// 12 px), where "Planet names" writes it.
 std::vector<std::string> SquareNames() {
-  return {"Start",          "Cinder",        "Cargo Crate",     "Ashfall",
-          "Income Tax",     "Orion Starport", "Glacia",         "Chance",
-          "Frostmere",      "Boreal",        "Asteroid Jail",   "Rosalind",
-          "Fusion Reactor", "Magenta Prime", "Orchid",          "Vega Starport",
-          "Amberon",        "Cargo Crate",   "Solara",          "Emberglow",
-          "Parking Orbit",  "Crimson",       "Chance",          "Scarlet Reach",
-          "Vermilion",      "Lyra Starport", "Aurelia",         "Goldhaven",
-          "Ice Harvester",  "Sunspire",      "Go to Jail",      "Verdantia",
-          "Jade Hollow",    "Cargo Crate",   "Evergreen",       "Sirius Starport",
-          "Chance",         "Neptara",       "Luxury Tax",      "Azure Crown"};
+  return {"Start",      "Cinder",     "Cargo",      "Ashfall",    "Customs",
+          "Mira Port",  "Glacia",     "Chance",     "Frostia",    "Boreal",
+          "Jail",       "Rosalind",   "Reactor",    "Magenta",    "Orchid",
+          "Vega Port",  "Amberon",    "Cargo",      "Solara",     "Pyrelle",
+          "Parking",    "Crimson",    "Chance",     "Scarlet",    "Vermilion",
+          "Lyra Port",  "Aurelia",    "Gildea",     "Ice Works",  "Sunspire",
+          "Go to Jail", "Verdantia",  "Jadeite",    "Cargo",      "Sylvan",
+          "Rigel Port", "Chance",     "Neptara",    "Lux Tax",    "Azurea"};
 }
 
 QString SquareName(int i) { return QString::fromStdString(SquareNames()[size_t(i)]); }

@@ -51,11 +51,14 @@ QImage MortgageMask(const TPalette& pal) {
   return Keyed(img, pal.Matte);
 }
 
-// Buildings: 1..4 domes along the top edge, 5 a space station, 0 an empty plot.
+// Buildings: 1..4 domes in a row near the top edge, 5 a space station, 0 an
+// empty plot. With "Planet names" on, the square's name covers the tile's top
+// rows (14 in the game's default font), so every mark starts below them.
 QImage House(const TPalette& pal, int level) {
   QImage img = Canvas(60, 60);
   QPainter p(&img);
   Begin(p);
+  p.translate(0, kBuildingsTop - 1);
   if (level == 0) {
     QPen pen(pal.Dark ? QColor(200, 210, 240) : QColor(40, 50, 90), 1.4, Qt::DashLine);
     p.setPen(pen);
@@ -125,8 +128,8 @@ QImage HouseLegend(const TPalette& pal) {
         if (a.pixelColor(x, y) == kFuchsia) a.setPixelColor(x, y, Qt::transparent);
     p.drawImage(at, a);
   };
-  keyedOver(dome, QPointF(-12, 28));
-  keyedOver(station, QPointF(30, 22));
+  keyedOver(dome, QPointF(-12, 29 - kBuildingsTop));
+  keyedOver(station, QPointF(30, 23 - kBuildingsTop));
   p.setFont(Font(9, true));
   p.setPen(pal.BigText);
   p.drawText(QRectF(2, 2, 75, 11), Qt::AlignLeft, "1-4: domes");

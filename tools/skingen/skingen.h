@@ -97,6 +97,7 @@ QImage BankCard(const TPalette& pal);
 QImage Net(const TPalette& pal);
 
 // marks.cpp
+inline constexpr int kBuildingsTop = 15;  // first row a building may paint
 QImage Flag(const TPalette& pal, int token);
 QImage MortgageMask(const TPalette& pal);
 QImage House(const TPalette& pal, int level);
