@@ -69,7 +69,7 @@ const std::vector<TExpected>& SkinTable() {
       {"Buttons", {"select"}, 20, 20},
       {"cc", Numbered("", 1, 10), 158, 99},
       {"chance", Numbered("", 1, 10), 158, 99},
-      {"Dice", Numbered("", 1, 6), 28, 24},
+      {"Dice", Numbered("", 1, 6), 28, 22},
       {"trade", Pairs({"1000", "500", "200", "100", "50", "10"}), 40, 22},
       {"trade", Pairs({"ok", "cancel", "propose"}), 100, 20},
       {"trade", Pairs({"LArrow", "RArrow"}), 20, 22},
@@ -174,6 +174,19 @@ TEST_P(SkinFiles, TokensAreNarrowAndFlagsMostlyClear) {
     for (int y = 0; y < flag.height(); ++y)
       for (int x = 0; x < flag.width(); ++x) painted += qAlpha(flag.pixel(x, y)) != 0;
     EXPECT_LT(painted, flag.width() * flag.height() / 3);
+  }
+}
+
+// The faces are drawn at (160, 575) and (190, 575): each stays in its 30
+// columns and ends above the toolbar's bottom frame (row 599) with a row to
+// spare, so its outline shows whole.
+TEST_P(SkinFiles, DiceFitTheirRoom) {
+  const QString skin = kData + "/Skins/" + GetParam();
+  for (int n = 1; n <= 6; ++n) {
+    SCOPED_TRACE(n);
+    const QRect box = PaintedBox(QImage(FindNoCase(skin, QString("Dice/%1.bmp").arg(n))));
+    ASSERT_FALSE(box.isEmpty());
+    for (int x : {160, 190}) EXPECT_TRUE(QRect(x, 575, 30, 23).contains(box.translated(x, 575)));
   }
 }
 

@@ -70,11 +70,13 @@ QImage Button(const TPalette& pal, int w, int h, const QString& label, bool lit,
   return Keyed(img, pal.Matte);
 }
 
+// Drawn at y 575 on a 600-pixel surface: the face ends two rows above the
+// toolbar's bottom frame, so its outline shows all round.
 QImage Die(const TPalette& pal, int n) {
-  QImage img = Canvas(28, 24);
+  QImage img = Canvas(28, 22);
   QPainter p(&img);
   Begin(p);
-  DieFace(p, QRectF(1.5, 0.5, 25, 23), n, false);
+  DieFace(p, QRectF(3.5, 0.5, 21, 21), n, false);
   p.end();
   return Keyed(img, pal.Matte);
 }
