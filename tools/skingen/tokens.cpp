@@ -206,12 +206,16 @@ QImage BankCard(const TPalette& pal) {
   return Opaque(img);
 }
 
-// The veil over cards not on turn: every other pixel dark, the rest the key.
+// The veil over cards not on turn, drawn after the names and money: a fine
+// dark grid over the card and its token, clear (the key) along the two text
+// rows, name at y 8 and money at y 38, each 14 rows high in the default font.
 QImage Net(const TPalette& pal) {
   QImage img(80, 60, QImage::Format_RGB888);
-  const QColor veil = pal.Dark ? QColor(6, 8, 22) : QColor(200, 210, 228);
+  const QColor veil = pal.Dark ? QColor(6, 8, 22) : QColor(40, 50, 80);
+  auto text = [](int y) { return (y >= 7 && y < 23) || (y >= 37 && y < 53); };
   for (int y = 0; y < 60; ++y)
-    for (int x = 0; x < 80; ++x) img.setPixelColor(x, y, (x + y) % 2 ? veil : kFuchsia);
+    for (int x = 0; x < 80; ++x)
+      img.setPixelColor(x, y, !text(y) && (x % 2 == 0 || y % 2 == 0) ? veil : kFuchsia);
   return img;
 }
 
