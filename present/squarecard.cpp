@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "game/rules.h"
 #include "game/state.h"
+#include "platform/display.h"
 #include "present/lists.h"
 
 namespace {
@@ -57,6 +59,17 @@ int SharedPanel(TPictureList& list, std::vector<std::vector<TPanelText>>& made, 
   made.push_back(texts);
   RenderPanel(list.Add(), w, h, texts);
   return firstIndex + int(made.size()) - 1;
+}
+
+// The street's name centred over its tile, from the game's own table, so a
+// loaded game shows the names it was saved with.
+void DrawStreetName(int square) {
+  constexpr int kLeft = 582, kWidth = 60, kTop = 501, kRoom = 26;
+  const std::string name = Squares[square].Name.Str();
+  const plat::TTextSize size = plat::TextSize(name);
+  const int x = kLeft + std::max(0, (kWidth - size.W) / 2);
+  const int y = kTop + std::max(0, (kRoom - size.H) / 2);
+  plat::DrawTextClipped(plat::BackBuffer(), x, y, name, plat::kWhite, plat::kBlack, kWidth);
 }
 
 void DrawSpecial(int small, int big) {
@@ -142,4 +155,5 @@ void PaintSquareCard(int square) {
   Draw(ILCPrice[PricePanelIndex(square)], 642, 501);
   Draw(ILCRent[RentTableIndex(square)], 721, 530);
   Draw(ILCRent2[RentHeaderIndex(square)], 721, 501);
+  DrawStreetName(square);
 }

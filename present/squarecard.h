@@ -25,5 +25,6 @@ int PricePanelIndex(int square);
 int RentHeaderIndex(int square);
 int RentTableIndex(int square);
 
-// The card of a square, drawn from (582, 501) over whatever is there.
+// The card of a square, drawn from (582, 501) over whatever is there; a
+// street's card carries its name above the tile.
 void PaintSquareCard(int square);

@@ -207,11 +207,24 @@ TEST_F(PaintTest, PlanetNamesAreWrittenOnTheirTiles) {
 
 // --- the square card ---
 
-std::vector<uint16_t> CardArea() {
+// The card without the street's name above its tile, or that band alone.
+std::vector<uint16_t> CardArea(bool nameBand = false) {
   std::vector<uint16_t> px;
   for (int y = 501; y < 600; ++y)
-    for (int x = 582; x < 800; ++x) px.push_back(plat::BackBuffer().At(x, y));
+    for (int x = 582; x < 800; ++x)
+      if ((y < 527 && x < 642) == nameBand) px.push_back(plat::BackBuffer().At(x, y));
   return px;
+}
+
+// Light pixels, as white text leaves them.
+int LightIn(int left, int top, int right, int bottom) {
+  int n = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) {
+      const uint16_t p = plat::BackBuffer().At(x, y);
+      n += (p >> 11) >= 16 && ((p >> 5) & 63) >= 32 && (p & 31) >= 16;
+    }
+  return n;
 }
 
 TEST_F(PaintTest, StreetsWithEqualValuesShareCardPanels) {
@@ -224,6 +237,7 @@ TEST_F(PaintTest, StreetsWithEqualValuesShareCardPanels) {
   EXPECT_NE(RentTableIndex(6), RentTableIndex(9));
   EXPECT_EQ(PricePanelIndex(10), -1);
 
+  // Alike but for the name over the tile.
   PaintSquareCard(6);
   const auto six = CardArea();
   plat::BackBuffer().Fill(0);
@@ -234,6 +248,33 @@ TEST_F(PaintTest, StreetsWithEqualValuesShareCardPanels) {
   EXPECT_NE(CardArea(), six);
   EXPECT_EQ(plat::BackBuffer().At(583, 528), Skin("Grounds\\2"));
   EXPECT_EQ(plat::BackBuffer().At(643, 598), Skin("Misc\\house"));
+}
+
+// The name comes from the game's table at paint time, so a loaded game's own
+// names show; it stays above the tile and off the price panel.
+TEST_F(PaintTest, StreetCardCarriesTheNameOverItsTile) {
+  PaintSquareCard(13);
+  const auto sq13 = CardArea(true);
+  EXPECT_GT(LightIn(582, 501, 642, 527), 20);
+  EXPECT_EQ(LightIn(582, 527, 642, 587), 0);
+
+  Squares[13].Name = "Loaded";
+  plat::BackBuffer().Fill(0);
+  PaintSquareCard(13);
+  EXPECT_NE(CardArea(true), sq13);
+
+  const auto rest = CardArea();
+  Squares[13].Name = "A name of twenty ch.";
+  plat::BackBuffer().Fill(0);
+  PaintSquareCard(13);
+  EXPECT_EQ(CardArea(), rest);
+  EXPECT_GT(LightIn(582, 501, 642, 527), 20);
+
+  for (int special : {0, 2, 5, 10, 12}) {
+    plat::BackBuffer().Fill(0);
+    PaintSquareCard(special);
+    EXPECT_EQ(LightIn(582, 501, 642, 527), 0) << special;
+  }
 }
 
 TEST_F(PaintTest, PanelsHoldTheBoardTableValues) {
