@@ -191,15 +191,15 @@ TEST_P(SkinFiles, DiceFitTheirRoom) {
 }
 
 // The net is drawn over a card after its name (y 8) and money (y 38), each 14
-// rows high: those rows stay clear so they read, the rest is veiled so the
-// player on turn stands out.
+// rows high: the name's row and the money's, as far as seven digits reach,
+// stay clear so they read; the rest is veiled so the player on turn stands out.
 TEST_P(SkinFiles, NetLeavesNameAndMoneyClear) {
   const QImage net = ToKeyedArgb(QImage(FindNoCase(kData + "/Skins/" + GetParam(), "Misc/net.bmp")));
   int overText = 0, veiled = 0, other = 0;
   for (int y = 0; y < net.height(); ++y)
     for (int x = 0; x < net.width(); ++x) {
       const bool painted = qAlpha(net.pixel(x, y)) != 0;
-      if ((y >= 8 && y < 22) || (y >= 38 && y < 52)) {
+      if ((y >= 8 && y < 22) || (y >= 38 && y < 52 && x < 60)) {
         overText += painted;
       } else {
         ++other;
@@ -207,7 +207,7 @@ TEST_P(SkinFiles, NetLeavesNameAndMoneyClear) {
       }
     }
   EXPECT_EQ(overText, 0);
-  EXPECT_GT(veiled, other / 2);
+  EXPECT_GT(veiled, other / 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSkins, SkinFiles, ::testing::Values("space", "daylight"));

@@ -206,16 +206,18 @@ QImage BankCard(const TPalette& pal) {
   return Opaque(img);
 }
 
-// The veil over cards not on turn, drawn after the names and money: a fine
-// dark grid over the card and its token, clear (the key) along the two text
-// rows, name at y 8 and money at y 38, each 14 rows high in the default font.
+// The veil over cards not on turn, drawn after the names and money: every
+// other pixel in the panel's own shade, which sinks the card and its token
+// into the toolbar. It leaves clear (the key) the rows of the name (y 8) and
+// of the money (y 38), each 14 rows high in the default font; the money's row
+// only as far as seven digits reach, so the token below the name stays dim.
 QImage Net(const TPalette& pal) {
   QImage img(80, 60, QImage::Format_RGB888);
-  const QColor veil = pal.Dark ? QColor(6, 8, 22) : QColor(40, 50, 80);
-  auto text = [](int y) { return (y >= 7 && y < 23) || (y >= 37 && y < 53); };
+  const QColor veil = pal.Dark ? QColor(6, 8, 22) : QColor(204, 216, 236);
+  auto text = [](int x, int y) { return (y >= 7 && y < 23) || (y >= 37 && y < 53 && x < 60); };
   for (int y = 0; y < 60; ++y)
     for (int x = 0; x < 80; ++x)
-      img.setPixelColor(x, y, !text(y) && (x % 2 == 0 || y % 2 == 0) ? veil : kFuchsia);
+      img.setPixelColor(x, y, !text(x, y) && (x + y) % 2 == 0 ? veil : kFuchsia);
   return img;
 }
 
