@@ -311,7 +311,7 @@ QImage StreetTile(const TPalette& pal, int group) {
   // Group number in the corner: a second cue besides colour and pattern.
   const int pattern = group - 1;
   const double r = (pattern == kRing || pattern == kDoubleRing) ? 12.5 : 16;
-  Planet(p, QPointF(30, 29), r, kGroup[group], pattern, uint32_t(group * 17));
+  Planet(p, QPointF(30, 33), r, kGroup[group], pattern, uint32_t(group * 17));
   p.end();
   return Opaque(img);
 }
