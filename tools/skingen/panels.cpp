@@ -81,7 +81,7 @@ QImage TradePanel(const TPalette& pal) {
   } totals[] = {{234, "bank: buy-back"}, {486, "bank: mortgage"}};
   for (const auto& t : totals) {
     Label(p, QRectF(t.X, 84, 60, 11), "PAYS", 9, pal.Text, true, Qt::AlignLeft | Qt::AlignVCenter, shadow);
-    Label(p, QRectF(t.X, 110, 72, 10), t.Bank, 8, pal.TextDim, false, Qt::AlignLeft | Qt::AlignVCenter, shadow);
+    Label(p, QRectF(t.X, 110, 72, 10), t.Bank, 8, pal.Text, false, Qt::AlignLeft | Qt::AlignVCenter, shadow);
   }
   p.end();
   // The trade screen draws the two player cards before this panel: leave
