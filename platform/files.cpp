@@ -49,6 +49,18 @@ bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
                           Qt::CaseInsensitive) == 0;
 }
 
+struct TPlace {
+  std::string name;
+  std::vector<fs::path> targets;
+};
+std::vector<TPlace> gPlaces;
+
+const std::vector<fs::path>* PlaceFor(const std::string& component) {
+  for (const TPlace& p : gPlaces)
+    if (SameNameIgnoringCase(p.name, component)) return &p.targets;
+  return nullptr;
+}
+
 // The entry of `dir` named `name`, the exact spelling first, else the first
 // (in name order) that differs only in letter case; empty when there is none.
 fs::path FindEntry(const fs::path& dir, const std::string& name) {
@@ -63,12 +75,31 @@ fs::path FindEntry(const fs::path& dir, const std::string& name) {
   return best.empty() ? fs::path() : dir / best;
 }
 
+// Where the walk down `parts` starts, and how many components that start
+// stands for: AppDir (none), or the target of a placed first component (one).
+fs::path Start(const std::vector<std::string>& parts, size_t& used) {
+  used = 0;
+  const std::vector<fs::path>* targets = parts.empty() ? nullptr : PlaceFor(parts[0]);
+  if (!targets || targets->empty()) return Base();
+  used = 1;
+  std::error_code ec;
+  if (parts.size() > 1)
+    for (const fs::path& t : *targets)
+      if (!FindEntry(t, parts[1]).empty()) return t;
+  for (const fs::path& t : *targets)
+    if (fs::exists(t, ec)) return t;
+  return targets->front();
+}
+
 // The directory reached through the first `count` components.
 fs::path ResolveDirs(const std::string& relPath, const std::vector<std::string>& parts,
                      size_t count) {
-  fs::path cur = Base();
+  size_t used = 0;
+  fs::path cur = Start(parts, used);
   std::error_code ec;
-  for (size_t i = 0; i < count; ++i) {
+  if (used > 0 && count > 0 && !fs::is_directory(cur, ec))
+    throw TFileError(relPath, "folder not found: " + parts[0]);
+  for (size_t i = used; i < count; ++i) {
     fs::path next = FindEntry(cur, parts[i]);
     if (next.empty() || !fs::is_directory(next, ec))
       throw TFileError(relPath, "folder not found: " + parts[i]);
@@ -153,16 +184,40 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
 }
 
 template <class Keep>
-std::vector<std::string> ListEntries(const std::string& relPath, Keep keep) {
-  const fs::path dir = ResolvePath(relPath);
+void ListInto(const std::string& relPath, const fs::path& dir, Keep keep,
+              std::vector<std::string>& names) {
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) throw TFileError(relPath, "not a folder");
-  std::vector<std::string> names;
   fs::directory_iterator it(dir, ec), end;
   if (ec) throw TFileError(relPath, "cannot list the folder: " + ec.message());
   for (; it != end; it.increment(ec)) {
     if (ec) throw TFileError(relPath, "cannot list the folder: " + ec.message());
-    if (keep(*it)) names.push_back(it->path().filename().string());
+    if (!keep(*it)) continue;
+    std::string name = it->path().filename().string();
+    // A name in an earlier target hides the same name in a later one.
+    const bool seen = std::any_of(names.begin(), names.end(), [&](const std::string& n) {
+      return SameNameIgnoringCase(n, name);
+    });
+    if (!seen) names.push_back(std::move(name));
+  }
+}
+
+template <class Keep>
+std::vector<std::string> ListEntries(const std::string& relPath, Keep keep) {
+  std::vector<std::string> names;
+  const std::vector<std::string> parts = SplitComponents(relPath);
+  const std::vector<fs::path>* targets = parts.size() == 1 ? PlaceFor(parts[0]) : nullptr;
+  if (targets && targets->size() > 1) {
+    bool any = false;
+    std::error_code ec;
+    for (const fs::path& t : *targets) {
+      if (!fs::exists(t, ec)) continue;
+      ListInto(relPath, t, keep, names);
+      any = true;
+    }
+    if (!any) throw TFileError(relPath, "not found");
+  } else {
+    ListInto(relPath, ResolvePath(relPath), keep, names);
   }
   std::sort(names.begin(), names.end(), LessIgnoringCase);
   return names;
@@ -170,9 +225,33 @@ std::vector<std::string> ListEntries(const std::string& relPath, Keep keep) {
 
 }  // namespace
 
+void SetPlace(const std::string& name, std::vector<std::string> targets) {
+  gPlaces.erase(std::remove_if(gPlaces.begin(), gPlaces.end(),
+                               [&](const TPlace& p) { return SameNameIgnoringCase(p.name, name); }),
+                gPlaces.end());
+  if (targets.empty()) return;
+  gPlaces.push_back({name, {targets.begin(), targets.end()}});
+}
+
+void ClearPlaces() { gPlaces.clear(); }
+
+std::vector<std::string> PlaceOf(const std::string& name) {
+  std::vector<std::string> out;
+  if (const std::vector<fs::path>* targets = PlaceFor(name))
+    for (const fs::path& t : *targets) out.push_back(t.string());
+  return out;
+}
+
 std::string ResolvePath(const std::string& relPath) {
   const std::vector<std::string> parts = SplitComponents(relPath);
   if (parts.empty()) return Base().string();
+  size_t used = 0;
+  const fs::path start = Start(parts, used);
+  std::error_code ec;
+  if (used == parts.size()) {
+    if (!fs::exists(start, ec)) throw TFileError(relPath, "not found");
+    return start.string();
+  }
   const fs::path dir = ResolveDirs(relPath, parts, parts.size() - 1);
   const fs::path last = FindEntry(dir, parts.back());
   if (last.empty()) throw TFileError(relPath, "not found");
@@ -182,6 +261,9 @@ std::string ResolvePath(const std::string& relPath) {
 std::string ResolveForWriting(const std::string& relPath) {
   const std::vector<std::string> parts = SplitComponents(relPath);
   if (parts.empty()) throw TFileError(relPath, "no file name");
+  size_t used = 0;
+  const fs::path start = Start(parts, used);
+  if (used == parts.size()) return start.string();
   const fs::path dir = ResolveDirs(relPath, parts, parts.size() - 1);
   const fs::path last = FindEntry(dir, parts.back());
   return (last.empty() ? dir / parts.back() : last).string();

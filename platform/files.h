@@ -1,5 +1,7 @@
 // Files below AppDir, named with backslashes and matched without regard to
-// letter case, component by component. Every error carries the path.
+// letter case, component by component. Every error carries the path as named.
+// A top-level name may be placed elsewhere (the user's settings file, saved
+// games and skins of an installed game): see SetPlace.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,16 @@
 #include "game/services.h"
 
 namespace plat {
+
+// From now on the top-level name `name` (any letter case: "Save", "Skins",
+// "zelvoria.ini") stands for `targets`, absolute paths of folders or files,
+// instead of AppDir\name. With several targets (user skins before installed
+// ones) a path below the name uses the first target that holds its next
+// component, and listing the name lists them all. No targets: below AppDir again.
+void SetPlace(const std::string& name, std::vector<std::string> targets);
+void ClearPlaces();
+// The targets of a placed name, empty when it lives below AppDir.
+std::vector<std::string> PlaceOf(const std::string& name);
 
 // The absolute path of an existing file or directory named relative to
 // AppDir ("Skins\space\Misc\net.bmp"); throws TFileError when it is missing.

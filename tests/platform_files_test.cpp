@@ -29,6 +29,7 @@ class FilesTest : public testing::Test {
     G.AppDir = root_.string();
   }
   void TearDown() override {
+    ClearPlaces();
     G.AppDir = savedAppDir_;
     std::error_code ec;
     fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ec);
@@ -196,4 +197,61 @@ TEST_F(FilesTest, DeleteFileRemovesOnlyFiles) {
   EXPECT_THROW(DeleteFile("Save\\game.sav"), TFileError);
   EXPECT_THROW(DeleteFile("Save"), TFileError);
   EXPECT_TRUE(fs::exists(root_ / "Save"));
+}
+
+TEST_F(FilesTest, PlacedNamesLiveInTheirTargets) {
+  Put("coordinates.txt", "1 2\n");
+  Put("Skins/space/names.txt", "installed");
+  Put("Skins/daylight/names.txt", "day");
+  Put("user/Skins/Space/names.txt", "mine");
+  Put("user/Skins/retro/names.txt", "retro");
+  fs::create_directories(root_ / "user/Save");
+  fs::create_directories(root_ / "config");
+  const fs::path user = root_ / "user", ini = root_ / "config/zelvoria.ini";
+  SetPlace("Save", {(user / "Save").string()});
+  SetPlace("skins", {(user / "Skins").string(), (root_ / "Skins").string()});
+  SetPlace("zelvoria.ini", {ini.string()});
+
+  WriteTextLines("zelvoria.ini", {"space"});
+  EXPECT_EQ(Get("config/zelvoria.ini"), "space\r\n");
+  EXPECT_EQ(ResolvePath("ZELVORIA.INI"), ini.string());
+  WriteRecord("save\\g.sav", Bytes("rec"));
+  EXPECT_EQ(Get("user/Save/g.sav"), "rec");
+  EXPECT_EQ(ListFiles("SAVE", "*.sav"), std::vector<std::string>{"g.sav"});
+  DeleteFile("Save\\g.sav");
+  EXPECT_TRUE(ListFiles("Save", "*.sav").empty());
+
+  // The user's skins come first and hide an installed one of the same name.
+  EXPECT_EQ(ReadTextLines("Skins\\space\\names.txt"), std::vector<std::string>{"mine"});
+  EXPECT_EQ(ReadTextLines("Skins\\DAYLIGHT\\names.txt"), std::vector<std::string>{"day"});
+  EXPECT_EQ(ListSubdirectories("Skins"), (std::vector<std::string>{"daylight", "retro", "Space"}));
+  EXPECT_EQ(ReadTextLines("coordinates.txt"), std::vector<std::string>{"1 2"});
+
+  // Errors name the path as the game spelt it.
+  const std::pair<std::string, std::string> errors[] = {
+      {"Save\\none.sav", "Save\\none.sav: not found"},
+      {"Skins\\gone\\names.txt", "Skins\\gone\\names.txt: folder not found: gone"},
+  };
+  for (const auto& [rel, what] : errors) {
+    try {
+      ReadRecord(rel, 1);
+      ADD_FAILURE() << rel;
+    } catch (const TFileError& e) {
+      EXPECT_EQ(e.Path, rel);
+      EXPECT_EQ(std::string(e.what()), what);
+    }
+  }
+  SetPlace("Save", {(root_ / "no such folder").string()});
+  try {
+    WriteRecord("Save\\x.sav", Bytes("x"));
+    ADD_FAILURE() << "wrote into a missing folder";
+  } catch (const TFileError& e) {
+    EXPECT_EQ(std::string(e.what()), "Save\\x.sav: folder not found: Save");
+  }
+
+  SetPlace("Save", {});
+  EXPECT_TRUE(PlaceOf("Save").empty());
+  EXPECT_EQ(PlaceOf("SKINS").size(), 2u);
+  ClearPlaces();
+  EXPECT_EQ(ListSubdirectories("Skins"), (std::vector<std::string>{"daylight", "space"}));
 }
