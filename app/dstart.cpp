@@ -57,7 +57,9 @@ TSpinButton::TSpinButton(QWidget* parent) : QWidget(parent) {
 }
 
 TRadioGroup::TRadioGroup(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {
-  for (const char* item : {"2 Players", "3 Players", "4 Players"}) new QRadioButton(Q(item), this);
+  for (const char* item : {QT_TRANSLATE_NOOP("TD1", "2 Players"), QT_TRANSLATE_NOOP("TD1", "3 Players"),
+                           QT_TRANSLATE_NOOP("TD1", "4 Players")})
+    new QRadioButton(QCoreApplication::translate("TD1", item), this);
 }
 
 void TRadioGroup::SetItemIndex(int index) {
@@ -68,7 +70,7 @@ void TRadioGroup::SetItemIndex(int index) {
 
 TD1::TD1(QWidget* parent) : QDialog(parent) {
   setObjectName(Q("D1"));
-  setWindowTitle(Q("Start"));
+  setWindowTitle(tr("Start"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setModal(true);
   setFixedSize(391, 209);
@@ -76,17 +78,17 @@ TD1::TD1(QWidget* parent) : QDialog(parent) {
   small.setPixelSize(11);
   setFont(small);
 
-  GB = Named(new QGroupBox(Q("Number of players"), this), Q("GB"));
+  GB = Named(new QGroupBox(tr("Number of players"), this), Q("GB"));
   GB->setGeometry(8, 8, 105, 161);
-  RadioButton1 = Named(new QRadioButton(Q("2 Players"), GB), Q("RadioButton1"));
-  RadioButton2 = Named(new QRadioButton(Q("3 Players"), GB), Q("RadioButton2"));
-  RadioButton3 = Named(new QRadioButton(Q("4 Players"), GB), Q("RadioButton3"));
+  RadioButton1 = Named(new QRadioButton(tr("2 Players"), GB), Q("RadioButton1"));
+  RadioButton2 = Named(new QRadioButton(tr("3 Players"), GB), Q("RadioButton2"));
+  RadioButton3 = Named(new QRadioButton(tr("4 Players"), GB), Q("RadioButton3"));
   RadioButton1->setGeometry(8, 32, 89, 17);
   RadioButton2->setGeometry(8, 80, 89, 17);
   RadioButton3->setGeometry(8, 128, 89, 17);
   RadioButton1->setChecked(true);
 
-  RG1 = Named(new TRadioGroup(Q("Number of players"), this), Q("RG1"));
+  RG1 = Named(new TRadioGroup(tr("Number of players"), this), Q("RG1"));
   RG1->hide();
   RG1->OnClick = [this] { RG1Click(); };
 
@@ -95,15 +97,15 @@ TD1::TD1(QWidget* parent) : QDialog(parent) {
   for (int p = 1; p <= 4; ++p) {
     const int row = 36 * (p - 1);
     const QString n = QString::number(p);
-    Label[p] = Named(new QLabel(Q("Player ") + n, GroupBox1), Q("Label") + n);
+    Label[p] = Named(new QLabel(tr("Player %1").arg(p), GroupBox1), Q("Label") + n);
     Label[p]->move(8, 28 + row);
     Label[p]->adjustSize();
-    Edit[p] = Named(new QLineEdit(Q("Player ") + n, GroupBox1), Q("Edit") + n);
+    Edit[p] = Named(new QLineEdit(tr("Player %1").arg(p), GroupBox1), Q("Edit") + n);
     Edit[p]->setGeometry(56, 20 + row, 65, 21);
     Edit[p]->setMaxLength(9);
     if (p >= 2) {
       CB[p] = Named(new QComboBox(GroupBox1), Q("CB") + n);
-      CB[p]->addItems({Q("Human"), Q("Computer")});
+      CB[p]->addItems({tr("Human"), tr("Computer")});
       CB[p]->setGeometry(128, 20 + row, 81, 21);
     }
     Image[p] = Named(new QLabel(GroupBox1), Q("Image") + n);
@@ -114,10 +116,10 @@ TD1::TD1(QWidget* parent) : QDialog(parent) {
     SB[p]->OnDownClick = [this, p] { SBDownClick(p); };
   }
 
-  OKBtn = Named(new QPushButton(Q("OK"), this), Q("OKBtn"));
+  OKBtn = Named(new QPushButton(tr("OK"), this), Q("OKBtn"));
   OKBtn->setGeometry(7, 180, 75, 25);
   OKBtn->setDefault(true);
-  CancelBtn = Named(new QPushButton(Q("Cancel"), this), Q("CancelBtn"));
+  CancelBtn = Named(new QPushButton(tr("Cancel"), this), Q("CancelBtn"));
   CancelBtn->setGeometry(311, 180, 75, 25);
   CancelBtn->setAutoDefault(false);
 
@@ -176,6 +178,9 @@ void TD1::LoadTokenPicture(int player) {
     const std::string path = plat::ResolvePath(rel);
     QImage picture(QString::fromStdString(path));
     if (picture.isNull()) throw TFileError(rel, "not a readable picture");
+    if (pictureScale_ != 1)
+      picture = picture.scaled(picture.size() * pictureScale_, Qt::IgnoreAspectRatio,
+                               Qt::FastTransformation);
     QPixmap pixmap = QPixmap::fromImage(picture);
     // Fuchsia is the skins' transparent colour.
     pixmap.setMask(QBitmap::fromImage(
@@ -192,7 +197,7 @@ void TD1::OKBtnClick() {
   PlayerCount = int8_t(RG1->ItemIndex() + 2);
   for (int p = 1; p <= 4; ++p) Players[p].Name = NameOf(Edit[p]->text());
   Players[1].IsHuman = true;
-  for (int p = 2; p <= 4; ++p) Players[p].IsHuman = CB[p]->currentText() == Q("Human");
+  for (int p = 2; p <= 4; ++p) Players[p].IsHuman = CB[p]->currentIndex() == 0;  // "Human" in any language
   NoGame = false;
   ScreenState = kBoardScreen;
   accept();

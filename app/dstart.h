@@ -3,6 +3,7 @@
 // and the player count typed before.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <functional>
@@ -39,8 +40,14 @@ class TRadioGroup : public QGroupBox {
 };
 
 class TD1 : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(TD1)
+
  public:
   explicit TD1(QWidget* parent = nullptr);
+
+  // The token pictures are drawn this many times their size (the dialog
+  // scaled with the board); 1 by default.
+  void SetPictureScale(double scale) { pictureScale_ = scale; }
 
   void FormActivate();
   void RadioButton1Click();
@@ -72,6 +79,7 @@ class TD1 : public QDialog {
   TSpinButton* SB[5] = {};
   QPushButton* OKBtn;
   QPushButton* CancelBtn;
+  double pictureScale_ = 1;
 };
 
 extern TD1* D1;

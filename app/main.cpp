@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <filesystem>
 
+#include "app/language.h"
+#include "app/messages.h"
 #include "app/options.h"
 #include "app/settings.h"
 #include "computer/computer.h"
@@ -27,7 +29,7 @@ namespace {
 QPointer<QWidget> gErrorParent;
 
 void ShowErrorBox(const std::string& message, QWidget* parent) {
-  const QString text = QString::fromStdString(message);
+  const QString text = TranslatedMessage(message);
   if (!parent) parent = gErrorParent;
   if (!parent || !parent->isVisible()) {
     // Start-up: nothing runs yet, so waiting for OK blocks nobody.
@@ -76,7 +78,7 @@ void SetErrorParent(QWidget* parent) { gErrorParent = parent; }
 Tfmain::Tfmain(TTimerHost timers, IRandom& random)
     : timers_(std::move(timers)),
       view_(std::make_unique<TFrameView>(*this)),
-      files_(std::make_unique<plat::TPlatformFiles>()),
+      files_(std::make_unique<TLanguageFiles>()),
       tradeView_(std::make_unique<TTradeScreenView>()),
       sound_(std::make_unique<plat::TClickSound>()) {
   fmain = this;
@@ -121,9 +123,13 @@ Tfmain::~Tfmain() {
 void Tfmain::FormCreate() {
   ResetChanceDeck();
   ResetChestDeck();
-  AppDir = std::filesystem::current_path().string();
+  AppDir = DataDir.empty() ? std::filesystem::current_path().string() : DataDir;
   SkinName = "space";
   if (const std::string problem = ReadSettings(); !problem.empty()) ReportError(problem);
+  if (!SkinForThisRun.empty()) {
+    KeepSettingsSkin(SkinName);
+    SkinName = SkinForThisRun;
+  }
   ReadBoardCoords();
   NewGame();
   CreatePictureLists();  // also makes the square-card panels from the board table

@@ -69,6 +69,12 @@ class Tfmain {
   // the frames nobody can see).
   bool DrawFrames = true;
 
+  // AppDir for FormCreate; the working directory when empty.
+  std::string DataDir;
+  // A skin for this run in place of the settings file's (--skin); the file
+  // keeps its own unless the player picks another.
+  std::string SkinForThisRun;
+
   // What the hot spots open or do; set by the program (or the driver).
   std::function<void()> ShowStartDialog;
   std::function<void()> ShowOptions;

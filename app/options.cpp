@@ -32,6 +32,9 @@ void ShowErrorBox(QWidget* parent, const std::string& message) {
 
 TOptionsErrorReporter gReporter = &ShowErrorBox;
 
+bool gKeepFileSkin = false;
+std::string gFileSkin;
+
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // An unreadable or missing folder lists as empty: there is simply nothing to pick.
@@ -43,17 +46,17 @@ std::vector<std::string> ListOrEmpty(std::vector<std::string> (*list)()) {
   }
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int x, int y,
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int x, int y,
                         int w, int h) {
-  auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+  auto* b = new QPushButton(caption, parent);
   b->setObjectName(QString::fromUtf8(name));
   b->setGeometry(x, y, w, h);
   b->setAutoDefault(false);
   return b;
 }
 
-QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* caption, int x, int y) {
-  auto* c = new QCheckBox(QString::fromUtf8(caption), parent);
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& caption, int x, int y) {
+  auto* c = new QCheckBox(caption, parent);
   c->setObjectName(QString::fromUtf8(name));
   c->move(x, y);
   c->adjustSize();
@@ -66,9 +69,14 @@ void SetOptionsErrorReporter(TOptionsErrorReporter reporter) {
   gReporter = reporter ? reporter : &ShowErrorBox;
 }
 
+void KeepSettingsSkin(const std::string& fileSkin) {
+  gKeepFileSkin = true;
+  gFileSkin = fileSkin;
+}
+
 TDOptions::TDOptions(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("DOptions"));
-  setWindowTitle(QStringLiteral("Options"));
+  setWindowTitle(tr("Options"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setModal(true);
   setFixedSize(471, 384);
@@ -76,7 +84,7 @@ TDOptions::TDOptions(QWidget* parent) : QDialog(parent) {
   small.setPixelSize(11);
   setFont(small);
 
-  GroupBox1 = new QGroupBox(QStringLiteral("Load / Save"), this);
+  GroupBox1 = new QGroupBox(tr("Load / Save"), this);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   GroupBox1->setGeometry(8, 8, 265, 321);
 
@@ -89,11 +97,11 @@ TDOptions::TDOptions(QWidget* parent) : QDialog(parent) {
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setGeometry(8, 256, 249, 21);
 
-  BBLoad = MakeButton(GroupBox1, "BBLoad", "Load", 8, 288, 75, 25);
-  BBDel = MakeButton(GroupBox1, "BBDel", "Delete", 96, 288, 75, 25);
-  BBSave = MakeButton(GroupBox1, "BBSave", "Save", 184, 288, 75, 25);
+  BBLoad = MakeButton(GroupBox1, "BBLoad", tr("Load"), 8, 288, 75, 25);
+  BBDel = MakeButton(GroupBox1, "BBDel", tr("Delete"), 96, 288, 75, 25);
+  BBSave = MakeButton(GroupBox1, "BBSave", tr("Save"), 184, 288, 75, 25);
 
-  GBSkins = new QGroupBox(QStringLiteral("Skins"), this);
+  GBSkins = new QGroupBox(tr("Skins"), this);
   GBSkins->setObjectName(QStringLiteral("GBSkins"));
   GBSkins->setGeometry(280, 8, 185, 249);
 
@@ -106,11 +114,11 @@ TDOptions::TDOptions(QWidget* parent) : QDialog(parent) {
   GB2->setObjectName(QStringLiteral("GB2"));
   GB2->setGeometry(280, 264, 185, 65);
 
-  CBSound = MakeCheckBox(GB2, "CBSound", "Sound", 8, 16);
-  cbFade = MakeCheckBox(GB2, "cbFade", "Fade players", 96, 16);
-  CBPNames = MakeCheckBox(GB2, "CBPNames", "Planet names", 8, 40);
+  CBSound = MakeCheckBox(GB2, "CBSound", tr("Sound"), 8, 16);
+  cbFade = MakeCheckBox(GB2, "cbFade", tr("Fade players"), 96, 16);
+  CBPNames = MakeCheckBox(GB2, "CBPNames", tr("Planet names"), 8, 40);
 
-  BitBtn1 = MakeButton(this, "BitBtn1", "OK", 200, 344, 75, 33);
+  BitBtn1 = MakeButton(this, "BitBtn1", tr("OK"), 200, 344, 75, 33);
   BitBtn1->setDefault(true);
 
   // User actions only: a text or check state set by the program runs the
@@ -244,6 +252,7 @@ void TDOptions::LBSkinClick() {
   QListWidgetItem* item = LBSkin->currentItem();
   if (!item || !item->isSelected()) return;
   SkinName = item->text().toStdString();
+  gKeepFileSkin = false;
   try {
     LoadSkin();
   } catch (const std::exception& e) {
@@ -277,11 +286,16 @@ void TDOptions::CBPNamesClick() {
 void TDOptions::BitBtn1Click() { accept(); }
 
 void TDOptions::StoreSettings() {
+  const std::string shown = SkinName;
+  if (gKeepFileSkin) SkinName = gFileSkin;
   try {
     WriteSettings();
   } catch (const std::exception& e) {
+    SkinName = shown;
     ReportError(e.what());
+    return;
   }
+  SkinName = shown;
 }
 
 void TDOptions::ReportError(const std::string& message) { gReporter(this, message); }

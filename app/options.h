@@ -2,6 +2,7 @@
 // three live switches. Created once; every opening refreshes it.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <string>
 
@@ -18,7 +19,13 @@ class QShowEvent;
 using TOptionsErrorReporter = void (*)(QWidget* parent, const std::string& message);
 void SetOptionsErrorReporter(TOptionsErrorReporter reporter);
 
+// A skin shown for this run only: settings written from the dialog keep
+// `fileSkin` as their skin until the player picks one in the list.
+void KeepSettingsSkin(const std::string& fileSkin);
+
 class TDOptions : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(TDOptions)
+
  public:
   explicit TDOptions(QWidget* parent = nullptr);
 

@@ -33,6 +33,7 @@
 #include "app/dstart.h"
 #include "app/main.h"
 #include "app/options.h"
+#include "app/paths.h"
 #include "game/rules.h"
 #include "game/services.h"
 #include "game/state.h"
@@ -233,6 +234,7 @@ class TScript {
     plat::InstallDisplay(display_.get());
     plat::InstallPointer(&pointer_);
     game_ = std::make_unique<Tfmain>(TTimerHost::Of(clock_), random_);
+    game_->DataDir = AppDir;
     try {
       game_->FormCreate();
     } catch (const TFileError& e) {
@@ -663,8 +665,10 @@ int main(int argc, char** argv) {
   plat::InstallMessageFilter();
   const std::string config = plat::UseOffscreenScreen(800, 600);
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Space Zelvoria"));
+  QApplication::setApplicationName(QStringLiteral("zelvoria"));
   if (!config.empty()) std::filesystem::remove(config);
+  // The game's own folders: the working directory when it holds the data.
+  UseFolders(ChooseFolders(SystemFolderInputs("")));
 
   const std::string file = argv[1];
   std::ifstream script;

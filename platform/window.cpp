@@ -23,7 +23,7 @@ constexpr int kH = TSurface::kHeight;
 }  // namespace
 
 TGameWindow::TGameWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), shown_(size_t(kW) * kH, 0) {
+    : QWidget(parent, Qt::Window), shown_(size_t(kW) * kH, 0) {
   mirror_ = new QImage(kW, kH, QImage::Format_RGB32);
   mirror_->fill(Qt::black);
   setAttribute(Qt::WA_OpaquePaintEvent);

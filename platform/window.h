@@ -1,6 +1,7 @@
-// The game window: borderless, black, full screen, showing the presented
-// 800 x 600 frame scaled by the largest factor that fits (aspect kept,
-// centred), and the pointer mapped back into surface pixels.
+// The game window: black, full screen or a resizable window, showing the
+// presented 800 x 600 frame scaled by the largest factor that fits (aspect
+// kept, centred, black bars beside it), and the pointer mapped back into
+// surface pixels.
 #pragma once
 
 #include <QWidget>
@@ -45,6 +46,8 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   TPoint MapToSurface(QPoint local) const;
   // Where the surface lies in the window.
   QRectF SurfaceArea() const;
+  // How many window pixels one surface pixel takes.
+  double SurfaceScale() const { return SurfaceArea().width() / TSurface::kWidth; }
   bool Active() const { return active_; }
 
   // A left-button click: run on the release of a press made on the window.

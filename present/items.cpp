@@ -1,5 +1,8 @@
 #include "present/items.h"
 
+#include <QCoreApplication>
+
+#include <string>
 #include <utility>
 
 #include "platform/display.h"
@@ -41,7 +44,16 @@ void DrawBlended(const TScreenItem& item, plat::TRect rect, int alpha) {
                     item.PreparedKey);
 }
 
+// The board's own words among the texts drawn go out in the player's
+// language; names and numbers pass as they are.
 void DrawText(int x, int y, std::string_view text, plat::TRgb colour, plat::TRgb back) {
+  static const char* const kWords[] = {QT_TRANSLATE_NOOP("Board", "money :")};
+  for (const char* word : kWords) {
+    if (text != word) continue;
+    const std::string local = QCoreApplication::translate("Board", word).toStdString();
+    plat::DrawText(plat::BackBuffer(), x, y, local, colour, back);
+    return;
+  }
   plat::DrawText(plat::BackBuffer(), x, y, text, colour, back);
 }
 

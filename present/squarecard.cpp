@@ -1,5 +1,8 @@
 #include "present/squarecard.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -13,6 +16,8 @@
 namespace {
 
 constexpr int kPanelFontPx = 9;
+
+QString Word(const char* text) { return QCoreApplication::translate("Board", text); }
 
 int PriceIndex[40], HeaderIndex[40], TableIndex[40];
 bool PanelsMade = false;
@@ -81,13 +86,18 @@ void DrawSpecial(int small, int big) {
 
 std::vector<TPanelText> PricePanelTexts(int square) {
   if (!IsStreet(square)) return {};
-  return {{11, 6, "Price: " + std::to_string(BoardRow(square).Price)}};
+  return {{11, 6, Word(QT_TRANSLATE_NOOP("Board", "Price: %1"))
+                     .arg(BoardRow(square).Price)
+                     .toStdString()}};
 }
 
 std::vector<TPanelText> RentHeaderTexts(int square) {
   if (!IsStreet(square)) return {};
   const TSquare s = BoardRow(square);
-  return {{8, 6, "build"}, {40, 6, "rent"}, {8, 19, "0"}, {40, 19, std::to_string(s.Rent[0])}};
+  return {{8, 6, Word(QT_TRANSLATE_NOOP("Board", "build")).toStdString()},
+          {40, 6, Word(QT_TRANSLATE_NOOP("Board", "rent")).toStdString()},
+          {8, 19, "0"},
+          {40, 19, std::to_string(s.Rent[0])}};
 }
 
 std::vector<TPanelText> RentTableTexts(int square) {

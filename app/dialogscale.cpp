@@ -1,0 +1,96 @@
+#include "app/dialogscale.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <cmath>
+
+namespace {
+
+const char* const kBaseGeometry = "zelvoriaBaseGeometry";
+const char* const kBaseFontPx = "zelvoriaBaseFontPx";
+const char* const kScaledStyle = "zelvoriaScaledStyle";
+
+// The application's style with the indicator, scroll bar and frame sizes
+// that do not follow the font scaled by the same factor.
+class TScaledStyle : public QProxyStyle {
+ public:
+  TScaledStyle(const QString& base, double factor) : QProxyStyle(base), factor_(factor) {}
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    const int base = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight:
+      case PM_ScrollBarExtent:
+      case PM_ScrollBarSliderMin:
+      case PM_CheckBoxLabelSpacing:
+      case PM_RadioButtonLabelSpacing:
+        return int(std::lround(base * factor_));
+      default:
+        return base;
+    }
+  }
+
+ private:
+  double factor_;
+};
+
+int Scaled(int v, double f) { return int(std::lround(v * f)); }
+
+}  // namespace
+
+void ScaleDialog(QDialog& dialog, double factor) {
+  QList<QWidget*> widgets = dialog.findChildren<QWidget*>();
+  widgets.prepend(&dialog);
+  for (QWidget* w : widgets) {
+    if (!w->property(kBaseGeometry).isValid()) {
+      w->setProperty(kBaseGeometry, w->geometry());
+      if (w->testAttribute(Qt::WA_SetFont)) w->setProperty(kBaseFontPx, w->font().pixelSize());
+    }
+  }
+  const bool identity = factor == 1;
+  QStyle* style = nullptr;
+  if (!identity) {
+    const QString base = QApplication::style()->name();
+    style = new TScaledStyle(base, factor);
+    style->setParent(&dialog);
+  }
+  for (QWidget* w : widgets) {
+    const QRect g = w->property(kBaseGeometry).toRect();
+    if (const QVariant px = w->property(kBaseFontPx); px.isValid() && px.toInt() > 0) {
+      QFont font = w->font();
+      font.setPixelSize(Scaled(px.toInt(), factor));
+      w->setFont(font);
+    }
+    w->setStyle(style);
+    const QRect target(Scaled(g.x(), factor), Scaled(g.y(), factor), Scaled(g.width(), factor),
+                       Scaled(g.height(), factor));
+    if (w == &dialog) {
+      dialog.setFixedSize(target.size());
+      continue;
+    }
+    w->setGeometry(target);
+    // Texts laid out to fit their captions keep fitting them.
+    if (!identity && (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) ||
+                      qobject_cast<QRadioButton*>(w)))
+      w->resize(std::max(target.width(), w->sizeHint().width()), target.height());
+  }
+  // The style of the previous scale goes once nothing uses it.
+  if (auto* old = qobject_cast<QStyle*>(dialog.property(kScaledStyle).value<QObject*>()))
+    old->deleteLater();
+  dialog.setProperty(kScaledStyle, QVariant::fromValue<QObject*>(style));
+}
+
+void CentreOver(QDialog& dialog, const QWidget& window) {
+  const QPoint centre = window.mapToGlobal(window.rect().center());
+  const QRect frame = dialog.frameGeometry();
+  dialog.move(centre - QPoint(frame.width() / 2, frame.height() / 2));
+}

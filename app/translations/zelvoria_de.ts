@@ -1,0 +1,412 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Board</name>
+    <message>
+        <source>money :</source>
+        <translation>Geld:</translation>
+    </message>
+    <message>
+        <source>Price: %1</source>
+        <translation>Preis: %1</translation>
+    </message>
+    <message>
+        <source>build</source>
+        <translation>Bau</translation>
+    </message>
+    <message>
+        <source>rent</source>
+        <translation>Miete</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Try &apos;zelvoria --help&apos; for more information.</source>
+        <translation>Mehr dazu mit „zelvoria --help“.</translation>
+    </message>
+    <message>
+        <source>Space Zelvoria: a property-trading board game in space for two to four players.</source>
+        <translation>Space Zelvoria: ein Handelsspiel um Planeten und Raumhäfen für zwei bis vier Spieler.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Play in a window.</source>
+        <translation>Im Fenster spielen.</translation>
+    </message>
+    <message>
+        <source>Play full screen.</source>
+        <translation>Im Vollbild spielen.</translation>
+    </message>
+    <message>
+        <source>Use the skin NAME for this run.</source>
+        <translation>Für dieses Spiel die Oberfläche NAME verwenden.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>Open the saved game FILE on its board.</source>
+        <translation>Das gespeicherte Spiel DATEI auf seinem Spielbrett öffnen.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>Read the game data from DIR.</source>
+        <translation>Die Spieldaten aus dem Ordner ORDNER lesen.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>ORDNER</translation>
+    </message>
+    <message>
+        <source>Use the language LANG (for example de or en).</source>
+        <translation>Die Sprache SPRACHE verwenden (zum Beispiel de oder en).</translation>
+    </message>
+    <message>
+        <source>LANG</source>
+        <translation>SPRACHE</translation>
+    </message>
+    <message>
+        <source>Tell what the game and its libraries are doing.</source>
+        <translation>Melden, was das Spiel und seine Bibliotheken tun.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Choose either --windowed or --fullscreen.</source>
+        <translation>Bitte entweder --windowed oder --fullscreen wählen.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a value.</source>
+        <translation>--%1 braucht einen Wert.</translation>
+    </message>
+    <message>
+        <source>--data-dir: %1 is not a folder.</source>
+        <translation>--data-dir: %1 ist kein Ordner.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>folder not found: %1</source>
+        <translation>Ordner nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>the path leaves the program folder</source>
+        <translation>der Pfad führt aus dem Programmordner hinaus</translation>
+    </message>
+    <message>
+        <source>a folder is in the way</source>
+        <translation>ein Ordner ist im Weg</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>kein Ordner</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>kein Dateiname</translation>
+    </message>
+    <message>
+        <source>cannot open the file</source>
+        <translation>die Datei lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>cannot read the file</source>
+        <translation>die Datei lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>cannot open file</source>
+        <translation>die Datei lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>cannot read file</source>
+        <translation>die Datei lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>cannot create the file: %1</source>
+        <translation>die Datei lässt sich nicht anlegen: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the file: %1</source>
+        <translation>die Datei lässt sich nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>cannot flush the file: %1</source>
+        <translation>die Datei lässt sich nicht auf die Platte bringen: %1</translation>
+    </message>
+    <message>
+        <source>cannot close the file: %1</source>
+        <translation>die Datei lässt sich nicht schließen: %1</translation>
+    </message>
+    <message>
+        <source>cannot replace the file: %1</source>
+        <translation>die Datei lässt sich nicht ersetzen: %1</translation>
+    </message>
+    <message>
+        <source>cannot delete the file: %1</source>
+        <translation>die Datei lässt sich nicht löschen: %1</translation>
+    </message>
+    <message>
+        <source>cannot list the folder: %1</source>
+        <translation>der Ordner lässt sich nicht auflisten: %1</translation>
+    </message>
+    <message>
+        <source>the file is shorter than %1 bytes</source>
+        <translation>die Datei ist kürzer als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>cannot open or decode the picture</source>
+        <translation>das Bild lässt sich nicht öffnen oder lesen</translation>
+    </message>
+    <message>
+        <source>the picture is empty</source>
+        <translation>das Bild ist leer</translation>
+    </message>
+    <message>
+        <source>not a readable picture</source>
+        <translation>kein lesbares Bild</translation>
+    </message>
+    <message>
+        <source>line %1: missing</source>
+        <translation>Zeile %1: fehlt</translation>
+    </message>
+    <message>
+        <source>line %1: expected two integers</source>
+        <translation>Zeile %1: zwei ganze Zahlen erwartet</translation>
+    </message>
+    <message>
+        <source>line missing (the file needs five lines)</source>
+        <translation>Zeile fehlt (die Datei braucht fünf Zeilen)</translation>
+    </message>
+    <message>
+        <source>the starting money is not a whole number</source>
+        <translation>das Startgeld ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>der Name ist leer</translation>
+    </message>
+    <message>
+        <source>the name holds a control character</source>
+        <translation>der Name enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>the name holds a path separator</source>
+        <translation>der Name enthält einen Pfadtrenner</translation>
+    </message>
+    <message>
+        <source>the name holds a drive or stream colon</source>
+        <translation>der Name enthält einen Laufwerks- oder Datenstrom-Doppelpunkt</translation>
+    </message>
+    <message>
+        <source>the name holds &quot;..&quot;</source>
+        <translation>der Name enthält „..“</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes, a saved game %2</source>
+        <translation>die Datei hat %1 Bytes, ein gespeichertes Spiel %2</translation>
+    </message>
+    <message>
+        <source>not a valid saved game: %1</source>
+        <translation>kein gültiges gespeichertes Spiel: %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not 0 or 1</source>
+        <translation>%1 ist %2, nicht 0 oder 1</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside %3..%4</source>
+        <translation>%1 ist %2, außerhalb von %3..%4</translation>
+    </message>
+    <message>
+        <source>%1 has length %2, more than %3</source>
+        <translation>%1 hat die Länge %2, mehr als %3</translation>
+    </message>
+    <message>
+        <source>square %1 %2</source>
+        <translation>Feld %1 %2</translation>
+    </message>
+    <message>
+        <source>player %1 %2</source>
+        <translation>Spieler %1 %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>Paths</name>
+    <message>
+        <source>Space Zelvoria found no game data (a Skins folder or coordinates.txt). It looked in:</source>
+        <translation>Space Zelvoria hat keine Spieldaten gefunden (einen Ordner Skins oder coordinates.txt). Gesucht wurde in:</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>--lang: no translation for &apos;%1&apos; (there are: %2).</source>
+        <translation>--lang: keine Übersetzung für „%1“ (vorhanden: %2).</translation>
+    </message>
+    <message>
+        <source>--skin: there is no skin called &apos;%1&apos;.</source>
+        <translation>--skin: es gibt keine Oberfläche namens „%1“.</translation>
+    </message>
+    <message>
+        <source>--load: there is no saved game &apos;%1&apos;.</source>
+        <translation>--load: es gibt kein gespeichertes Spiel „%1“.</translation>
+    </message>
+    <message>
+        <source>Space Zelvoria cannot start.</source>
+        <translation>Space Zelvoria kann nicht starten.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Fehlender Wert nach „%1“.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Unerwarteter Wert nach „%1“.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumente:</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[Optionen]</translation>
+    </message>
+</context>
+<context>
+    <name>TD1</name>
+    <message>
+        <source>2 Players</source>
+        <translation>2 Spieler</translation>
+    </message>
+    <message>
+        <source>3 Players</source>
+        <translation>3 Spieler</translation>
+    </message>
+    <message>
+        <source>4 Players</source>
+        <translation>4 Spieler</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Number of players</source>
+        <translation>Anzahl der Spieler</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Mensch</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TDOptions</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Load / Save</source>
+        <translation>Laden / Speichern</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Skins</source>
+        <translation>Oberflächen</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Fade players</source>
+        <translation>Spieler blenden</translation>
+    </message>
+    <message>
+        <source>Planet names</source>
+        <translation>Planetennamen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

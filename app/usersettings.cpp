@@ -1,0 +1,38 @@
+#include "app/usersettings.h"
+
+#include <QSettings>
+
+namespace {
+const QString kWindowRect = QStringLiteral("window/rect");
+const QString kFullScreen = QStringLiteral("window/fullscreen");
+const QString kLanguage = QStringLiteral("general/language");
+}  // namespace
+
+TUserSettings::TUserSettings(const std::string& file) {
+  if (!file.empty())
+    file_ = std::make_unique<QSettings>(QString::fromStdString(file), QSettings::IniFormat);
+}
+
+TUserSettings::~TUserSettings() = default;
+
+QVariant TUserSettings::Value(const QString& key, const QVariant& fallback) const {
+  if (file_) return file_->value(key, fallback);
+  return memory_.value(key, fallback);
+}
+
+void TUserSettings::SetValue(const QString& key, const QVariant& value) {
+  if (file_)
+    file_->setValue(key, value);
+  else
+    memory_[key] = value;
+}
+
+void TUserSettings::Flush() {
+  if (file_) file_->sync();
+}
+
+QRect TUserSettings::WindowRect() const { return Value(kWindowRect).toRect(); }
+void TUserSettings::SetWindowRect(const QRect& rect) { SetValue(kWindowRect, rect); }
+bool TUserSettings::FullScreen() const { return Value(kFullScreen, true).toBool(); }
+void TUserSettings::SetFullScreen(bool on) { SetValue(kFullScreen, on); }
+QString TUserSettings::Language() const { return Value(kLanguage).toString().trimmed(); }

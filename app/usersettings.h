@@ -1,0 +1,38 @@
+// The preferences store: every setting beyond the five-line settings file
+// (window size and mode, language, and what later features add), in an INI
+// file of its own. Nothing here ever goes into the settings file or a save.
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <string>
+
+class QSettings;
+
+class TUserSettings {
+ public:
+  // "" keeps the values in memory only.
+  explicit TUserSettings(const std::string& file);
+  ~TUserSettings();
+  TUserSettings(const TUserSettings&) = delete;
+  TUserSettings& operator=(const TUserSettings&) = delete;
+
+  QVariant Value(const QString& key, const QVariant& fallback = {}) const;
+  void SetValue(const QString& key, const QVariant& value);
+  // Writes pending changes to the file now (also done on destruction).
+  void Flush();
+
+  // The game window's place and size when not full screen; empty at first.
+  QRect WindowRect() const;
+  void SetWindowRect(const QRect& rect);
+  bool FullScreen() const;  // true until the player leaves full screen
+  void SetFullScreen(bool on);
+  // A language such as "de"; empty follows the system.
+  QString Language() const;
+
+ private:
+  std::unique_ptr<QSettings> file_;
+  QVariantMap memory_;
+};
