@@ -384,3 +384,20 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
+
+TEST_F(OptionsTest, ARunsOwnSkinStaysOutOfTheSettingsFileUntilOneIsPicked) {
+  ReadBoardCoords();
+  CreatePictureLists();
+  SkinName = "ice";
+  LoadSkin();
+  KeepSettingsSkin("space");  // the file's skin, replaced for this run by "ice"
+  Open();
+  auto firstLine = [this] { return QString::fromStdString(Read(kSettingsFile)).split("\r\n")[0]; };
+  Find<QCheckBox>("CBSound")->click();
+  EXPECT_EQ(firstLine(), "space");
+  EXPECT_EQ(SkinName, "ice");
+  ClickEntry(List("LBSkin"), "ice");
+  Find<QCheckBox>("CBSound")->click();
+  EXPECT_EQ(firstLine(), "ice");
+  EXPECT_TRUE(gReported.empty());
+}

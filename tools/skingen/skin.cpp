@@ -146,6 +146,12 @@ int WriteSkin(const QString& out, const TPalette& pal, bool lowerDirs) {
     names += QByteArray::fromStdString(n) + "\n";
   }
   if (!WriteFile(root + "/names.txt", names)) return Fail("cannot write names.txt");
+  QByteArray german;
+  for (const std::string& n : GermanSquareNames()) {
+    if (n.empty() || n.size() > 20) return Fail("square name '" + n + "' must have 1 to 20 bytes");
+    german += QByteArray::fromStdString(n) + "\n";
+  }
+  if (!WriteFile(root + "/names.de.txt", german)) return Fail("cannot write names.de.txt");
   return 0;
 }
 

@@ -70,6 +70,10 @@ TPalette DaylightPalette();
 
 // board.cpp
 std::vector<std::string> SquareNames();
+// names_de.cpp: the same squares in German (names.de.txt).
+std::vector<std::string> GermanSquareNames();
+// icons.cpp: the program icon at every hicolor size as DIR/hicolor/NxN/apps/NAME.png.
+int WriteIcons(const QString& dir, const QString& name);
 QString SquareName(int i);
 TSquare BoardRow(int i);
 std::vector<QPoint> BoardCoordinates();

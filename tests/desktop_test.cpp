@@ -1,0 +1,306 @@
+// The installable game in process: where data and user files are found, the
+// command line, the German texts and names, the scaled dialogs and the
+// window modes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "app/cmdline.h"
+#include "app/dialogscale.h"
+#include "app/dstart.h"
+#include "app/language.h"
+#include "app/messages.h"
+#include "app/options.h"
+#include "app/paths.h"
+#include "app/savegame.h"
+#include "app/savegame_codec.h"
+#include "app/settings.h"
+#include "app/usersettings.h"
+#include "app/windowmode.h"
+#include "game/state.h"
+#include "platform/files.h"
+#include "platform/window.h"
+
+namespace {
+
+class TTree {
+ public:
+  std::string Dir(const std::string& rel) const {
+    QDir().mkpath(root_.filePath(QString::fromStdString(rel)));
+    return Path(rel);
+  }
+  std::string Put(const std::string& rel, const QByteArray& bytes = "x") const {
+    const QString path = root_.filePath(QString::fromStdString(rel));
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path.toStdString();
+  }
+  std::string Path(const std::string& rel) const {
+    return QFileInfo(root_.filePath(QString::fromStdString(rel))).absoluteFilePath().toStdString();
+  }
+
+ private:
+  QTemporaryDir root_;
+};
+
+TEST(Folders, DataIsFoundInOrderAndUserFilesStayBesideAWritableCopy) {
+  TTree t;
+  t.Dir("work/Skins");
+  t.Dir("empty");
+  t.Put("prog/data/coordinates.txt");
+  t.Put("own/data/coordinates.txt");
+  t.Dir("own/data/Save");
+  t.Dir("installed/Skins/space");
+  t.Dir("config");  // the user has run the game before
+  t.Dir("user");
+  const TFolderInputs base{"", t.Path("empty"), t.Path("prog"), {t.Path("installed")},
+                           t.Path("config"), t.Path("user")};
+  struct Case {
+    const char* what;
+    std::string dataOption, work, program;
+    bool userFolders;
+    std::string data;
+    bool beside;
+  } cases[] = {
+      {"working directory", "", "work", "prog", true, "work", true},
+      {"beside the program, no user folders yet", "", "empty", "prog", false, "prog/data", true},
+      {"beside the program, user folders exist", "", "empty", "prog", true, "prog/data", false},
+      {"a copy with its own Save", "", "empty", "own", true, "own/data", true},
+      {"--data-dir even without data", "empty", "work", "prog", true, "empty", false},
+      {"installed, never beside", "", "empty", "nowhere", false, "installed", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TFolderInputs in = base;
+    in.DataDirOption = c.dataOption.empty() ? "" : t.Path(c.dataOption);
+    in.WorkingDir = t.Path(c.work);
+    in.ProgramDir = t.Path(c.program);
+    if (!c.userFolders) in.UserConfigDir = t.Path("no-config"), in.UserDataDir = t.Path("no-user");
+    const TFolders f = ChooseFolders(in);
+    EXPECT_TRUE(f.Found);
+    EXPECT_EQ(f.Data, t.Path(c.data));
+    EXPECT_EQ(f.BesideData, c.beside);
+    if (c.beside) continue;
+    EXPECT_EQ(f.SettingsFile, in.UserConfigDir + "/zelvoria.ini");
+    EXPECT_EQ(f.SaveDir, in.UserDataDir + "/Save");
+    ASSERT_FALSE(f.SkinDirs.empty());
+    EXPECT_EQ(f.SkinDirs.front(), in.UserDataDir + "/Skins");
+  }
+
+  TFolderInputs none = base;
+  none.ProgramDir = t.Path("bin");
+  none.InstalledDataDirs = {t.Path("nowhere")};
+  const TFolders lost = ChooseFolders(none);
+  EXPECT_FALSE(lost.Found);
+  EXPECT_EQ(lost.Data, t.Path("empty"));  // today's errors name files below it
+  const std::string message = NoDataMessage(lost);
+  for (const char* dir : {"empty", "bin/data", "nowhere"})
+    EXPECT_NE(message.find(t.Path(dir)), std::string::npos) << message;
+}
+
+TEST(Folders, UserFoldersAreCreatedAndTakeTheSettingsSavesAndSkins) {
+  TTree t;
+  t.Dir("installed/Skins/space");
+  const TFolderInputs in{"", t.Dir("empty"), "", {t.Path("installed")},
+                         t.Path("home/config"), t.Path("home/data")};
+  const TFolders f = ChooseFolders(in);
+  UseFolders(f);
+  EXPECT_EQ(AppDir, t.Path("installed"));
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(f.SaveDir)).isDir());
+  WriteSettings();
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(t.Path("home/config/zelvoria.ini"))));
+  EXPECT_EQ(plat::ListSubdirectories("Skins"), std::vector<std::string>{"space"});
+  EXPECT_EQ(plat::PlaceOf("save"), std::vector<std::string>{t.Path("home/data/Save")});
+  plat::ClearPlaces();
+  ResetGameState();
+}
+
+TEST(Folders, ASavedGameElsewhereIsReportedUnderItsOwnPath) {
+  TTree t;
+  const std::string file = t.Put("elsewhere/short.sav", "too short");
+  plat::SetPlace(kSaveDir, {t.Dir("saves")});
+  try {
+    LoadGameFromPath(file);
+    ADD_FAILURE() << "a short file loaded";
+  } catch (const TFileError& e) {
+    EXPECT_EQ(e.Path, file);
+    EXPECT_EQ(std::string(e.what()), file + ": the file is shorter than 3104 bytes");
+  }
+  EXPECT_EQ(plat::PlaceOf(kSaveDir), std::vector<std::string>{t.Path("saves")});
+  plat::ClearPlaces();
+}
+
+TEST(CommandLine, OptionsAndMistakes) {
+  using A = TCommandLine::TAction;
+  using W = TCommandLine::TWindow;
+  TTree t;
+  const QString dir = QString::fromStdString(t.Dir("data"));
+  const TCommandLine play = ParseCommandLine(
+      {"zelvoria", "--windowed", "--skin", "daylight", "--load", "a.sav", "--lang=de",
+       "--data-dir", dir, "--verbose"});
+  EXPECT_EQ(play.Action, A::Play) << play.Text;
+  EXPECT_EQ(play.Window, W::Windowed);
+  EXPECT_EQ(play.Skin, "daylight");
+  EXPECT_EQ(play.Load, "a.sav");
+  EXPECT_EQ(play.Language, "de");
+  EXPECT_EQ(play.DataDir, dir.toStdString());
+  EXPECT_TRUE(play.Verbose);
+  EXPECT_EQ(ParseCommandLine({"zelvoria", "--fullscreen"}).Window, W::FullScreen);
+  EXPECT_EQ(ParseCommandLine({"zelvoria"}).Window, W::Remembered);
+
+  const struct {
+    QStringList args;
+    A action;
+    const char* text;
+  } cases[] = {
+      {{"zelvoria", "--help"}, A::Help, "--fullscreen"},
+      {{"zelvoria", "--version"}, A::Version, "zelvoria (Space Zelvoria) "},
+      {{"zelvoria", "--bogus"}, A::Fail, "Unknown option 'bogus'."},
+      {{"zelvoria", "--skin"}, A::Fail, "Missing value after '--skin'."},
+      {{"zelvoria", "--skin", " "}, A::Fail, "--skin needs a value."},
+      {{"zelvoria", "game.sav"}, A::Fail, "Unexpected argument 'game.sav'."},
+      {{"zelvoria", "--windowed", "--fullscreen"}, A::Fail, "either --windowed or --fullscreen"},
+      {{"zelvoria", "--data-dir", dir + "/none"}, A::Fail, "is not a folder."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const TCommandLine r = ParseCommandLine(c.args);
+    EXPECT_EQ(r.Action, c.action);
+    EXPECT_NE(r.Text.find(c.text), std::string::npos) << r.Text;
+    if (c.action == A::Fail) {
+      EXPECT_NE(r.Text.find("zelvoria --help"), std::string::npos);
+    }
+  }
+  // The language is read even from a line with a mistake, so the mistake can be shown in it.
+  EXPECT_EQ(ParseCommandLine({"zelvoria", "--lang", "de", "--bogus"}).Language, "de");
+}
+
+class German : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(UseLanguage("de"), "de"); }
+  void TearDown() override {
+    UseLanguage("C");
+    plat::ClearPlaces();
+    ResetGameState();
+  }
+  template <class F>
+  static std::string ErrorOf(F f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+    return "no error";
+  }
+};
+
+TEST_F(German, ErrorsOfTheRealCodeAreShownWhole) {
+  TTree t;
+  t.Put("app/Save/short.sav", "short");
+  t.Put("app/zelvoria.ini", "space\r\nsound\r\n\r\nfade players\r\nlots\r\n");
+  AppDir = t.Path("app");
+  std::vector<uint8_t> bad(kSavedGameSize, 0xff);
+  TSavedGame saved;
+  std::string decodeError;
+  ASSERT_FALSE(DecodeSavedGame(bad.data(), bad.size(), saved, decodeError));
+  const struct {
+    std::string english, german;
+  } cases[] = {
+      {ErrorOf([] { plat::ReadRecord("Save\\short.sav", kSavedGameSize); }),
+       "Save\\short.sav: die Datei ist kürzer als 3104 Bytes"},
+      {ErrorOf([] { plat::ReadTextLines("Skins\\gone\\names.txt"); }),
+       "Skins\\gone\\names.txt: Ordner nicht gefunden: Skins"},
+      {ErrorOf([] { SaveGame("a/b"); }),
+       "Save\\a/b: abgelehnt: der Name enthält einen Pfadtrenner"},
+      {"Save\\x.sav: " + decodeError,
+       "Save\\x.sav: kein gültiges gespeichertes Spiel: PlayerCount ist -1, außerhalb von 2..4"},
+      {ReadSettings(), t.Path("app/zelvoria.ini") + ", Zeile 5: das Startgeld ist keine ganze Zahl"},
+      {"no template knows this", "no template knows this"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TranslatedMessage(c.english).toStdString(), c.german);
+
+  UseLanguage("C");
+  EXPECT_EQ(TranslatedMessage(cases[0].english).toStdString(), cases[0].english);
+}
+
+TEST_F(German, SquareNamesComeFromTheSkinsGermanFileWhenItHasOne) {
+  TTree t;
+  t.Put("app/Skins/space/names.txt", "Start\n");
+  t.Put("app/Skins/space/NAMES.DE.TXT", "Los\n");
+  t.Put("app/Skins/plain/names.txt", "Start\n");
+  AppDir = t.Path("app");
+  TLanguageFiles files;
+  EXPECT_EQ(files.ReadTextLines("Skins\\space\\names.txt"), std::vector<std::string>{"Los"});
+  EXPECT_EQ(files.ReadTextLines("Skins\\plain\\names.txt"), std::vector<std::string>{"Start"});
+  UseLanguage("en");
+  EXPECT_EQ(files.ReadTextLines("Skins\\space\\names.txt"), std::vector<std::string>{"Start"});
+}
+
+TEST(Languages, KnownOnesAndTheSystemFallback) {
+  EXPECT_TRUE(IsKnownLanguage("de"));
+  EXPECT_TRUE(IsKnownLanguage("de_AT"));
+  EXPECT_TRUE(IsKnownLanguage("en"));
+  EXPECT_FALSE(IsKnownLanguage("xx"));
+  EXPECT_EQ(UseLanguage("fr"), "en");
+}
+
+TEST(DialogScale, TheLayoutGrowsWithTheBoardAndComesBackExactly) {
+  TD1 dialog;
+  auto* ok = dialog.findChild<QPushButton*>("OKBtn");
+  ASSERT_NE(ok, nullptr);
+  ScaleDialog(dialog, 1.8);
+  EXPECT_EQ(dialog.size(), QSize(704, 376));
+  EXPECT_EQ(ok->geometry(), QRect(13, 324, 135, 45));
+  EXPECT_EQ(dialog.font().pixelSize(), 20);
+  EXPECT_EQ(ok->font().pixelSize(), 20);
+  ScaleDialog(dialog, 1.0);
+  EXPECT_EQ(dialog.size(), QSize(391, 209));
+  EXPECT_EQ(ok->geometry(), QRect(7, 180, 75, 25));
+  EXPECT_EQ(ok->font().pixelSize(), 11);
+
+  TDOptions options;
+  ScaleDialog(options, 2.0);
+  EXPECT_EQ(options.size(), QSize(942, 768));
+  EXPECT_EQ(options.findChild<QWidget*>("FLB")->geometry(), QRect(16, 32, 498, 466));
+}
+
+TEST(WindowMode, F11SwitchesAndTheWindowIsRememberedInTheStore) {
+  TTree t;
+  const std::string file = t.Path("preferences.ini");
+  {
+    TUserSettings store(file);
+    plat::TGameWindow window;
+    TWindowMode mode(window, store);
+    mode.Show(false);
+    EXPECT_FALSE(window.isFullScreen());
+    window.setGeometry(40, 30, 640, 480);
+    window.activateWindow();
+    QApplication::processEvents();
+    QTest::keyClick(&window, Qt::Key_F11);
+    EXPECT_TRUE(mode.FullScreen());
+    EXPECT_TRUE(window.isFullScreen());
+    mode.Toggle();
+    EXPECT_FALSE(window.isFullScreen());
+    EXPECT_EQ(window.geometry(), QRect(40, 30, 640, 480));
+    mode.Remember();
+  }
+  TUserSettings store(file);
+  EXPECT_FALSE(store.FullScreen());
+  EXPECT_EQ(store.WindowRect(), QRect(40, 30, 640, 480));
+  plat::TGameWindow window;
+  TWindowMode mode(window, store);
+  mode.Show();
+  EXPECT_FALSE(window.isFullScreen());
+  EXPECT_EQ(window.geometry(), QRect(40, 30, 640, 480));
+}
+
+}  // namespace
