@@ -33,6 +33,8 @@ class TScaledStyle : public QProxyStyle {
       case PM_ScrollBarSliderMin:
       case PM_CheckBoxLabelSpacing:
       case PM_RadioButtonLabelSpacing:
+      case PM_ButtonIconSize:
+      case PM_SmallIconSize:
         return int(std::lround(base * factor_));
       default:
         return base;
@@ -78,10 +80,13 @@ void ScaleDialog(QDialog& dialog, double factor) {
       continue;
     }
     w->setGeometry(target);
-    // Texts laid out to fit their captions keep fitting them.
+    // Texts laid out to fit their captions keep fitting them, inside their box.
     if (!identity && (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) ||
-                      qobject_cast<QRadioButton*>(w)))
-      w->resize(std::max(target.width(), w->sizeHint().width()), target.height());
+                      qobject_cast<QRadioButton*>(w))) {
+      int width = std::max(target.width(), w->sizeHint().width());
+      if (const QWidget* box = w->parentWidget()) width = std::min(width, box->width() - target.x());
+      w->resize(std::max(width, target.width()), target.height());
+    }
   }
   // The style of the previous scale goes once nothing uses it.
   if (auto* old = qobject_cast<QStyle*>(dialog.property(kScaledStyle).value<QObject*>()))

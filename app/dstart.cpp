@@ -97,7 +97,7 @@ TD1::TD1(QWidget* parent) : QDialog(parent) {
   for (int p = 1; p <= 4; ++p) {
     const int row = 36 * (p - 1);
     const QString n = QString::number(p);
-    Label[p] = Named(new QLabel(tr("Player %1").arg(p), GroupBox1), Q("Label") + n);
+    Label[p] = Named(new QLabel(tr("Player %1", "the short label before a name field").arg(p), GroupBox1), Q("Label") + n);
     Label[p]->move(8, 28 + row);
     Label[p]->adjustSize();
     Edit[p] = Named(new QLineEdit(tr("Player %1").arg(p), GroupBox1), Q("Edit") + n);

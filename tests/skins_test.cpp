@@ -293,7 +293,7 @@ TEST(Generator, OutputIsDeterministic) {
     seen.insert(rel);
     EXPECT_EQ(ReadAll(path), ReadAll(kData + "/" + rel)) << rel.toStdString();
   }
-  EXPECT_EQ(seen.size(), 300u) << "two skins of 149 files, coordinates and the click";
+  EXPECT_EQ(seen.size(), 302u) << "two skins of 150 files (German names included), coordinates and the click";
 }
 
 }  // namespace

@@ -365,6 +365,11 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Player %1</source>
+        <comment>the short label before a name field</comment>
+        <translation>Nr. %1</translation>
+    </message>
 </context>
 <context>
     <name>TDOptions</name>
@@ -398,7 +403,7 @@
     </message>
     <message>
         <source>Fade players</source>
-        <translation>Spieler blenden</translation>
+        <translation>Blenden</translation>
     </message>
     <message>
         <source>Planet names</source>
