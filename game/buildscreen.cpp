@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kDimmedAlpha = 80;
+constexpr const char* kMoneyWord = "money :";
 
 bool ValidSquare(int square) { return square >= 0 && square < 40; }
 
@@ -41,7 +42,7 @@ void PaintLevels() {
       if (!over || !affordable) continue;
       const std::string amount =
           i > h ? std::to_string(-cost) : "+" + std::to_string(-LevelChangeCost(BuildSquare, i));
-      DrawText(25, 550, "money :", plat::kYellow, plat::kBlack);
+      DrawText(25, 550, BoardWord(kMoneyWord), plat::kYellow, plat::kBlack);
       DrawText(25, 562, amount, plat::kYellow, plat::kBlack);
     } else {
       if (!affordable)

@@ -44,17 +44,15 @@ void DrawBlended(const TScreenItem& item, plat::TRect rect, int alpha) {
                     item.PreparedKey);
 }
 
-// The board's own words among the texts drawn go out in the player's
-// language; names and numbers pass as they are.
 void DrawText(int x, int y, std::string_view text, plat::TRgb colour, plat::TRgb back) {
-  static const char* const kWords[] = {QT_TRANSLATE_NOOP("Board", "money :")};
-  for (const char* word : kWords) {
-    if (text != word) continue;
-    const std::string local = QCoreApplication::translate("Board", word).toStdString();
-    plat::DrawText(plat::BackBuffer(), x, y, local, colour, back);
-    return;
-  }
   plat::DrawText(plat::BackBuffer(), x, y, text, colour, back);
+}
+
+// The board's own words that painters outside this folder draw, for lupdate.
+[[maybe_unused]] const char* const kBoardWords[] = {QT_TRANSLATE_NOOP("Board", "money :")};
+
+std::string BoardWord(const char* english) {
+  return QCoreApplication::translate("Board", english).toStdString();
 }
 
 bool MouseOver(const TScreenItem& item) {

@@ -43,6 +43,9 @@ void DrawScaled(const TScreenItem& item, plat::TRect rect);
 void DrawBlended(const TScreenItem& item, plat::TRect rect, int alpha);
 // Text into the back buffer, `colour` on a box of `back`.
 void DrawText(int x, int y, std::string_view text, plat::TRgb colour, plat::TRgb back);
+// One of the board's own words in the player's language; each is listed for
+// the translators in items.cpp.
+std::string BoardWord(const char* english);
 
 // The pointer strictly inside the item's rectangle; never for an empty picture.
 bool MouseOver(const TScreenItem& item);

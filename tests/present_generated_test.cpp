@@ -69,6 +69,9 @@ TEST_P(GeneratedSkinTest, NamesFitTheirTilesClearOfTheBuildings) {
     labelHeight = std::max(labelHeight, label.H);
   }
   ASSERT_GT(labelHeight, 0);
+  // The names a German player sees fit as well.
+  for (const std::string& name : plat::ReadTextLines("Skins\\" + SkinName + "\\names.de.txt"))
+    EXPECT_LE(plat::TextSize(name).W, 60) << name;
   for (int level = 1; level <= 5; ++level) {
     const TScreenItem& house = IL_House[level];
     const plat::TPicture& p = house.Prepared;
