@@ -1,7 +1,9 @@
 // Whole games between four computer seats on a virtual clock: every timer
 // fires in time order, and after every tick the board must be consistent and
 // every change of the money total must be explained by a bank flow.
-#include "computer_fixture.h"
+#include <gtest/gtest.h>
+
+#include "virtual_game.h"
 
 #include <array>
 #include <cstdint>
@@ -11,67 +13,6 @@
 #include <sstream>
 
 namespace {
-
-// An ITimers that keeps a due time per timer on a virtual millisecond clock.
-class TVirtualTimers : public ITimers {
- public:
-  int64_t Now = 0;
-
-  TVirtualTimers() {
-    for (int i = 0; i < kTimerCount; ++i) {
-      entries_[i].interval = StartupInterval(TimerId(i));
-      entries_[i].enabled = StartupEnabled(TimerId(i));
-      entries_[i].due = entries_[i].interval;
-    }
-  }
-  void SetEnabled(TimerId id, bool on) override {
-    Entry& e = entries_[int(id)];
-    if (on && !e.enabled) e.due = Now + e.interval;
-    e.enabled = on;
-  }
-  bool Enabled(TimerId id) const override { return entries_[int(id)].enabled; }
-  void SetInterval(TimerId id, int ms) override {
-    Entry& e = entries_[int(id)];
-    if (e.interval != ms) e.due = Now + ms;  // a new interval restarts the count
-    e.interval = ms;
-  }
-  int Interval(TimerId id) const override { return entries_[int(id)].interval; }
-
-  // Advances the clock to the next due timer (ties by timer order) and
-  // re-arms it before its handler runs; returns false when none is due.
-  bool Next(TimerId& fired) {
-    int best = -1;
-    for (int i = 0; i < kTimerCount; ++i) {
-      if (TimerId(i) == TimerId::TimerTradeAnim || !entries_[i].enabled) continue;
-      if (best < 0 || entries_[i].due < entries_[best].due) best = i;
-    }
-    if (best < 0) return false;
-    Entry& e = entries_[best];
-    Now = e.due;
-    e.due = Now + e.interval;
-    fired = TimerId(best);
-    return true;
-  }
-
- private:
-  struct Entry { bool enabled; int interval; int64_t due; };
-  Entry entries_[kTimerCount];
-};
-
-void Fire(TimerId id) {
-  switch (id) {
-    case TimerId::DXTimer:
-      if (ScreenState == kBoardScreen) BoardFrameRules();
-      if (Moving) WalkStep();
-      break;
-    case TimerId::TimerDice: TimerDiceTimer(); break;
-    case TimerId::TimerComputer: TimerComputerTimer(); break;
-    case TimerId::Timer_Build: Timer_BuildTimer(); break;
-    case TimerId::Timer_Mortgage: Timer_MortgageTimer(); break;
-    case TimerId::Timer_Propose: Timer_ProposeTimer(); break;
-    default: break;
-  }
-}
 
 // Whether the board is consistent; runs after every tick, so it builds no text
 // (Describe() shows the board once something is wrong).
@@ -218,27 +159,9 @@ constexpr int64_t kTurnLimitMs = 10 * 60 * 1000;
 
 TGameResult PlayGame(uint64_t seed, int64_t maxTurns) {
   TGameResult result;
-  TVirtualTimers clock;
-  TScriptedRandom random;
-  TNamesFiles files;
-  random.Seed(seed);
-  ResetGameState();
-  InstallTimers(&clock);
-  InstallRandom(&random);
-  InstallFiles(&files);
-  InstallComputerPlayer();
-  ResetChanceDeck();
-  ResetChestDeck();
-  NewGame();
-  PlayerCount = 4;
-  for (int p = 1; p <= 4; ++p) {
-    Players[p].IsHuman = false;
-    Players[p].Name = "C" + std::to_string(p);
-    Players[p].Token = static_cast<int8_t>(p);
-  }
-  CurrentPlayer = 1;
-  NoGame = false;
-  ScreenState = kBoardScreen;
+  TVirtualGame game(seed);
+  TVirtualTimers& clock = game.Clock;
+  TVirtualGame::NewComputerGame();
 
   int64_t turnStart = 0;
   TimerId fired{};
@@ -252,7 +175,7 @@ TGameResult PlayGame(uint64_t seed, int64_t maxTurns) {
       break;
     }
     Snap(before);
-    Fire(fired);
+    FireTimer(fired);
     Snap(after);
     result.builds += fired == TimerId::Timer_Build;
     result.bankLists += fired == TimerId::Timer_Mortgage;
@@ -281,13 +204,6 @@ TGameResult PlayGame(uint64_t seed, int64_t maxTurns) {
       break;
     }
   }
-  SetTradeValuation(nullptr);
-  SetComputerListBuilder(nullptr);
-  SetTradeScreenOpener(nullptr);
-  InstallTimers(nullptr);
-  InstallRandom(nullptr);
-  InstallFiles(nullptr);
-  ResetGameState();
   return result;
 }
 
