@@ -1,5 +1,6 @@
 #include "computer/computer.h"
 
+#include "game/money.h"
 #include "game/rules.h"
 #include "game/services.h"
 
@@ -100,7 +101,7 @@ void Timer_BuildTimer() {
   // run the turn may have passed, and nobody else pays for them.
   const bool applies = sq.Owner == CurrentPlayer && (!BuildPlanIsSale || sq.Houses > BuildLevel);
   if (applies) {
-    Current().Money -= LevelChangeCost(BuildSquare, BuildLevel);
+    AddMoney(Current().Money, -int64_t(LevelChangeCost(BuildSquare, BuildLevel)));
     sq.Houses = static_cast<int8_t>(BuildLevel);
   }
   if (at == m - 1) {

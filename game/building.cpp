@@ -1,3 +1,4 @@
+#include "game/money.h"
 #include "game/rules.h"
 
 int GroupHouses(int group) {
@@ -28,6 +29,6 @@ bool HumanMayChangeLevel(int square, int level) {
 // Only streets carry buildings; any other square or level is left as it is.
 void ApplyLevelChange(int square, int level) {
   if (level < 0 || level > 5 || SquareGroup(square) < 1 || SquareGroup(square) > 8) return;
-  Current().Money -= LevelChangeCost(square, level);
+  AddMoney(Current().Money, -int64_t(LevelChangeCost(square, level)));
   Squares[square].Houses = static_cast<int8_t>(level);
 }

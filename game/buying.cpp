@@ -1,3 +1,4 @@
+#include "game/money.h"
 #include "game/rules.h"
 #include "game/services.h"
 
@@ -17,7 +18,7 @@ void BBBuyLandClick() {
   TPlayer& pl = Current();
   TSquare& sq = Squares[pl.Position];
   if (sq.Sold || sq.NotForSale) return;
-  pl.Money -= sq.Price;
+  AddMoney(pl.Money, -int64_t(sq.Price));
   sq.OwnerName = pl.Name.Str();
   sq.Sold = true;
   sq.Owner = static_cast<int8_t>(CurrentPlayer);

@@ -1,3 +1,4 @@
+#include "game/money.h"
 #include "game/rules.h"
 #include "game/services.h"
 
@@ -29,9 +30,9 @@ void StartCardWalk(int target) {
   Moving = true;
 }
 
-void PayOwner(int owner, int32_t amount) {
-  Current().Money -= amount;
-  Players[owner].Money += amount;
+void PayOwner(int owner, int64_t amount) {
+  AddMoney(Current().Money, -amount);
+  AddMoney(Players[owner].Money, amount);
 }
 
 bool OwnedByOther(int square) {
@@ -42,15 +43,15 @@ bool OwnedByOther(int square) {
 void PayRepairs(int32_t perLevel) {
   for (int s = 1; s <= 39; ++s) {
     if (Squares[s].Owner != CurrentPlayer) continue;
-    int32_t cost = Squares[s].Houses * perLevel;
-    Current().Money -= cost;
-    ParkingPot += cost;
+    const int32_t cost = Squares[s].Houses * perLevel;
+    AddMoney(Current().Money, -cost);
+    AddMoney(ParkingPot, cost);
   }
 }
 
 void PayFine(int32_t amount) {
-  Current().Money -= amount;
-  ParkingPot += amount;
+  AddMoney(Current().Money, -amount);
+  AddMoney(ParkingPot, amount);
 }
 
 }  // namespace
@@ -80,8 +81,8 @@ void ApplyChanceCard(int card) {
       break;
     case 3:
       for (int p = 1; p <= PlayerCount; ++p) {
-        pl.Money -= 50;
-        Players[p].Money += 50;
+        AddMoney(pl.Money, -50);
+        AddMoney(Players[p].Money, 50);
       }
       break;
     case 4:
@@ -95,7 +96,7 @@ void ApplyChanceCard(int card) {
         int owner = Squares[target].Owner;
         int n = 0;
         for (int s : {5, 15, 25, 35}) n += Squares[s].Owner == owner;
-        PayOwner(owner, 2 * Squares[target].Rent[n]);
+        PayOwner(owner, 2 * int64_t(Squares[target].Rent[n]));
       }
       break;
     }
@@ -132,19 +133,19 @@ void ApplyChestCard(int card) {
   TPlayer& pl = Current();
   switch (card) {
     case 1: pl.HasJailCard = true; break;
-    case 2: pl.Money += 100; break;
+    case 2: AddMoney(pl.Money, 100); break;
     case 3: PayFine(100); break;
     case 4: PayRepairs(30); break;
-    case 5: pl.Money += 100; break;
-    case 6: pl.Money += 10; break;
+    case 5: AddMoney(pl.Money, 100); break;
+    case 6: AddMoney(pl.Money, 10); break;
     case 7:
       for (int p = 1; p <= PlayerCount; ++p) {
-        pl.Money += 50;
-        Players[p].Money -= 50;
+        AddMoney(pl.Money, 50);
+        AddMoney(Players[p].Money, -50);
       }
       break;
-    case 8: pl.Money += 20; break;
-    case 9: pl.Money += 25; break;
+    case 8: AddMoney(pl.Money, 20); break;
+    case 9: AddMoney(pl.Money, 25); break;
     case 10:
       BBNext.Visible = false;
       pl.InJail = true;

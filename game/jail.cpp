@@ -1,3 +1,4 @@
+#include "game/money.h"
 #include "game/rules.h"
 #include "game/services.h"
 
@@ -25,7 +26,7 @@ void ComputerJailChoice() {
 
 void BBPayClick() {
   TPlayer& pl = Current();
-  pl.Money -= 100;
+  AddMoney(pl.Money, -100);
   pl.JailTurns = 0;
   pl.InJail = false;
   HideJailChoices();

@@ -1,14 +1,15 @@
 #include <initializer_list>
 
+#include "game/money.h"
 #include "game/rules.h"
 #include "game/services.h"
 
 namespace {
 
 // The current player pays `amount` to `owner` in one step, whatever the balance.
-void PayOwner(int owner, int32_t amount) {
-  Current().Money -= amount;
-  Players[owner].Money += amount;
+void PayOwner(int owner, int64_t amount) {
+  AddMoney(Current().Money, -amount);
+  AddMoney(Players[owner].Money, amount);
 }
 
 bool OwnedByOther(const TSquare& sq) { return sq.Owner != 0 && sq.Owner != CurrentPlayer; }
@@ -58,25 +59,25 @@ void PayUtilityRent() {
   const TSquare& sq = Squares[Current().Position];
   if (!sq.IsUtility || !OwnedByOther(sq)) return;
   int n = UnmortgagedOwnedBy(sq.Owner, {12, 28});
-  PayOwner(sq.Owner, sq.Rent[n] * DiceTotal);
+  PayOwner(sq.Owner, int64_t(sq.Rent[n]) * DiceTotal);
 }
 
 void ApplySquareEffects() {
   TPlayer& pl = Current();
   switch (pl.Position) {
     case 4:
-      pl.Money -= 200;
-      ParkingPot += 200;
+      AddMoney(pl.Money, -200);
+      AddMoney(ParkingPot, 200);
       break;
     case 38:
-      pl.Money -= 75;
-      ParkingPot += 75;
+      AddMoney(pl.Money, -75);
+      AddMoney(ParkingPot, 75);
       break;
     case 0:
-      pl.Money += 200;
+      AddMoney(pl.Money, 200);
       break;
     case 20:
-      pl.Money += ParkingPot;
+      AddMoney(pl.Money, ParkingPot);
       ParkingPot = 0;
       break;
     case 30:

@@ -1,3 +1,4 @@
+#include "game/money.h"
 #include "game/rules.h"
 #include "game/services.h"
 
@@ -10,7 +11,7 @@ void ArriveFromCard() {
   TSquare& sq = Squares[pl.Position];
   BBNext.Visible = true;
   BBTrade.Visible = true;
-  if (pl.Position == 0) pl.Money += 200;
+  if (pl.Position == 0) AddMoney(pl.Money, 200);
   if (sq.Owner == 0 && !sq.NotForSale && sq.Price <= pl.Money) {
     BBBuyLand.Enabled = true;
     BBBuyLand.Visible = true;
@@ -51,7 +52,7 @@ void WalkStep() {
     pl.Position = pl.Position > 0 ? pl.Position - 1 : 39;
   } else if (pl.Position >= 39) {
     pl.Position = 0;
-    if (!pl.InJail) pl.Money += 200;
+    if (!pl.InJail) AddMoney(pl.Money, 200);
   } else {
     pl.Position += 1;
   }

@@ -10,6 +10,7 @@ add_executable(rules_tests
   buying_test.cpp
   building_test.cpp
   bankruptcy_test.cpp
+  money_test.cpp
 )
 target_link_libraries(rules_tests PRIVATE game GTest::gtest_main)
 gtest_discover_tests(rules_tests DISCOVERY_TIMEOUT 60)

@@ -3,6 +3,7 @@
 // every change of the money total must be explained by a bank flow.
 #include <gtest/gtest.h>
 
+#include "game/money.h"
 #include "virtual_game.h"
 
 #include <array>
@@ -233,6 +234,35 @@ TEST(SoakTest, FourComputerSeatsPlayConsistentGames) {
             << bankruptcies << "\n";
   RecordProperty("games", games);
   RecordProperty("longest_turn_ms", static_cast<int>(longest));
+}
+
+}  // namespace
+
+namespace {
+
+// The endless game in short: seats already at the money bounds keep playing,
+// and every tick leaves Money and the pot within them.
+TEST(SoakTest, SeatsAtTheMoneyBoundsStayWithinThem) {
+  TVirtualGame game(3);
+  TVirtualGame::NewComputerGame();
+  Players[1].Money = kMoneyLimit - 100;
+  Players[2].Money = kMoneyLimit;
+  Players[3].Money = -kMoneyLimit + 30;  // bankrupt: pays the chest's collections for ever
+  Players[3].Bankrupt = true;
+  ParkingPot = kMoneyLimit - 50;
+  int64_t turns = 0;
+  TimerId fired{};
+  for (int32_t current = CurrentPlayer; turns < 400 && game.Step(fired);) {
+    for (int p = 1; p <= 4; ++p) {
+      ASSERT_LE(Players[p].Money, kMoneyLimit) << p;
+      ASSERT_GE(Players[p].Money, -kMoneyLimit) << p;
+    }
+    ASSERT_GE(ParkingPot, 0);
+    ASSERT_LE(ParkingPot, kMoneyLimit);
+    if (CurrentPlayer != current) ++turns;
+    current = CurrentPlayer;
+  }
+  EXPECT_EQ(turns, 400);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "trade/offer.h"
 
+#include "game/money.h"
 #include "game/rules.h"
 
 namespace {
@@ -131,17 +132,17 @@ void SettleTrade() {
     sq.OwnerName = Players[c].Name.Str();
     sq.Owner = static_cast<int8_t>(c);
   }
-  Players[c].Money += s2.Money - s1.Money;
-  Players[p].Money += s1.Money - s2.Money;
+  AddMoney(Players[c].Money, int64_t(s2.Money) - s1.Money);
+  AddMoney(Players[p].Money, int64_t(s1.Money) - s2.Money);
 }
 
 void ApplyBankList() {
   TPlayer& c = Current();
   const TradeSide& s1 = TradeOffer.Side[0];
   if (MortgageMode)
-    c.Money += TradeOffer.Side[1].Money;
+    AddMoney(c.Money, TradeOffer.Side[1].Money);
   else
-    c.Money -= s1.Money;
+    AddMoney(c.Money, -int64_t(s1.Money));
   for (int k = 0; k < s1.Count && k < 10; ++k)
     Squares[s1.Squares[k]].Mortgaged = MortgageMode;
 }
