@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "game/money.h"
+
 namespace {
 
 constexpr size_t kSquareSize = 72;
@@ -111,9 +113,11 @@ void ReadSquare(TReader& r, size_t at, int i, TSquare& s) {
   const std::string sq = "square " + std::to_string(i) + " ";
   r.Text(at + 0, s.OwnerName, sq + "OwnerName");
   r.Text(at + 11, s.Name, sq + "Name");
-  s.Price = r.I32(at + 32);
-  for (int k = 0; k < 6; ++k) s.Rent[k] = r.I32(at + 36 + 4 * size_t(k));
-  s.HouseCost = r.I32(at + 60);
+  s.Price = r.Ranged(r.I32(at + 32), 0, kSquareAmountLimit, sq + "Price");
+  for (int k = 0; k < 6; ++k)
+    s.Rent[k] = r.Ranged(r.I32(at + 36 + 4 * size_t(k)), 0, kSquareAmountLimit,
+                         sq + "Rent[" + std::to_string(k) + "]");
+  s.HouseCost = r.Ranged(r.I32(at + 60), 0, kSquareAmountLimit, sq + "HouseCost");
   s.Owner = static_cast<int8_t>(r.Ranged(r.I8(at + 64), 0, 4, sq + "Owner"));
   s.Houses = static_cast<int8_t>(r.Ranged(r.I8(at + 65), 0, 5, sq + "Houses"));
   s.IsUtility = r.Bool(at + 66, sq + "IsUtility");
@@ -130,7 +134,7 @@ void ReadPlayer(TReader& r, size_t at, int p, bool takesPart, TPlayer& pl) {
   pl.IsHuman = r.Bool(at + 0, who + "IsHuman");
   r.Text(at + 1, pl.Name, who + "Name");
   pl.Position = r.Ranged(r.I32(at + 16), 0, 39, who + "Position");
-  pl.Money = r.I32(at + 20);
+  pl.Money = r.Ranged(r.I32(at + 20), -kMoneyLimit, kMoneyLimit, who + "Money");
   pl.Token = static_cast<int8_t>(r.Ranged(r.I8(at + 24), takesPart ? 1 : 0, 6, who + "Token"));
   pl.Bankrupt = r.Bool(at + 25, who + "Bankrupt");
   pl.Reserve = r.I32(at + 28);
@@ -197,9 +201,9 @@ bool DecodeSavedGame(const uint8_t* data, size_t size, TSavedGame& out, std::str
   // The dice pictures are indexed by these; 0 is the value before any throw.
   s.Die1 = static_cast<uint8_t>(r.Ranged(r.U8(kDie1At), 0, 6, "Die1"));
   s.Die2 = static_cast<uint8_t>(r.Ranged(r.U8(kDie2At), 0, 6, "Die2"));
-  s.DiceTotal = r.I8(kDiceTotalAt);
+  s.DiceTotal = static_cast<int8_t>(r.Ranged(r.I8(kDiceTotalAt), 0, 12, "DiceTotal"));
   s.MoveBackwards = r.Bool(kMoveBackwardsAt, "MoveBackwards");
-  s.ParkingPot = r.I32(kParkingPotAt);
+  s.ParkingPot = r.Ranged(r.I32(kParkingPotAt), 0, kMoneyLimit, "ParkingPot");
   for (int g = 0; g < 8; ++g)
     s.GroupBuildable[g] =
         r.Bool(kGroupBuildableAt + size_t(g), "GroupBuildable[" + std::to_string(g) + "]");

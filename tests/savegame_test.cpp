@@ -4,6 +4,7 @@
 
 #include "app/savegame.h"
 #include "app/savegame_codec.h"
+#include "game/money.h"
 #include "game/rules.h"
 #include "game/services.h"
 #include "save_fixture.h"
@@ -412,6 +413,19 @@ TEST(DecodeSavedGame, RefusesEveryValueOutOfRange) {
       {"BBNext Visible", 3103, 2, false},
       {"Die1", 3024, 7, false},
       {"Die2", 3025, 200, false},
+      {"DiceTotal", 3026, 13, false},
+      {"DiceTotal", 3026, -1, false},
+      // Amounts beyond what a game can reach overflow the next payment.
+      {"player 1 Money", p1 + 20, kMoneyLimit + 1, true},
+      {"player 2 Money", p2 + 20, -kMoneyLimit - 1, true},
+      {"player 4 Money", p4 + 20, INT32_MIN, true},
+      {"ParkingPot", 3032, -1, true},
+      {"ParkingPot", 3032, INT32_MAX, true},
+      {"square 0 Price", s0 + 32, -1, true},
+      {"square 39 Price", s39 + 32, kSquareAmountLimit + 1, true},
+      {"square 0 Rent[0]", s0 + 36, -1, true},
+      {"square 39 Rent[5]", s39 + 56, kSquareAmountLimit + 1, true},
+      {"square 39 HouseCost", s39 + 60, INT32_MAX, true},
   };
   for (const Case& c : cases) {
     TRecord r = MinimalRecord();
@@ -436,6 +450,13 @@ TEST(DecodeSavedGame, RefusesEveryValueOutOfRange) {
   r.Text(s0, "ten chars!");
   r.Text(s0 + 11, "exactly twenty chars");
   r.U8(3024, 6);
+  r.U8(3026, 12);
+  r.I32(TRecord::Player(1) + 20, kMoneyLimit);
+  r.I32(TRecord::Player(2) + 20, -kMoneyLimit);
+  r.I32(3032, kMoneyLimit);
+  r.I32(s39 + 32, kSquareAmountLimit);
+  r.I32(s39 + 56, kSquareAmountLimit);
+  r.I32(s39 + 60, kSquareAmountLimit);
   TSavedGame out;
   std::string error;
   EXPECT_TRUE(DecodeSavedGame(r.b.data(), r.b.size(), out, error)) << error;
