@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "game/money.h"
 #include "game/state.h"
 
 namespace {
@@ -49,6 +50,13 @@ TSettingsParse ParseSettings(const std::vector<std::string>& lines) {
     r.Ok = false;
     r.ErrorLine = 5;
     r.Error = "the starting money is not a whole number";
+    return r;
+  }
+  if (s.StartMoney < -kStartMoneyLimit || s.StartMoney > kStartMoneyLimit) {
+    r.Ok = false;
+    r.ErrorLine = 5;
+    r.Error = "the starting money " + std::to_string(s.StartMoney) + " lies outside " +
+              std::to_string(-kStartMoneyLimit) + ".." + std::to_string(kStartMoneyLimit);
     return r;
   }
   r.Values = s;

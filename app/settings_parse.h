@@ -22,8 +22,9 @@ struct TSettingsParse {
 };
 
 // Reads the five lines (skin, three switches, starting money). Keywords
-// compare exactly; line 5 must start with a decimal int32 after optional
-// blanks. A missing line 5 or one without a number fails with the defaults.
+// compare exactly; line 5 must start with a decimal number after optional
+// blanks, within -kStartMoneyLimit..kStartMoneyLimit. A missing line 5, or one without such a
+// number, fails with the defaults.
 TSettingsParse ParseSettings(const std::vector<std::string>& lines);
 
 // The five lines for the given values, without line ends.

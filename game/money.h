@@ -11,7 +11,7 @@
 inline constexpr int32_t kMoneyLimit = 1'000'000'000;
 // A square's Price, each Rent and HouseCost lie in 0..kSquareAmountLimit.
 inline constexpr int32_t kSquareAmountLimit = 1'000'000;
-// The starting money of the settings file lies in 0..kStartMoneyLimit.
+// The starting money of the settings file lies in -kStartMoneyLimit..kStartMoneyLimit.
 inline constexpr int32_t kStartMoneyLimit = 1'000'000;
 
 // Moves `money` by `amount` (either sign), held within -kMoneyLimit..kMoneyLimit.

@@ -46,8 +46,13 @@ TEST(ParseSettings, StartMoneyLine) {
       {"42abc", true, 42},
       {"-300", true, -300},
       {"+5", true, 5},
-      {"2147483647", true, 2147483647},
-      {"-2147483648", true, INT32_MIN},
+      {"1000000", true, 1000000},
+      {"-1000000", true, -1000000},
+      // Beyond what a game can hold: a first card that pays would overflow.
+      {"1000001", false, 0},
+      {"-1000001", false, 0},
+      {"2147483647", false, 0},
+      {"-2147483648", false, 0},
       {"2147483648", false, 0},
       {"99999999999999999999", false, 0},
       {"", false, 0},
@@ -125,16 +130,18 @@ TEST_F(SettingsFileTest, ReadsFileWithCrLf) {
   EXPECT_EQ(G.SkinName, "space");
 }
 
-TEST_F(SettingsFileTest, GarbageLineFiveIsReportedAndDefaultsKept) {
-  WriteFile(dir / "zelvoria.ini", "neon\r\nno sound\r\nplanet names\r\nno fade players\r\nlots\r\n");
-  const std::string message = ReadSettings();
-  EXPECT_NE(message.find("zelvoria.ini"), std::string::npos) << message;
-  EXPECT_NE(message.find("line 5"), std::string::npos) << message;
-  EXPECT_EQ(G.SkinName, "space");
-  EXPECT_TRUE(G.SoundOn);
-  EXPECT_FALSE(G.PlanetNames);
-  EXPECT_TRUE(G.FadePlayers);
-  EXPECT_EQ(G.StartMoney, 1500);
+TEST_F(SettingsFileTest, BadLineFiveIsReportedAndDefaultsKept) {
+  for (const char* line : {"lots", "2147483647"}) {
+    WriteFile(dir / "zelvoria.ini",
+              "neon\r\nno sound\r\nplanet names\r\nno fade players\r\n" + std::string(line) + "\r\n");
+    const std::string message = ReadSettings();
+    EXPECT_NE(message.find("zelvoria.ini, line 5"), std::string::npos) << message;
+    EXPECT_EQ(G.SkinName, "space");
+    EXPECT_TRUE(G.SoundOn);
+    EXPECT_FALSE(G.PlanetNames);
+    EXPECT_TRUE(G.FadePlayers);
+    EXPECT_EQ(G.StartMoney, 1500);
+  }
 }
 
 TEST_F(SettingsFileTest, UnreadableFileIsReportedAndDefaultsKept) {
