@@ -34,6 +34,7 @@
 #include "app/main.h"
 #include "app/options.h"
 #include "app/paths.h"
+#include "game/money.h"
 #include "game/rules.h"
 #include "game/services.h"
 #include "game/state.h"
@@ -544,7 +545,7 @@ class TScript {
     TPlayer& p = Players[i];
     if (field == "IsHuman") Put(path, {&p.IsHuman}, v);
     else if (field == "Position") Put(path, {&p.Position, 0, 39}, v), View().PlaceToken(i);
-    else if (field == "Money") Put(path, {&p.Money, kMin32, kMax32}, v);
+    else if (field == "Money") Put(path, {&p.Money, -kMoneyLimit, kMoneyLimit}, v);
     else if (field == "Token") Put(path, {&p.Token, 1, 6}, v);
     else if (field == "Bankrupt") Put(path, {&p.Bankrupt}, v);
     else if (field == "Reserve") Put(path, {&p.Reserve, kMin32, kMax32}, v);
@@ -579,9 +580,9 @@ class TScript {
         Fail("square " + std::to_string(s) + " cannot be mortgaged now");
       sq.Mortgaged = mortgaged;
     } else if (field == "Price") {
-      Put(path, {&sq.Price, 0, kMax32}, v);
+      Put(path, {&sq.Price, 0, kSquareAmountLimit}, v);
     } else if (field == "HouseCost") {
-      Put(path, {&sq.HouseCost, 0, kMax32}, v);
+      Put(path, {&sq.HouseCost, 0, kSquareAmountLimit}, v);
     } else {
       Fail("'" + path + "' cannot be set");
     }
@@ -611,14 +612,14 @@ class TScript {
         {"Moving", {&Moving}},
         {"CardMove", {&CardMove}},
         {"MoveBackwards", {&MoveBackwards}},
-        {"ParkingPot", {&ParkingPot, 0, kMax32}},
+        {"ParkingPot", {&ParkingPot, 0, kMoneyLimit}},
         {"ComputerAction", {&ComputerAction, kActNone, kActTrade}},
         {"DiceBlink", {&DiceBlink, 0, 1}},
         {"NoGame", {&NoGame}},
         {"SoundOn", {&SoundOn}},
         {"PlanetNames", {&PlanetNames}},
         {"FadePlayers", {&FadePlayers}},
-        {"StartMoney", {&StartMoney, kMin32, kMax32}},
+        {"StartMoney", {&StartMoney, -kStartMoneyLimit, kStartMoneyLimit}},
         {"MortgageMode", {&MortgageMode}},
         {"PartnerIsComputer", {&PartnerIsComputer}},
         {"ComputerAccepts", {&ComputerAccepts}},

@@ -22,7 +22,7 @@ set(cpu_set_cases
   "Players[5].Money 1|index takes a whole number from 1 to 4"
   "Players[1].Name Bob|'Players\\[1\\].Name' cannot be set"
   "Players[1].IsHuman maybe|takes true or false, not 'maybe'"
-  "Players[1].Money 99999999999|from -2147483648 to 2147483647"
+  "Players[1].Money 99999999999|from -1000000000 to 1000000000"
   "Players[1].Token 7|from 1 to 6"
   "Players[1]Money 5|bad path"
   "BBNext.Shown true|'BBNext.Shown' cannot be set"
