@@ -64,20 +64,29 @@ std::string LandPicture(int square) {
 
 }  // namespace
 
-void ReadBoardCoords() {
-  const std::string path = plat::ResolvePath(kCoordinatesFile);
-  const std::vector<std::string> lines = plat::ReadTextLines(kCoordinatesFile);
+std::string ParseBoardCoords(const std::vector<std::string>& lines, TBoardCoord (&out)[40]) {
   TBoardCoord read[40];
   for (int i = 0; i < 40; ++i) {
     const std::string where = "line " + std::to_string(i + 1);
-    if (size_t(i) >= lines.size()) throw TFileError(path, where + ": missing");
+    if (size_t(i) >= lines.size()) return where + ": missing";
+    const std::string& line = lines[size_t(i)];
     size_t at = 0;
-    if (!ReadInt(lines[size_t(i)], at, read[i].X) ||
-        (at < lines[size_t(i)].size() && !Blank(lines[size_t(i)][at])) ||
-        !ReadInt(lines[size_t(i)], at, read[i].Y))
-      throw TFileError(path, where + ": expected two integers");
+    if (!ReadInt(line, at, read[i].X) || (at < line.size() && !Blank(line[at])) ||
+        !ReadInt(line, at, read[i].Y))
+      return where + ": expected two integers";
+    if (read[i].X < 0 || read[i].X > kBoardMaxX || read[i].Y < 0 || read[i].Y > kBoardMaxY)
+      return where + ": square " + std::to_string(i) + " at (" + std::to_string(read[i].X) +
+             ", " + std::to_string(read[i].Y) + ") lies outside the board (X 0.." +
+             std::to_string(kBoardMaxX) + ", Y 0.." + std::to_string(kBoardMaxY) + ")";
   }
-  for (int i = 0; i < 40; ++i) BoardCoords[i] = read[i];
+  for (int i = 0; i < 40; ++i) out[i] = read[i];
+  return "";
+}
+
+void ReadBoardCoords() {
+  const std::string path = plat::ResolvePath(kCoordinatesFile);
+  const std::string problem = ParseBoardCoords(plat::ReadTextLines(kCoordinatesFile), BoardCoords);
+  if (!problem.empty()) throw TFileError(path, problem);
 }
 
 void CreatePictureLists() {

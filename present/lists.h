@@ -2,8 +2,11 @@
 // loader. Paths are relative to AppDir, with backslashes, in any letter case.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "game/state.h"
 #include "present/items.h"
 
 extern TPictureList ILDice;      // die faces 1..6 at 0..5
@@ -25,9 +28,18 @@ extern TPictureList ILCRent2;    // rent headers
 extern TPictureList IL_Trade_1;  // squares offered by side 1 (the trade screen fills it)
 extern TPictureList IL_Trade_2;  // squares offered by side 2
 
-// Reads AppDir\coordinates.txt into BoardCoords: 40 lines of two integers,
-// the rest of a line ignored. Throws TFileError naming the file (and the line
-// when one is malformed); BoardCoords is unchanged then.
+// The board places in grid units of 30 pixels: a square's 60 x 60 tile lies
+// wholly on the 800 x 600 surface.
+inline constexpr int32_t kBoardMaxX = 24;
+inline constexpr int32_t kBoardMaxY = 18;
+
+// The 40 places of coordinates.txt's lines (two integers each, the rest of a
+// line ignored) into `out`; returns "" then, else what is wrong, naming the
+// line, and `out` is unchanged.
+std::string ParseBoardCoords(const std::vector<std::string>& lines, TBoardCoord (&out)[40]);
+
+// Reads AppDir\coordinates.txt into BoardCoords. Throws TFileError naming the
+// file (and the line at fault); BoardCoords is unchanged then.
 void ReadBoardCoords();
 
 // Every list with its count and transparency, IL_Land at BoardCoords x 30,

@@ -53,6 +53,10 @@ TEST_F(SkinTest, MalformedOrMissingCoordinatesNameFileAndLine) {
       {withLine12("4 x"), "line 12"},  {withLine12("4"), "line 12"},
       {withLine12(""), "line 12"},     {withLine12("4,5"), "line 12"},
       {withLine12("a 4 5"), "line 12"}, {first39, "line 40"},
+      // Off the board: the tile of a huge X overflowed its edge when drawn.
+      {withLine12("71582788 3"), "line 12: square 11 at (71582788, 3) lies outside the board"},
+      {withLine12("-1 3"), "line 12"},  {withLine12("25 3"), "line 12"},
+      {withLine12("3 -1"), "line 12"},  {withLine12("3 19"), "line 12"},
   };
   BoardCoords[3] = {99, 98};
   for (const auto& c : cases) {
@@ -67,6 +71,10 @@ TEST_F(SkinTest, MalformedOrMissingCoordinatesNameFileAndLine) {
     }
     EXPECT_EQ(BoardCoords[3].X, 99) << "a failed read changed the board";
   }
+  app_.WriteFile("coordinates.txt", withLine12("24 18"));  // the far corner still fits
+  ReadBoardCoords();
+  EXPECT_EQ(BoardCoords[11].X, 24);
+  EXPECT_EQ(BoardCoords[11].Y, 18);
   app_.RemoveFile("coordinates.txt");
   try {
     ReadBoardCoords();

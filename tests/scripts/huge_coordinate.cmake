@@ -1,0 +1,5 @@
+file(STRINGS "${WORK}/coordinates.txt" lines)
+list(REMOVE_AT lines 6)
+list(INSERT lines 6 "71582788 3")
+list(JOIN lines "\n" text)
+file(WRITE "${WORK}/coordinates.txt" "${text}\n")
