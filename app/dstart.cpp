@@ -175,8 +175,9 @@ void TD1::LoadTokenPicture(int player) {
       SkinDir() + "\\Players\\small_" + std::to_string(Players[player].Token) + ".bmp";
   QLabel* image = Image[player];
   try {
-    const std::string path = plat::ResolvePath(rel);
-    QImage picture(QString::fromStdString(path));
+    const std::vector<char> bytes =
+        plat::ReadRegularFile(plat::ResolvePath(rel), plat::kPictureFileLimit, rel);
+    QImage picture = QImage::fromData(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
     if (picture.isNull()) throw TFileError(rel, "not a readable picture");
     if (pictureScale_ != 1)
       picture = picture.scaled(picture.size() * pictureScale_, Qt::IgnoreAspectRatio,

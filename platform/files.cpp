@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "game/state.h"
 
@@ -142,16 +141,45 @@ void ReplaceFile(const std::string& relPath, const void* data, size_t size) {
   if (rename(tmp.c_str(), target.c_str()) != 0) fail("cannot replace the file");
 }
 
-std::vector<char> ReadAll(const std::string& relPath) {
-  const std::string path = ResolvePath(relPath);
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) throw TFileError(relPath, "is a folder, not a file");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw TFileError(relPath, "cannot open the file");
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw TFileError(relPath, "cannot read the file");
-  return bytes;
-}
+// A regular file opened for reading. The open never waits (a pipe without a
+// writer would block it for good), and anything but a regular file is refused
+// before a byte is read: a device such as /dev/zero never ends.
+class TRegularFile {
+ public:
+  TRegularFile(const std::string& path, const std::string& shown) : shown_(shown) {
+    fd_ = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) throw TFileError(shown, "cannot open the file: " + ErrnoText());
+    struct stat st {};
+    if (fstat(fd_, &st) != 0) Fail("cannot open the file: " + ErrnoText());
+    if (S_ISDIR(st.st_mode)) Fail("is a folder, not a file");
+    if (!S_ISREG(st.st_mode)) Fail("is not a regular file");
+    size_ = uint64_t(st.st_size);
+  }
+  ~TRegularFile() { close(fd_); }
+  TRegularFile(const TRegularFile&) = delete;
+  TRegularFile& operator=(const TRegularFile&) = delete;
+
+  uint64_t Size() const { return size_; }
+  // Up to `count` bytes from the current place; fewer only at the end.
+  size_t Read(void* into, size_t count) {
+    auto* p = static_cast<char*>(into);
+    size_t got = 0;
+    while (got < count) {
+      const ssize_t n = read(fd_, p + got, count - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) Fail("cannot read the file: " + ErrnoText());
+      if (n == 0) break;
+      got += size_t(n);
+    }
+    return got;
+  }
+  [[noreturn]] void Fail(const std::string& what) { throw TFileError(shown_, what); }
+
+ private:
+  int fd_ = -1;
+  uint64_t size_ = 0;
+  std::string shown_;
+};
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
@@ -269,8 +297,18 @@ std::string ResolveForWriting(const std::string& relPath) {
   return (last.empty() ? dir / parts.back() : last).string();
 }
 
-std::vector<std::string> ReadTextLines(const std::string& relPath) {
-  const std::vector<char> bytes = ReadAll(relPath);
+std::vector<char> ReadRegularFile(const std::string& path, size_t limit, const std::string& shown) {
+  TRegularFile file(path, shown);
+  auto tooLarge = [&] { file.Fail("is larger than " + std::to_string(limit) + " bytes"); };
+  if (file.Size() > limit) tooLarge();
+  // One byte more than allowed tells a file that grew since it was measured.
+  std::vector<char> bytes(size_t(file.Size()) + 1);
+  bytes.resize(file.Read(bytes.data(), bytes.size()));
+  if (bytes.size() > limit) tooLarge();
+  return bytes;
+}
+
+std::vector<std::string> SplitTextLines(std::string_view bytes) {
   std::vector<std::string> lines;
   std::string line;
   for (char c : bytes) {
@@ -289,6 +327,11 @@ std::vector<std::string> ReadTextLines(const std::string& relPath) {
   return lines;
 }
 
+std::vector<std::string> ReadTextLines(const std::string& relPath) {
+  const std::vector<char> bytes = ReadRegularFile(ResolvePath(relPath), kTextFileLimit, relPath);
+  return SplitTextLines(std::string_view(bytes.data(), bytes.size()));
+}
+
 void WriteTextLines(const std::string& relPath, const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
@@ -296,15 +339,10 @@ void WriteTextLines(const std::string& relPath, const std::vector<std::string>& 
 }
 
 std::vector<uint8_t> ReadRecord(const std::string& relPath, size_t size) {
-  const std::string path = ResolvePath(relPath);
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) throw TFileError(relPath, "is a folder, not a file");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw TFileError(relPath, "cannot open the file");
+  TRegularFile file(ResolvePath(relPath), relPath);
   std::vector<uint8_t> bytes(size);
-  in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size));
-  if (size_t(in.gcount()) != size)
-    throw TFileError(relPath, "the file is shorter than " + std::to_string(size) + " bytes");
+  if (file.Read(bytes.data(), size) != size)
+    file.Fail("the file is shorter than " + std::to_string(size) + " bytes");
   return bytes;
 }
 

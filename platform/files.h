@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/services.h"
@@ -30,6 +31,17 @@ std::string ResolvePath(const std::string& relPath);
 // file of another case already exists.
 std::string ResolveForWriting(const std::string& relPath);
 
+// Text files larger than this are refused: the game's own hold a few hundred bytes.
+inline constexpr size_t kTextFileLimit = size_t(1) << 20;
+
+// The bytes of the regular file at an absolute path, at most `limit` of them.
+// Throws TFileError naming `shown` for anything else (a folder, a pipe, a
+// device, a larger file); never waits on a pipe.
+std::vector<char> ReadRegularFile(const std::string& path, size_t limit, const std::string& shown);
+
+// Lines without their LF or CR LF ends; a last line without an end counts.
+std::vector<std::string> SplitTextLines(std::string_view bytes);
+// A text file of at most kTextFileLimit bytes, as lines.
 std::vector<std::string> ReadTextLines(const std::string& relPath);
 // Writes lines each ended by CR LF.
 void WriteTextLines(const std::string& relPath, const std::vector<std::string>& lines);

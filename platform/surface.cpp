@@ -16,6 +16,7 @@
 
 #include "game/services.h"
 #include "platform/display.h"
+#include "platform/files.h"
 
 namespace plat {
 
@@ -129,9 +130,15 @@ inline void BlendRow(uint16_t* d, const uint16_t* s, int n, uint32_t a, uint32_t
 }  // namespace
 
 void TPicture::Load(const std::string& path) {
+  const std::vector<char> bytes = ReadRegularFile(path, kPictureFileLimit, path);
+  LoadData(bytes.data(), bytes.size(), path);
+}
+
+void TPicture::LoadData(const char* data, size_t size, const std::string& path) {
   QImage image;
-  if (!image.load(QString::fromStdString(path)))
-    throw TFileError(path, "cannot open or decode the picture");
+  if (size > size_t(INT32_MAX) ||
+      !image.loadFromData(reinterpret_cast<const uchar*>(data), int(size)))
+    throw TFileError(path, "cannot decode the picture");
   image = image.convertToFormat(QImage::Format_RGB32);
   if (image.isNull() || image.width() <= 0 || image.height() <= 0)
     throw TFileError(path, "the picture is empty");

@@ -2,6 +2,7 @@
 // operations every painter goes through. No Qt type appears here.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,6 +30,9 @@ struct TRect {
   int Left = 0, Top = 0, Right = 0, Bottom = 0;
 };
 
+// Larger picture files are refused: a full-screen 32-bit bitmap takes 2 MB.
+inline constexpr size_t kPictureFileLimit = size_t(64) << 20;
+
 // A picture converted to the surface format. Empty when never loaded.
 class TPicture {
  public:
@@ -37,10 +41,13 @@ class TPicture {
   bool Empty() const { return width_ == 0 || height_ == 0; }
   const uint16_t* Pixels() const { return pixels_.data(); }
 
-  // Loads a Windows bitmap (or any format Qt reads) from an absolute path.
-  // Throws TFileError naming the path when it cannot be opened or decoded;
-  // the picture is unchanged then.
+  // Loads a Windows bitmap (or any format Qt reads) from an absolute path:
+  // a regular file of at most kPictureFileLimit bytes. Throws TFileError
+  // naming the path when it cannot be read or decoded; the picture is
+  // unchanged then.
   void Load(const std::string& path);
+  // The same from the file's bytes; `path` only names it in errors.
+  void LoadData(const char* data, size_t size, const std::string& path);
   // A picture made by the program: w x h pixels of 0xRRGGBB.
   void SetRgb(int w, int h, const uint32_t* rgb);
   void Clear();

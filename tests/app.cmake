@@ -35,6 +35,10 @@ zelvoria_script_test(Startup.MalformedCoordinatesLine startup_error.zs
   PREPARE bad_coordinates.cmake STATUS 1 STDERR "coordinates\\.txt: line 7")
 zelvoria_script_test(Startup.CoordinatesOffTheBoard startup_error.zs
   PREPARE huge_coordinate.cmake STATUS 1 STDERR "coordinates\\.txt: line 7: square 6 at \\(71582788, 3\\) lies outside the board")
+zelvoria_script_test(Startup.SettingsFileIsAPipe settings_error.zs
+  PREPARE settings_pipe.cmake STDERR "zelvoria\\.ini: is not a regular file")
+zelvoria_script_test(Startup.StartMoneyOutOfRange settings_error.zs
+  PREPARE settings_huge_money.cmake STDERR "zelvoria\\.ini, line 5: the starting money 2147483647 lies outside")
 zelvoria_script_test(Startup.MissingSkinPicture startup_error.zs
   PREPARE no_picture.cmake STATUS 1 STDERR "[Ll]ogo\\.bmp")
 zelvoria_script_test(Startup.MissingSquareNames startup_error.zs

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "app/settings.h"
 #include "game/services.h"
@@ -144,12 +147,28 @@ TEST_F(SettingsFileTest, BadLineFiveIsReportedAndDefaultsKept) {
   }
 }
 
+// Only a regular file of sensible size is read: a pipe blocked start-up for
+// good, /dev/zero grew memory without end, a huge file stalled it.
 TEST_F(SettingsFileTest, UnreadableFileIsReportedAndDefaultsKept) {
-  std::filesystem::create_directory(dir / "zelvoria.ini");
-  G.StartMoney = 777;
-  const std::string message = ReadSettings();
-  EXPECT_NE(message.find("zelvoria.ini"), std::string::npos) << message;
-  EXPECT_EQ(G.StartMoney, 1500);
+  const std::filesystem::path ini = dir / "zelvoria.ini";
+  const struct { const char* what; std::function<void()> make; const char* reason; } cases[] = {
+      {"folder", [&] { std::filesystem::create_directory(ini); }, "folder"},
+      {"pipe", [&] { ASSERT_EQ(mkfifo(ini.c_str(), 0600), 0); }, "not a regular file"},
+      {"device", [&] { std::filesystem::create_symlink("/dev/zero", ini); }, "not a regular file"},
+      {"2 MB", [&] { WriteFile(ini, "space\r\nsound\r\n\r\n\r\n1\r\n" + std::string(2 << 20, ' ')); },
+       "larger than"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(ini);
+    c.make();
+    G.StartMoney = 777;
+    G.SkinName = "neon";
+    const std::string message = ReadSettings();
+    EXPECT_NE(message.find("zelvoria.ini"), std::string::npos) << c.what << ": " << message;
+    EXPECT_NE(message.find(c.reason), std::string::npos) << c.what << ": " << message;
+    EXPECT_EQ(G.StartMoney, 1500) << c.what;
+    EXPECT_EQ(G.SkinName, "space") << c.what;
+  }
 }
 
 TEST_F(SettingsFileTest, WritesFiveCrLfLinesFromG) {
