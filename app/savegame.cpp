@@ -9,26 +9,9 @@ namespace {
 
 std::string InSaveDir(const std::string& name) { return std::string(kSaveDir) + "\\" + name; }
 
-// The name as it can be shown: control characters (a NUL would cut the
-// message short) spelt as \xNN.
-std::string Printable(const std::string& name) {
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : name) {
-    if (c < 0x20 || c == 0x7F) {
-      out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    } else {
-      out += char(c);
-    }
-  }
-  return out;
-}
-
 void RequireSafeName(const std::string& name) {
   const std::string problem = SaveNameProblem(name);
-  if (!problem.empty()) throw TFileError(InSaveDir(Printable(name)), "refused: " + problem);
+  if (!problem.empty()) throw TFileError(InSaveDir(name), "refused: " + problem);
 }
 
 }  // namespace

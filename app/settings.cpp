@@ -18,12 +18,12 @@ std::string ReadSettings() {
     return e.what();
   } catch (const std::exception& e) {
     ApplySettings(TSettings{});
-    return path + ": " + e.what();
+    return PrintableName(path) + ": " + e.what();
   }
   const TSettingsParse parsed = ParseSettings(lines);
   ApplySettings(parsed.Values);
   if (parsed.Ok) return "";
-  return path + ", line " + std::to_string(parsed.ErrorLine) + ": " + parsed.Error;
+  return PrintableName(path) + ", line " + std::to_string(parsed.ErrorLine) + ": " + parsed.Error;
 }
 
 void WriteSettings() { plat::WriteTextLines(kSettingsFile, FormatSettings(CurrentSettings())); }

@@ -124,3 +124,18 @@ int TScriptedRandom::Pending(Purpose purpose) const {
   const Queue& q = queues_[static_cast<int>(purpose)];
   return (q.tail - q.head + kCap) % kCap;
 }
+
+std::string PrintableName(std::string_view name) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : name) {
+    if (c < 0x20 || c == 0x7F) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += char(c);
+    }
+  }
+  return out;
+}

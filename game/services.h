@@ -99,15 +99,22 @@ class TScriptedRandom : public IRandom {
   uint64_t state_ = 0x9E3779B97F4A7C15ull;
 };
 
-// A file that cannot be opened, read or written; carries the path concerned.
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+// A name as a message can show it: control characters spelt as \xNN (a NUL
+// cut the message short, a line end broke it up). Every file, folder and
+// skin name in a message goes through here.
+std::string PrintableName(std::string_view name);
+
+// A file that cannot be opened, read or written; carries the path concerned.
+// The message shows the path printable; `what` names no file unless printable.
 class TFileError : public std::runtime_error {
  public:
   TFileError(std::string path, const std::string& what)
-      : std::runtime_error(path + ": " + what), Path(std::move(path)) {}
+      : std::runtime_error(PrintableName(path) + ": " + what), Path(std::move(path)) {}
   std::string Path;
 };
 

@@ -101,7 +101,7 @@ fs::path ResolveDirs(const std::string& relPath, const std::vector<std::string>&
   for (size_t i = used; i < count; ++i) {
     fs::path next = FindEntry(cur, parts[i]);
     if (next.empty() || !fs::is_directory(next, ec))
-      throw TFileError(relPath, "folder not found: " + parts[i]);
+      throw TFileError(relPath, "folder not found: " + PrintableName(parts[i]));
     cur = std::move(next);
   }
   return cur;

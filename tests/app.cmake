@@ -39,6 +39,8 @@ zelvoria_script_test(Startup.SettingsFileIsAPipe settings_error.zs
   PREPARE settings_pipe.cmake STDERR "zelvoria\\.ini: is not a regular file")
 zelvoria_script_test(Startup.StartMoneyOutOfRange settings_error.zs
   PREPARE settings_huge_money.cmake STDERR "zelvoria\\.ini, line 5: the starting money 2147483647 lies outside")
+zelvoria_script_test(Startup.SkinNameWithANul startup_error.zs PREPARE settings_nul_skin.cmake STATUS 1
+  STDERR "Skins.spa.x00ce.names\\.txt: folder not found: spa.x00ce")
 zelvoria_script_test(Startup.MissingSkinPicture startup_error.zs
   PREPARE no_picture.cmake STATUS 1 STDERR "[Ll]ogo\\.bmp")
 zelvoria_script_test(Startup.MissingSquareNames startup_error.zs

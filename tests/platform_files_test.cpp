@@ -93,6 +93,15 @@ TEST_F(FilesTest, MissingPathsThrowNamingThePath) {
       EXPECT_NE(std::string(e.what()).find(rel), std::string::npos) << e.what();
     }
   }
+  // A control character in a name is spelt out: a NUL cut the message short.
+  try {
+    static const char kName[] = "Skins\\spa\0ce\x01\\names.txt";
+    ReadTextLines(std::string(kName, sizeof kName - 1));
+    ADD_FAILURE() << "no error for a name with a NUL";
+  } catch (const TFileError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Skins\\spa\\x00ce\\x01\\names.txt: folder not found: spa\\x00ce\\x01");
+  }
   EXPECT_THROW(ResolveForWriting("Nowhere\\zelvoria.ini"), TFileError);
   EXPECT_THROW(ReadTextLines("Skins"), TFileError);  // a folder, not a file
   EXPECT_THROW(ReadTextLines("..\\secret.txt"), TFileError);
