@@ -8,6 +8,7 @@
 #include "app/language.h"
 #include "app/messages.h"
 #include "app/options.h"
+#include "app/savegame.h"
 #include "app/settings.h"
 #include "computer/computer.h"
 #include "game/buildscreen.h"
@@ -130,6 +131,7 @@ void Tfmain::FormCreate() {
     KeepSettingsSkin(SkinName);
     SkinName = SkinForThisRun;
   }
+  SweepInterruptedSaves();
   ReadBoardCoords();
   NewGame();
   CreatePictureLists();  // also makes the square-card panels from the board table

@@ -168,6 +168,7 @@ void TDOptions::FormActivate() {
 }
 
 void TDOptions::ReadFileList() {
+  SweepInterruptedSaves();
   FLB->clear();
   for (const std::string& name : ListOrEmpty([] { return plat::ListFiles(kSaveDir, "*.sav"); }))
     FLB->addItem(Q(name));

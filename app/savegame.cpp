@@ -61,6 +61,8 @@ void LoadGame(const std::string& file) {
   G.NoGame = false;
 }
 
+void SweepInterruptedSaves() { plat::SweepTemporaries(kSaveDir, "*.sav"); }
+
 void DeleteSavedGame(const std::string& name) {
   RequireSafeName(name);
   plat::DeleteFile(InSaveDir(name));

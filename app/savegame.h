@@ -25,6 +25,10 @@ std::string SaveGame(const std::string& name);
 // invalid record.
 void LoadGame(const std::string& file);
 
+// Removes what saves killed half way left in Save (NAME.sav.XXXXXX), never
+// a save; a missing folder is no error.
+void SweepInterruptedSaves();
+
 // Deletes Save\<name> as given; throws TFileError for a refused name
 // (nothing deleted) or a failed deletion.
 void DeleteSavedGame(const std::string& name);

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 
 std::string ReadSettings() {
+  plat::SweepTemporaries("", kSettingsFile);
   std::string path;
   try {
     path = plat::ResolvePath(kSettingsFile);

@@ -8,7 +8,8 @@
 
 inline constexpr const char* kSettingsFile = "zelvoria.ini";
 
-// Loads the settings into G. A missing file keeps the current values. A file
+// Loads the settings into G, after removing what a rewrite killed half way
+// left beside the file. A missing file keeps the current values. A file
 // that cannot be read or holds no number on line 5 leaves the defaults in G
 // and returns the message to show (file and line); "" when all went well.
 // Never throws: start-up goes on either way.

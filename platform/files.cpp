@@ -1,12 +1,14 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QString>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -111,6 +113,8 @@ std::string ErrnoText() { return std::strerror(errno); }
 
 // Whole-file replacement: a temporary file beside the target, flushed to
 // disk, then renamed over it, so a failed write leaves the old file intact.
+// The temporary is locked until it is renamed or removed, so that
+// SweepTemporaries tells a write in progress from one that was killed.
 void ReplaceFile(const std::string& relPath, const void* data, size_t size) {
   const std::string target = ResolveForWriting(relPath);
   std::error_code ec;
@@ -124,6 +128,7 @@ void ReplaceFile(const std::string& relPath, const void* data, size_t size) {
     unlink(tmp.c_str());
     throw TFileError(relPath, text);
   };
+  flock(fd, LOCK_EX | LOCK_NB);  // a fresh file: nobody else holds it
   fchmod(fd, 0644);
   const auto* p = static_cast<const char*>(data);
   size_t left = size;
@@ -135,10 +140,8 @@ void ReplaceFile(const std::string& relPath, const void* data, size_t size) {
     left -= size_t(n);
   }
   if (fsync(fd) != 0) fail("cannot flush the file");
-  const int rc = close(fd);
-  fd = -1;
-  if (rc != 0) fail("cannot close the file");
   if (rename(tmp.c_str(), target.c_str()) != 0) fail("cannot replace the file");
+  close(fd);  // the data is on the disk already: fsync succeeded
 }
 
 // A regular file opened for reading. The open never waits (a pipe without a
@@ -203,6 +206,16 @@ bool MatchMask(const char* m, const char* s) {
   }
   while (*m == '*') ++m;
   return *m == 0;
+}
+
+// A name ReplaceFile gives its temporaries: the target's and six letters or
+// digits from mkstemp.
+bool IsTemporaryOf(const std::string& name, const std::string& targetMask) {
+  const size_t n = name.size();
+  if (n < 8 || name[n - 7] != '.') return false;
+  for (size_t i = n - 6; i < n; ++i)
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+  return MatchMask(targetMask.c_str(), name.substr(0, n - 7).c_str());
 }
 
 bool LessIgnoringCase(const std::string& a, const std::string& b) {
@@ -362,6 +375,28 @@ std::vector<std::string> ListFiles(const std::string& relPath, const std::string
     std::error_code ec;
     return e.is_regular_file(ec) && MatchMask(mask.c_str(), e.path().filename().c_str());
   });
+}
+
+void SweepTemporaries(const std::string& relDir, const std::string& targetMask) {
+  std::vector<std::string> names;
+  try {
+    names = ListEntries(relDir, [&targetMask](const fs::directory_entry& e) {
+      std::error_code ec;
+      return fs::is_regular_file(e.symlink_status(ec)) &&
+             IsTemporaryOf(e.path().filename().string(), targetMask);
+    });
+  } catch (const TFileError&) {
+    return;  // no folder, nothing to sweep
+  }
+  const fs::path dir = ResolvePath(relDir);
+  for (const std::string& name : names) {
+    const std::string path = (dir / name).string();
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) continue;
+    // The writer holds the lock while it lives; a killed one holds none.
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) unlink(path.c_str());
+    close(fd);
+  }
 }
 
 void DeleteFile(const std::string& relPath) {

@@ -53,6 +53,11 @@ std::vector<std::string> ListSubdirectories(const std::string& relPath);
 // Files matching a mask such as "*.sav" (case-insensitive), sorted.
 std::vector<std::string> ListFiles(const std::string& relPath, const std::string& mask);
 void DeleteFile(const std::string& relPath);
+// Removes the temporaries that a write killed half way left beside files
+// matching `targetMask` in the folder (WriteRecord's and WriteTextLines'
+// TARGET.XXXXXX), never a file of the mask itself nor one still being
+// written. A missing folder or a file that cannot be removed is skipped.
+void SweepTemporaries(const std::string& relDir, const std::string& targetMask);
 
 // IFiles for the rules, over the functions above.
 class TPlatformFiles : public IFiles {

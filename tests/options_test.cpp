@@ -133,6 +133,7 @@ TEST_F(OptionsTest, OpeningBeforeAnyGameListsAndLetsOnlyLoadOrDelete) {
   app.WriteFile("Save/alpha.sav", "x");
   app.WriteFile("Save/beta.sav", "x");
   app.WriteFile("Save/notes.txt", "x");
+  app.WriteFile("Save/alpha.sav.k9Rt2a", "half");  // a save killed half way
   SoundOn = false;
   PlanetNames = true;
   FadePlayers = false;
@@ -141,6 +142,8 @@ TEST_F(OptionsTest, OpeningBeforeAnyGameListsAndLetsOnlyLoadOrDelete) {
   EXPECT_EQ(Entries(List("LBSkin")), (std::vector<std::string>{"ice", "space"}));
   EXPECT_EQ(List("LBSkin")->selectedItems().size(), 0);
   EXPECT_EQ(Entries(List("FLB")), (std::vector<std::string>{"alpha.sav", "beta.sav"}));
+  EXPECT_FALSE(Exists("Save/alpha.sav.k9Rt2a"));
+  EXPECT_TRUE(Exists("Save/notes.txt"));
   EXPECT_FALSE(Edit1()->isEnabled());
   EXPECT_TRUE(Edit1()->text().isEmpty());
   EXPECT_EQ(States(), (TButtons{false, false, false}));

@@ -2,9 +2,13 @@
 // listings.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -179,6 +183,58 @@ TEST_F(FilesTest, FailedWriteKeepsTheOldFile) {
     fs::permissions(root_ / "Save", fs::perms::owner_all);
     EXPECT_EQ(Get("Save/game.sav"), "old");
   }
+}
+
+// A write killed half way left TARGET.XXXXXX behind for good; the sweep takes
+// those and nothing else: not a file of the mask, not one being written.
+TEST_F(FilesTest, SweepRemovesOnlyTemporariesOfKilledWrites) {
+  const std::vector<std::string> kept = {
+      "game.sav", "GAME.SAV", "notes.txt.AbC123", "game.sav.bak", "game.sav.ab12",
+      "game.sav.ab-123", "game.sav.AbC123.sav", "live.sav.Zz9Zz9"};
+  for (const std::string& name : kept) Put("Save/" + name, "x");
+  Put("Save/game.sav.AbC123", "half");
+  Put("Save/GAME.SAV.q1W2e3", "half");
+  fs::create_directories(root_ / "Save/folder.sav.aaaaaa");
+  fs::create_symlink(root_ / "Save/game.sav", root_ / "Save/link.sav.bbbbbb");
+  // A write in progress holds its temporary's lock.
+  const int live = open((root_ / "Save/live.sav.Zz9Zz9").c_str(), O_RDONLY);
+  ASSERT_EQ(flock(live, LOCK_EX | LOCK_NB), 0);
+  SweepTemporaries("Save", "*.sav");
+  close(live);
+  std::vector<std::string> want = kept;
+  want.insert(want.end(), {"folder.sav.aaaaaa", "link.sav.bbbbbb"});
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(Entries("Save"), want);
+  SweepTemporaries("Nowhere", "*.sav");  // no folder: nothing to do, no error
+}
+
+// kill -9 at any moment of a save: afterwards the sweep leaves exactly the
+// save, whole, whatever the kills left.
+TEST_F(FilesTest, SavesKilledAtAnyMomentLeaveOnlyTheSaveAfterTheSweep) {
+  Put("Save/game.sav", std::string(3104, 'o'));
+  for (int round = 0; round < 20; ++round) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(ready[0]);
+      for (uint8_t k = 0;; ++k) {
+        WriteRecord("Save\\game.sav", std::vector<uint8_t>(3104, k));
+        if (k == 0) (void)!write(ready[1], "r", 1);
+      }
+    }
+    close(ready[1]);
+    char c;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);  // saves are running
+    close(ready[0]);
+    for (int spin = 0; spin < round * 1000; ++spin) asm volatile("");
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+  }
+  SweepTemporaries("Save", "*.sav");
+  EXPECT_EQ(Entries("Save"), std::vector<std::string>{"game.sav"});
+  EXPECT_EQ(fs::file_size(root_ / "Save/game.sav"), 3104u);
 }
 
 TEST_F(FilesTest, ListsFilesByMaskAndSubdirectories) {
