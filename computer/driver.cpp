@@ -49,10 +49,23 @@ void EndOfTurn() {
   Choose(kActNext);
 }
 
+// A jailed computer whose choice was never pressed: a game saved in the
+// 2.5 s between Next Player and the press keeps the offer but not the press.
+// In play the choice is made by BBNextClick and pressed before any step sees
+// this state.
+bool JailChoiceOwed() {
+  return Current().InJail && !Pressable(BBKocka) && !BBNext.Visible &&
+         (Pressable(BBWait) || Pressable(BBPay) || Pressable(BBCard));
+}
+
 }  // namespace
 
 void ComputerStep() {
   if (ComputerTimerOn() || Current().IsHuman) return;
+  if (JailChoiceOwed()) {
+    ComputerJailChoice();
+    return;
+  }
   if (Current().Money < 0) {
     RaiseMoney();
     return;

@@ -3,6 +3,7 @@
 # proposals and play a long watched game (zelvoria_script_test, app.cmake).
 zelvoria_script_test(Cpu.BuysWithExactlyThePrice cpu_buy_price.zs)
 zelvoria_script_test(Cpu.JailCardThenPayThenWait cpu_jail.zs)
+zelvoria_script_test(Cpu.JailedComputerActsAfterALoad cpu_jail_restore.zs)
 zelvoria_script_test(Cpu.ChestCardBeforeBuyingChanceAfter cpu_cards.zs)
 zelvoria_script_test(Cpu.MortgagesThenSellsThenGoesBankrupt cpu_raise_money.zs)
 zelvoria_script_test(Cpu.BuysBackKeepingTheReserve cpu_buy_back.zs)

@@ -58,6 +58,39 @@ TEST_F(DriverTest, JailChoicePrefersCardThenPayThenWait) {
   }
 }
 
+// A game saved between a person's Next Player and the computer's jail press
+// keeps the offer but not the press: the computer's next step makes the same
+// choice, where before the seat never moved again.
+TEST_F(DriverTest, JailedComputerRestoredBeforeItsPressChoosesOnTheNextFrame) {
+  struct Case {
+    bool card;
+    int money;
+    int32_t action;
+  };
+  const Case cases[] = {{true, 5000, kActCard}, {false, 100, kActPay}, {false, 99, kActWait}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.money);
+    Players[2].InJail = true;
+    Players[2].JailTurns = 3;
+    Players[2].HasJailCard = c.card;
+    Players[2].Money = c.money;
+    TurnToComputer();
+    // What a load leaves: the offer on the buttons, no press pending.
+    ComputerAction = kActNone;
+    timers.SetEnabled(TimerId::TimerComputer, false);
+    BoardFrameRules();
+    EXPECT_EQ(ComputerAction, c.action);
+    EXPECT_TRUE(On(TimerId::TimerComputer));
+    TimerComputerTimer();
+    EXPECT_EQ(Players[2].InJail, c.action == kActWait);
+    EXPECT_EQ(BBKocka.Visible, c.action != kActWait);
+    EXPECT_EQ(BBNext.Visible, c.action == kActWait);
+    // The turn goes on as in play: a throw, or the end of the turn.
+    BoardFrameRules();
+    EXPECT_EQ(ComputerAction, c.action == kActWait ? kActNext : kActDice);
+  }
+}
+
 TEST_F(DriverTest, NextPlayerHandsToAJailedComputerWhoChoosesInTheSameTick) {
   Players[3].InJail = true;
   Players[3].JailTurns = 2;
