@@ -156,6 +156,55 @@ const char* const kButtonNames[kSavedButtons] = {"BBKocka", "BBBuyLand", "BBPay"
 TTurnButton* const kStoredButtons[kSavedButtons] = {&G.BBKocka, &G.BBBuyLand, &G.BBPay,
                                                     &G.BBWait,  &G.BBCard,    &G.BBNext};
 
+// --- states no game reaches ---------------------------------------------------
+
+// An owner outside the game or on a square nobody can buy, buildings off the
+// streets: what the rules never write, and what they do not expect to read.
+std::string SquareProblem(const TSavedGame& s, int i) {
+  const TSquare& q = s.Squares[i];
+  const std::string sq = "square " + std::to_string(i) + " ";
+  const int group = SquareGroup(i);
+  if (q.Owner > s.PlayerCount)
+    return sq + "Owner is " + std::to_string(q.Owner) + ", a seat not in the game of " +
+           std::to_string(s.PlayerCount);
+  if (q.Owner != 0 && (group == 0 || q.NotForSale))
+    return sq + "Owner is " + std::to_string(q.Owner) + ", but the square can never be bought";
+  if (q.Houses != 0 && (group < 1 || group > 8 || q.IsStarport || q.IsUtility || q.NotForSale))
+    return sq + "Houses is " + std::to_string(q.Houses) + ", but only streets carry buildings";
+  return "";
+}
+
+// Whether the seat to move can go on, judged as the first board frame finds
+// the turn (it refreshes Buy Land, Next Player's Enabled and Pay): a walk, a
+// card to confirm, or a button that the person can click or the computer's
+// step presses. Only a turn with none of them is refused: it can never end.
+bool TurnCanGoOn(const TSavedGame& s) {
+  const TPlayer& pl = s.Players[s.CurrentPlayer];
+  const auto shown = [&s](int b) { return s.Visible[b]; };
+  const auto pressable = [&s](int b) { return s.Visible[b] && s.Enabled[b]; };
+  if (s.Moving || s.ChestDeck.Current > 0 || s.ChanceDeck.Current > 0) return true;
+  const TSquare& here = s.Squares[pl.Position];
+  // A purchase shows Next Player when Dice is hidden.
+  const bool buyLeadsOn =
+      !here.Sold && !here.NotForSale && pl.Money >= here.Price && !shown(kSavedKocka);
+  if (shown(kSavedNext) || pressable(kSavedKocka) || buyLeadsOn) return true;
+  const bool payShown = pl.InJail && pl.Money >= 100;
+  if (pl.IsHuman) return shown(kSavedCard) || shown(kSavedWait) || payShown;
+  // A computer in debt raises money, at worst by giving up, which ends the turn.
+  if (pl.Money < 0) return true;
+  return pl.InJail &&
+         (pressable(kSavedWait) || pressable(kSavedCard) || (payShown && s.Enabled[kSavedPay]));
+}
+
+std::string UnreachableState(const TSavedGame& s) {
+  for (int i = 0; i < 40; ++i)
+    if (std::string problem = SquareProblem(s, i); !problem.empty()) return problem;
+  if (!TurnCanGoOn(s))
+    return "the turn of player " + std::to_string(s.CurrentPlayer) +
+           " cannot go on: no walk, no card and no turn button to press";
+  return "";
+}
+
 }  // namespace
 
 std::vector<uint8_t> EncodeSavedGame() {
@@ -216,6 +265,7 @@ bool DecodeSavedGame(const uint8_t* data, size_t size, TSavedGame& out, std::str
     s.Enabled[b] = r.Bool(kEnabledAt + size_t(b), std::string(kButtonNames[b]) + " Enabled");
     s.Visible[b] = r.Bool(kVisibleAt + size_t(b), std::string(kButtonNames[b]) + " Visible");
   }
+  if (r.error.empty()) r.error = UnreachableState(s);
   if (!r.error.empty()) {
     error = "not a valid saved game: " + r.error;
     return false;

@@ -36,8 +36,11 @@ struct TSavedGame {
 // The record of the game in G.
 std::vector<uint8_t> EncodeSavedGame();
 
-// Reads and checks a record; on any fault returns false with `error` naming
-// the field, and `out` must not be used. Bytes after the record are ignored.
+// Reads and checks a record: every value in its range, and a state some game
+// can reach (owners in the game and on squares that can be bought, buildings
+// on streets only, a turn that can go on). On any fault returns false with
+// `error` naming the field or what is wrong, and `out` must not be used.
+// Bytes after the record are ignored.
 bool DecodeSavedGame(const uint8_t* data, size_t size, TSavedGame& out, std::string& error);
 
 // Copies a checked record into G (tables, dice and turn variables, decks and

@@ -444,8 +444,8 @@ TEST(DecodeSavedGame, RefusesEveryValueOutOfRange) {
     r.U8(TRecord::Player(p) + 24, 6);
   }
   r.I32(3052, 39);
-  r.U8(s0 + 64, 4);
-  r.U8(s0 + 65, 5);
+  r.U8(TRecord::Square(1) + 64, 4);  // a street: it can be owned and built on
+  r.U8(TRecord::Square(1) + 65, 5);
   r.I32(3060, 10);
   r.Text(s0, "ten chars!");
   r.Text(s0 + 11, "exactly twenty chars");
