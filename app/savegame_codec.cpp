@@ -1,6 +1,7 @@
 #include "app/savegame_codec.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "game/money.h"
 
@@ -71,13 +72,16 @@ void WriteDeck(TWriter& w, size_t at, const TCardDeck& d) {
 
 // --- reading ---------------------------------------------------------------
 
-// Reads fields and keeps the first fault found, naming the field.
+// Reads fields and keeps the first fault found, naming the field: `Prefix`
+// (the record being read, "square 12 ") and the field's name. The name is
+// only put together for a fault.
 struct TReader {
   const uint8_t* data;
   std::string error;
+  std::string Prefix;
 
-  bool Fail(const std::string& what) {
-    if (error.empty()) error = what;
+  bool Fail(std::string_view field, const std::string& what) {
+    if (error.empty()) error = Prefix + std::string(field) + what;
     return false;
   }
   uint8_t U8(size_t at) const { return data[at]; }
@@ -87,21 +91,21 @@ struct TReader {
     for (int k = 0; k < 4; ++k) u |= uint32_t(data[at + size_t(k)]) << (8 * k);
     return static_cast<int32_t>(u);
   }
-  bool Bool(size_t at, const std::string& what) {
-    if (data[at] > 1) Fail(what + " is " + std::to_string(data[at]) + ", not 0 or 1");
+  bool Bool(size_t at, std::string_view field) {
+    if (data[at] > 1) Fail(field, " is " + std::to_string(data[at]) + ", not 0 or 1");
     return data[at] == 1;
   }
-  int32_t Ranged(int32_t v, int32_t lo, int32_t hi, const std::string& what) {
+  int32_t Ranged(int32_t v, int32_t lo, int32_t hi, std::string_view field) {
     if (v < lo || v > hi)
-      Fail(what + " is " + std::to_string(v) + ", outside " + std::to_string(lo) + ".." +
-           std::to_string(hi));
+      Fail(field, " is " + std::to_string(v) + ", outside " + std::to_string(lo) + ".." +
+                      std::to_string(hi));
     return v;
   }
   template <int N>
-  void Text(size_t at, TText<N>& t, const std::string& what) {
+  void Text(size_t at, TText<N>& t, std::string_view field) {
     const uint8_t n = data[at];
     if (n > N) {
-      Fail(what + " has length " + std::to_string(n) + ", more than " + std::to_string(N));
+      Fail(field, " has length " + std::to_string(n) + ", more than " + std::to_string(N));
       return;
     }
     t.Length = n;
@@ -109,45 +113,51 @@ struct TReader {
   }
 };
 
+const char* const kRentNames[6] = {"Rent[0]", "Rent[1]", "Rent[2]", "Rent[3]", "Rent[4]", "Rent[5]"};
+const char* const kUsedNames[11] = {"",        "Used[1]", "Used[2]", "Used[3]", "Used[4]", "Used[5]",
+                                    "Used[6]", "Used[7]", "Used[8]", "Used[9]", "Used[10]"};
+
 void ReadSquare(TReader& r, size_t at, int i, TSquare& s) {
-  const std::string sq = "square " + std::to_string(i) + " ";
-  r.Text(at + 0, s.OwnerName, sq + "OwnerName");
-  r.Text(at + 11, s.Name, sq + "Name");
-  s.Price = r.Ranged(r.I32(at + 32), 0, kSquareAmountLimit, sq + "Price");
+  r.Prefix = "square " + std::to_string(i) + " ";
+  r.Text(at + 0, s.OwnerName, "OwnerName");
+  r.Text(at + 11, s.Name, "Name");
+  s.Price = r.Ranged(r.I32(at + 32), 0, kSquareAmountLimit, "Price");
   for (int k = 0; k < 6; ++k)
-    s.Rent[k] = r.Ranged(r.I32(at + 36 + 4 * size_t(k)), 0, kSquareAmountLimit,
-                         sq + "Rent[" + std::to_string(k) + "]");
-  s.HouseCost = r.Ranged(r.I32(at + 60), 0, kSquareAmountLimit, sq + "HouseCost");
-  s.Owner = static_cast<int8_t>(r.Ranged(r.I8(at + 64), 0, 4, sq + "Owner"));
-  s.Houses = static_cast<int8_t>(r.Ranged(r.I8(at + 65), 0, 5, sq + "Houses"));
-  s.IsUtility = r.Bool(at + 66, sq + "IsUtility");
-  s.Sold = r.Bool(at + 67, sq + "Sold");
-  s.NotForSale = r.Bool(at + 68, sq + "NotForSale");
-  s.IsStarport = r.Bool(at + 70, sq + "IsStarport");
-  s.Mortgaged = r.Bool(at + 71, sq + "Mortgaged");
+    s.Rent[k] = r.Ranged(r.I32(at + 36 + 4 * size_t(k)), 0, kSquareAmountLimit, kRentNames[k]);
+  s.HouseCost = r.Ranged(r.I32(at + 60), 0, kSquareAmountLimit, "HouseCost");
+  s.Owner = static_cast<int8_t>(r.Ranged(r.I8(at + 64), 0, 4, "Owner"));
+  s.Houses = static_cast<int8_t>(r.Ranged(r.I8(at + 65), 0, 5, "Houses"));
+  s.IsUtility = r.Bool(at + 66, "IsUtility");
+  s.Sold = r.Bool(at + 67, "Sold");
+  s.NotForSale = r.Bool(at + 68, "NotForSale");
+  s.IsStarport = r.Bool(at + 70, "IsStarport");
+  s.Mortgaged = r.Bool(at + 71, "Mortgaged");
+  r.Prefix.clear();
 }
 
 // Seats that take part need a token picture 1..6; the others may still hold
 // the 0 of a new game.
 void ReadPlayer(TReader& r, size_t at, int p, bool takesPart, TPlayer& pl) {
-  const std::string who = "player " + std::to_string(p) + " ";
-  pl.IsHuman = r.Bool(at + 0, who + "IsHuman");
-  r.Text(at + 1, pl.Name, who + "Name");
-  pl.Position = r.Ranged(r.I32(at + 16), 0, 39, who + "Position");
-  pl.Money = r.Ranged(r.I32(at + 20), -kMoneyLimit, kMoneyLimit, who + "Money");
-  pl.Token = static_cast<int8_t>(r.Ranged(r.I8(at + 24), takesPart ? 1 : 0, 6, who + "Token"));
-  pl.Bankrupt = r.Bool(at + 25, who + "Bankrupt");
+  r.Prefix = "player " + std::to_string(p) + " ";
+  pl.IsHuman = r.Bool(at + 0, "IsHuman");
+  r.Text(at + 1, pl.Name, "Name");
+  pl.Position = r.Ranged(r.I32(at + 16), 0, 39, "Position");
+  pl.Money = r.Ranged(r.I32(at + 20), -kMoneyLimit, kMoneyLimit, "Money");
+  pl.Token = static_cast<int8_t>(r.Ranged(r.I8(at + 24), takesPart ? 1 : 0, 6, "Token"));
+  pl.Bankrupt = r.Bool(at + 25, "Bankrupt");
   pl.Reserve = r.I32(at + 28);
-  pl.InJail = r.Bool(at + 32, who + "InJail");
-  pl.HasJailCard = r.Bool(at + 33, who + "HasJailCard");
+  pl.InJail = r.Bool(at + 32, "InJail");
+  pl.HasJailCard = r.Bool(at + 33, "HasJailCard");
   pl.JailTurns = r.I8(at + 34);
+  r.Prefix.clear();
 }
 
 void ReadDeck(TReader& r, size_t at, const std::string& name, TCardDeck& d) {
-  d.Current = r.Ranged(r.I32(at), 0, 10, name + " Current");
+  r.Prefix = name + " ";
+  d.Current = r.Ranged(r.I32(at), 0, 10, "Current");
   d.Used[0] = false;
-  for (int c = 1; c <= 10; ++c)
-    d.Used[c] = r.Bool(at + 3 + size_t(c), name + " Used[" + std::to_string(c) + "]");
+  for (int c = 1; c <= 10; ++c) d.Used[c] = r.Bool(at + 3 + size_t(c), kUsedNames[c]);
+  r.Prefix.clear();
 }
 
 const char* const kButtonNames[kSavedButtons] = {"BBKocka", "BBBuyLand", "BBPay",
@@ -238,7 +248,7 @@ bool DecodeSavedGame(const uint8_t* data, size_t size, TSavedGame& out, std::str
             std::to_string(kSavedGameSize);
     return false;
   }
-  TReader r{data, {}};
+  TReader r{data, {}, {}};
   TSavedGame s;
   s.PlayerCount = static_cast<int8_t>(r.Ranged(r.I8(kPlayerCountAt), 2, 4, "PlayerCount"));
   // CurrentPlayer is checked against a sane count even when PlayerCount failed.
