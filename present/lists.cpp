@@ -89,6 +89,13 @@ void ReadBoardCoords() {
   if (!problem.empty()) throw TFileError(path, problem);
 }
 
+void PlaceBoardTiles() {
+  for (int i = 0; i < 40 && i < IL_Land.Count(); ++i) {
+    IL_Land[i].Left = GridToPixels(BoardCoords[i].X);
+    IL_Land[i].Top = GridToPixels(BoardCoords[i].Y);
+  }
+}
+
 void CreatePictureLists() {
   ILDice.Create(6, true);
   ILMisc.Create(18, true);
@@ -106,10 +113,7 @@ void CreatePictureLists() {
   IL_Trade_1.Create(0, true);
   IL_Trade_2.Create(0, true);
 
-  for (int i = 0; i < 40; ++i) {
-    IL_Land[i].Left = GridToPixels(BoardCoords[i].X);
-    IL_Land[i].Top = GridToPixels(BoardCoords[i].Y);
-  }
+  PlaceBoardTiles();
   for (int i = 0; i < 6; ++i) {
     IL_House[i].Left = 142 + 70 * i;
     IL_House[i].Top = 527;

@@ -42,6 +42,8 @@ std::string ParseBoardCoords(const std::vector<std::string>& lines, TBoardCoord 
 // file (and the line at fault); BoardCoords is unchanged then.
 void ReadBoardCoords();
 
+// The IL_Land items at BoardCoords x 30.
+void PlaceBoardTiles();
 // Every list with its count and transparency, IL_Land at BoardCoords x 30,
 // the fixed places of IL_House and IL_Buttons, and the square-card panels.
 void CreatePictureLists();

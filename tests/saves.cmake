@@ -7,11 +7,13 @@ add_executable(save_tests
 target_link_libraries(save_tests PRIVATE app GTest::gtest_main)
 gtest_discover_tests(save_tests DISCOVERY_TIMEOUT 60)
 
-# Fuzzing of the saved-game decoder and the settings parser (clang only).
+# The fuzz targets (clang only): saved games decoded and played on, the
+# settings parser, the board files and a skin picture (tests/fuzz/run_fuzz.sh).
 find_program(ZELVORIA_CLANGXX clang++)
-if(ZELVORIA_CLANGXX)
-  add_test(NAME fuzz_saves
+find_program(ZELVORIA_PKG_CONFIG pkg-config)
+if(ZELVORIA_CLANGXX AND ZELVORIA_PKG_CONFIG)
+  add_test(NAME fuzz_targets
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/run_fuzz.sh ${CMAKE_CURRENT_BINARY_DIR}/fuzz)
-  set_tests_properties(fuzz_saves PROPERTIES TIMEOUT 300
-    ENVIRONMENT "CXX_FUZZ=${ZELVORIA_CLANGXX}")
+  set_tests_properties(fuzz_targets PROPERTIES TIMEOUT 600
+    ENVIRONMENT "CXX_FUZZ=${ZELVORIA_CLANGXX};ZELVORIA_DATA=${CMAKE_BINARY_DIR}/data")
 endif()
