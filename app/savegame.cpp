@@ -56,6 +56,11 @@ void LoadGame(const std::string& file) {
   for (TimerId t : {TimerId::TimerComputer, TimerId::Timer_Build, TimerId::Timer_Mortgage,
                     TimerId::Timer_Propose})
     Timers().SetEnabled(t, false);
+  // Trade is hidden exactly while a card is shown or a card's walk runs. Its
+  // flag is not stored, and the game running before may have hidden it: a
+  // person in debt then had no way to mortgage.
+  G.BBTrade.Visible = G.ChestDeck.Current == 0 && G.ChanceDeck.Current == 0 &&
+                      !(G.Moving && G.CardMove);
   for (int p = 1; p <= G.PlayerCount; ++p) View().PlaceToken(p);
   G.ScreenState = kBoardScreen;
   G.NoGame = false;

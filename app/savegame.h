@@ -19,8 +19,9 @@ std::string SaveFileName(const std::string& name);
 // written) or a file error; the game is never changed.
 std::string SaveGame(const std::string& name);
 
-// Reads Save\<file>, checks it whole and only then replaces the game,
-// places the tokens, shows the board and marks a game as started. Throws
+// Reads Save\<file>, checks it whole and only then replaces the game, shows
+// Trade as the loaded turn has it, places the tokens, shows the board and
+// marks a game as started. Throws
 // TFileError (game unchanged) for a refused name, a file error, a short or
 // invalid record.
 void LoadGame(const std::string& file);

@@ -26,4 +26,5 @@ zelvoria_script_test(Trade.PartnerCycleSkipsThePlayerToMove partner_cycle.zs)
 zelvoria_script_test(Build.LevelsMoneyAndSellingInDebt build_screen.zs)
 zelvoria_script_sequence(Options.SaveLoadSkinAndSettingsFile
   CHECK options_saves.cmake SCRIPTS options_saves.zs options_reload.zs)
+zelvoria_script_test(Options.LoadShowsTradeAsTheLoadedTurnHasIt load_trade.zs)
 zelvoria_script_test(Readme.Screenshots readme_shots.zs)

@@ -517,8 +517,32 @@ TEST_F(SaveGameTest, LoadKeepsWhatTheFileDoesNotHold) {
   EXPECT_EQ(G.StartMoney, 2000);
   EXPECT_EQ(G.BoardCoords[7].X, 3);
   EXPECT_FALSE(G.BB_OK.Visible);
-  EXPECT_TRUE(G.BBTrade.Visible);
   EXPECT_FALSE(G.BBTrade.Enabled);
+}
+
+// Trade is not stored but follows from the turn: hidden while a card is shown
+// or walks. A load kept the old game's flag, and a card on display there hid
+// Trade in a loaded game without one, where a person in debt needs it.
+TEST_F(SaveGameTest, TradeShowsAsTheLoadedTurnHasIt) {
+  struct Case { const char* what; int32_t chestCard; bool moving, cardMove, trade; };
+  const Case cases[] = {
+      {"a card on display", 4, false, false, false},
+      {"a card's walk", 0, true, true, false},
+      {"a throw's walk", 0, true, false, true},
+      {"no card", 0, false, false, true},
+  };
+  for (const Case& c : cases) {
+    TRecord r = GoldenRecord();
+    r.I32(3060, c.chestCard);
+    r.U8(3056, c.moving);
+    r.U8(3057, c.cardMove);
+    WriteFile(dir / "Save" / "trade.sav", r.b);
+    for (bool before : {true, false}) {
+      G.BBTrade.Visible = before;
+      LoadGame("trade.sav");
+      EXPECT_EQ(G.BBTrade.Visible, c.trade) << c.what << ", shown before: " << before;
+    }
+  }
 }
 
 TEST_F(SaveGameTest, WalkInProgressIsRestoredAndContinues) {
