@@ -3,6 +3,10 @@
 #include "game/state.h"
 #include "platform/files.h"
 
+namespace {
+const char* const kDefaultsUsed = "\nThe game starts with the default settings.";
+}  // namespace
+
 std::string ReadSettings() {
   plat::SweepTemporaries("", kSettingsFile);
   std::string path;
@@ -16,15 +20,16 @@ std::string ReadSettings() {
     lines = plat::ReadTextLines(kSettingsFile);
   } catch (const TFileError& e) {
     ApplySettings(TSettings{});
-    return e.what();
+    return e.what() + std::string(kDefaultsUsed);
   } catch (const std::exception& e) {
     ApplySettings(TSettings{});
-    return PrintableName(path) + ": " + e.what();
+    return PrintableName(path) + ": " + e.what() + kDefaultsUsed;
   }
   const TSettingsParse parsed = ParseSettings(lines);
   ApplySettings(parsed.Values);
   if (parsed.Ok) return "";
-  return PrintableName(path) + ", line " + std::to_string(parsed.ErrorLine) + ": " + parsed.Error;
+  return PrintableName(path) + ", line " + std::to_string(parsed.ErrorLine) + ": " + parsed.Error +
+         kDefaultsUsed;
 }
 
 void WriteSettings() { plat::WriteTextLines(kSettingsFile, FormatSettings(CurrentSettings())); }

@@ -10,8 +10,9 @@ inline constexpr const char* kSettingsFile = "zelvoria.ini";
 
 // Loads the settings into G, after removing what a rewrite killed half way
 // left beside the file. A missing file keeps the current values. A file
-// that cannot be read or holds no number on line 5 leaves the defaults in G
-// and returns the message to show (file and line); "" when all went well.
+// that cannot be read, or whose line 5 holds no number within the bounds,
+// leaves the defaults in G and returns the message to show (file, line, and
+// that the defaults are used); "" when all went well.
 // Never throws: start-up goes on either way.
 std::string ReadSettings();
 

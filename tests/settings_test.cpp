@@ -139,6 +139,7 @@ TEST_F(SettingsFileTest, BadLineFiveIsReportedAndDefaultsKept) {
               "neon\r\nno sound\r\nplanet names\r\nno fade players\r\n" + std::string(line) + "\r\n");
     const std::string message = ReadSettings();
     EXPECT_NE(message.find("zelvoria.ini, line 5"), std::string::npos) << message;
+    EXPECT_NE(message.find("default settings"), std::string::npos) << message;
     EXPECT_EQ(G.SkinName, "space");
     EXPECT_TRUE(G.SoundOn);
     EXPECT_FALSE(G.PlanetNames);
