@@ -9,6 +9,10 @@
 #include "present/items.h"
 #include "tests/fuzz/fuzz_support.h"
 
+namespace {
+constexpr int64_t kDrawnPixels = int64_t(1) << 20;
+}  // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   StartHeadlessQt();
   return 0;
@@ -23,10 +27,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const int w = Width(item), h = Height(item);
   if (w <= 0 || h <= 0) std::abort();
+  // Larger pictures are only converted: each keyed draw walks every pixel,
+  // and a few hundred bytes of run-length bitmap may claim millions.
+  if (int64_t(w) * h > kDrawnPixels) return 0;
   for (bool keyed : {true, false}) {
     item.Transparent = keyed;
     Prepare(item);
-    const int places[][2] = {{0, 0}, {-w / 2, -h / 2}, {799, 599}, {800 - w, 600 - h}, {-w, 0}};
+    // One place overlapping the middle, the others just across each edge (so
+    // that a large picture costs one full draw, not five).
+    const int places[][2] = {{400 - w / 2, 300 - h / 2}, {3 - w, 3 - h}, {797, 597}, {3 - w, 597},
+                             {797, 3 - h}, {-w, 0}};
     for (const auto& at : places) Draw(item, at[0], at[1]);
     // Small targets: scaling costs per target pixel, and the edges are what matter.
     DrawScaled(item, {3, 4, 83, 64});
