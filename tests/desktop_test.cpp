@@ -223,7 +223,17 @@ TEST_F(German, ErrorsOfTheRealCodeAreShownWhole) {
        "Save\\a/b: abgelehnt: der Name enthält einen Pfadtrenner"},
       {"Save\\x.sav: " + decodeError,
        "Save\\x.sav: kein gültiges gespeichertes Spiel: PlayerCount ist -1, außerhalb von 2..4"},
-      {ReadSettings(), t.Path("app/zelvoria.ini") + ", Zeile 5: das Startgeld ist keine ganze Zahl"},
+      {ReadSettings(), t.Path("app/zelvoria.ini") +
+                           ", Zeile 5: das Startgeld ist keine ganze Zahl\n"
+                           "Das Spiel startet mit den Standardeinstellungen."},
+      {"Save\\x.sav: refused: square 5 Owner is 3, a seat not in the game of 2",
+       "Save\\x.sav: abgelehnt: Feld 5 Owner ist 3, ein Platz außerhalb eines Spiels mit 2 "
+       "Plätzen"},
+      {"coordinates.txt: square 3 at (99, 1) lies outside the board (X 0..24, Y 0..18)",
+       "coordinates.txt: Feld 3 bei (99, 1) liegt außerhalb des Bretts (X 0..24, Y 0..18)"},
+      {"zelvoria.ini: is not a regular file\nThe game starts with the default settings.",
+       "zelvoria.ini: ist keine gewöhnliche Datei\nDas Spiel startet mit den "
+       "Standardeinstellungen."},
       {"no template knows this", "no template knows this"},
   };
   for (const auto& c : cases) EXPECT_EQ(TranslatedMessage(c.english).toStdString(), c.german);

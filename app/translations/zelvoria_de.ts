@@ -250,6 +250,56 @@
         <translation>%1 hat die Länge %2, mehr als %3</translation>
     </message>
     <message>
+        <source>is not a regular file</source>
+        <translation>ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>is larger than %1 bytes</source>
+        <translation>ist größer als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>cannot open the file: %1</source>
+        <translation>die Datei kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the file: %1</source>
+        <translation>die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot decode the picture</source>
+        <translation>das Bild kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1
+The game starts with the default settings.</source>
+        <translation>%1
+Das Spiel startet mit den Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>the starting money %1 lies outside %2..%3</source>
+        <translation>das Startgeld %1 liegt außerhalb von %2..%3</translation>
+    </message>
+    <message>
+        <source>square %1 at (%2, %3) lies outside the board (X 0..%4, Y 0..%5)</source>
+        <translation>Feld %1 bei (%2, %3) liegt außerhalb des Bretts (X 0..%4, Y 0..%5)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, a seat not in the game of %3</source>
+        <translation>%1 ist %2, ein Platz außerhalb eines Spiels mit %3 Plätzen</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but the square can never be bought</source>
+        <translation>%1 ist %2, aber das Feld kann nie gekauft werden</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but only streets carry buildings</source>
+        <translation>%1 ist %2, aber nur Straßen tragen Gebäude</translation>
+    </message>
+    <message>
+        <source>the turn of player %1 cannot go on: no walk, no card and no turn button to press</source>
+        <translation>der Zug von Spieler %1 kann nicht weitergehen: kein Lauf, keine Karte und keine Zugtaste</translation>
+    </message>
+    <message>
         <source>square %1 %2</source>
         <translation>Feld %1 %2</translation>
     </message>
