@@ -1,0 +1,244 @@
+#include "app/script/commands.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QImage>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+
+#include "app/dstart.h"
+#include "app/main.h"
+#include "app/options.h"
+#include "app/script/dump.h"
+#include "app/script/parser.h"
+#include "app/script/set.h"
+#include "game/state.h"
+#include "platform/display.h"
+#include "platform/window.h"
+
+namespace script {
+
+// Keeps a copy of every presented frame and passes it on to the window.
+class TRecordingDisplay : public plat::IDisplay {
+ public:
+  explicit TRecordingDisplay(plat::IDisplay* next) : next_(next) {}
+  void Present(const plat::TSurface& frame) override {
+    last_ = frame;
+    presented_ = true;
+    if (next_) next_->Present(frame);
+  }
+  bool Presented() const { return presented_; }
+  const plat::TSurface& Last() const { return last_; }
+
+ private:
+  plat::IDisplay* next_;
+  plat::TSurface last_;
+  bool presented_ = false;
+};
+
+TScript::TScript() {
+  random_.Seed(uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+}
+
+TScript::~TScript() {
+  plat::InstallDisplay(nullptr);
+  plat::InstallPointer(nullptr);
+}
+
+bool TScript::Run(const std::string& text) {
+  TLine line(text);
+  const std::string command = line.Command();
+  if (command.empty() || command[0] == '#') return true;
+  if (command == "start") return line.End(), Start(), true;
+  if (command == "pointer") return Pointer(line), true;
+  if (command == "click") return Click(line), !closed_;
+  if (command == "wait") return Wait(line.Int("MS", 0)), !closed_;
+  if (command == "dice") {
+    const int a = line.Int("A", 1, 6), b = line.Int("B", 1, 6);
+    line.End();
+    random_.PushDice(a, b);
+    return true;
+  }
+  if (command == "die")
+    return random_.Push(IRandom::Purpose::Die, line.Int("D", 1, 6)), line.End(), true;
+  if (command == "card")
+    return random_.Push(IRandom::Purpose::Card, line.Int("N", 1, 10)), line.End(), true;
+  if (command == "dialog") return Dialog(line), !closed_;
+  if (command == "screenshot") return Screenshot(line.Word("FILE.png")), line.End(), true;
+  if (command == "dump") return Dump(line.Word("FILE.json")), line.End(), true;
+  if (command == "expect") return Expect(line), true;
+  if (command == "set") return Set(line), true;
+  if (command == "quit") return line.End(), false;
+  Fail("unknown command '" + command + "'");
+}
+
+void TScript::NeedStarted() const {
+  if (!game_) Fail("the game is not started (use 'start' first)");
+}
+
+void TScript::Start() {
+  if (game_) Fail("the game is already started");
+  window_ = std::make_unique<plat::TGameWindow>();
+  display_ = std::make_unique<TRecordingDisplay>(window_.get());
+  plat::InstallDisplay(display_.get());
+  plat::InstallPointer(&pointer_);
+  game_ = std::make_unique<Tfmain>(TTimerHost::Of(clock_), random_);
+  game_->DataDir = AppDir;
+  try {
+    game_->FormCreate();
+  } catch (const TFileError& e) {
+    ReportError(e.what());
+    throw TScriptStop{1, "start-up failed"};
+  }
+  SetErrorParent(window_.get());
+  D1 = new TD1(window_.get());
+  options_ = new TDOptions(window_.get());
+  game_->ShowStartDialog = [] { D1->open(); };
+  game_->ShowOptions = [this] { options_->open(); };
+  game_->Close = [this] { closed_ = true; window_->close(); };
+  window_->show();
+  QApplication::processEvents();
+  game_->SetActive(true);
+}
+
+void TScript::Pointer(TLine& line) {
+  const int x = line.Int("X", -100000), y = line.Int("Y", -100000);
+  line.End();
+  pointer_.MoveTo(x, y);
+}
+
+void TScript::Click(TLine& line) {
+  Pointer(line);
+  NeedStarted();
+  if (ShownDialog()) return;  // the window is blocked by the dialog
+  game_->DXDrawClick();
+  QApplication::processEvents();
+}
+
+// Frames more than 300 ms (the longest frame interval) before the end of
+// the wait are run but not painted: nobody could see them.
+void TScript::Wait(int ms) {
+  NeedStarted();
+  const int quiet = ms > 300 ? ms - 300 : 0;
+  game_->DrawFrames = false;
+  Advance(quiet);
+  game_->DrawFrames = true;
+  Advance(ms - quiet);
+}
+
+void TScript::Advance(int ms) {
+  // In slices, so that dialogs opened by a timer show up as they would.
+  constexpr int kSlice = 1000;
+  while (ms > 0 && !closed_) {
+    const int step = ms < kSlice ? ms : kSlice;
+    clock_.Advance(step);
+    ms -= step;
+    QApplication::processEvents();
+  }
+}
+
+void TScript::Dialog(TLine& line) {
+  NeedStarted();
+  const QString name = QString::fromStdString(line.Word("dialog NAME"));
+  const QString control = QString::fromStdString(line.Word("CONTROL"));
+  const std::string action = line.Word("ACTION");
+  QDialog* dialog = ShownDialog(name);
+  if (!dialog) Fail("dialog " + name.toStdString() + " is not shown");
+  auto* w = dialog->findChild<QWidget*>(control);
+  if (!w) Fail("dialog " + name.toStdString() + " has no control " + control.toStdString());
+  if (!w->isVisible()) Fail(control.toStdString() + " is not visible");
+  if (!w->isEnabled()) Fail(control.toStdString() + " is disabled");
+
+  if (action == "click") {
+    line.End();
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    if (!b) Fail(control.toStdString() + " is not a button");
+    b->click();
+  } else if (action == "up" || action == "down") {
+    line.End();
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
+      action == "up" ? spin->stepUp() : spin->stepDown();
+    } else {
+      auto* arrow = w->findChild<QAbstractButton*>(QString::fromStdString(action));
+      if (!arrow) Fail(control.toStdString() + " has no " + action + " arrow");
+      if (!arrow->isEnabled()) Fail(control.toStdString() + " " + action + " is disabled");
+      arrow->click();
+    }
+  } else if (action == "set") {
+    auto* edit = qobject_cast<QLineEdit*>(w);
+    if (!edit) Fail(control.toStdString() + " is not a text field");
+    // As if typed over a selection of everything: the length limit and the
+    // change events apply.
+    edit->setFocus();
+    edit->selectAll();
+    edit->insert(QString::fromStdString(line.Rest()));
+  } else if (action == "select" || action == "doubleclick") {
+    const QString item = QString::fromStdString(line.Rest());
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && action == "select") {
+      const int index = combo->findText(item, Qt::MatchExactly);
+      if (index < 0) Fail(control.toStdString() + " has no item '" + item.toStdString() + "'");
+      combo->setCurrentIndex(index);
+      emit combo->activated(index);
+      emit combo->textActivated(item);
+    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+      const auto found = list->findItems(item, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+      if (found.isEmpty())
+        Fail(control.toStdString() + " has no item '" + item.toStdString() + "'");
+      list->scrollToItem(found.front());
+      const QPoint at = list->visualItemRect(found.front()).center();
+      if (action == "select")
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+      else
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    } else {
+      Fail(control.toStdString() + " has no items to " + action);
+    }
+  } else {
+    Fail("unknown dialog action '" + action + "'");
+  }
+  QApplication::processEvents();
+}
+
+void TScript::Screenshot(const std::string& file) {
+  NeedStarted();
+  if (!display_->Presented()) Fail("no frame has been presented yet");
+  const plat::TSurface& frame = display_->Last();
+  QImage image(reinterpret_cast<const uchar*>(frame.Pixels()), plat::TSurface::kWidth,
+               plat::TSurface::kHeight, plat::TSurface::kWidth * 2, QImage::Format_RGB16);
+  if (!image.convertToFormat(QImage::Format_RGB888).save(QString::fromStdString(file), "PNG"))
+    Fail("cannot write " + file);
+}
+
+void TScript::Dump(const std::string& file) {
+  NeedStarted();
+  std::ofstream out(file, std::ios::binary);
+  out << QJsonDocument(StateJson()).toJson().toStdString();
+  if (!out) Fail("cannot write " + file);
+}
+
+// expect PATH VALUE: PATH as in the dump, e.g. Players[1].Money or BBNext.Enabled.
+void TScript::Expect(TLine& line) {
+  NeedStarted();
+  const std::string path = line.Word("PATH");
+  const std::string want = line.Rest();
+  const std::string got = ValueAt(StateJson(), path);
+  if (got != want) throw TScriptStop{3, "expect " + path + ": is " + got + ", expected " + want};
+}
+
+void TScript::Set(TLine& line) {
+  NeedStarted();
+  const std::string path = line.Word("PATH");
+  const std::string value = line.Word("VALUE");
+  line.End();
+  SetField(path, value);
+}
+
+}  // namespace script

@@ -1,0 +1,57 @@
+// The driver's session: the game window, dialogs, virtual clock and scripted
+// dice of one script, and the commands that act on them (HACKING.md's table).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/services.h"
+#include "platform/pointer.h"
+#include "platform/timers.h"
+
+class TDOptions;
+class Tfmain;
+
+namespace plat {
+class TGameWindow;
+}
+
+namespace script {
+
+class TLine;
+class TRecordingDisplay;
+
+class TScript {
+ public:
+  TScript();
+  ~TScript();
+
+  // Runs one line; returns false once the script is over.
+  bool Run(const std::string& line);
+
+  bool Closed() const { return closed_; }
+
+ private:
+  void NeedStarted() const;
+  void Start();
+  void Pointer(TLine& line);
+  void Click(TLine& line);
+  void Wait(int ms);
+  void Advance(int ms);
+  void Dialog(TLine& line);
+  void Screenshot(const std::string& file);
+  void Dump(const std::string& file);
+  void Expect(TLine& line);
+  void Set(TLine& line);
+
+  plat::TVirtualClock clock_;
+  TScriptedRandom random_;
+  plat::TFixedPointer pointer_;
+  std::unique_ptr<plat::TGameWindow> window_;
+  std::unique_ptr<TRecordingDisplay> display_;
+  std::unique_ptr<Tfmain> game_;
+  TDOptions* options_ = nullptr;
+  bool closed_ = false;
+};
+
+}  // namespace script

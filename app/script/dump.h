@@ -1,0 +1,24 @@
+// The driver's view of the game: the dump written by `dump` and read by `expect`.
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <string>
+
+class QDialog;
+
+namespace script {
+
+// The visible dialog (D1 or DOptions, or the one of that name), or nullptr.
+QDialog* ShownDialog(const QString& name = {});
+
+// The game state under the game's own names, the turn buttons, the trade
+// offer, the timers, the shown dialog and its controls, and where the token
+// and offered-square pictures stand.
+QJsonObject StateJson();
+
+// The value at PATH (as in Players[1].Money or BBNext.Enabled) as `expect`
+// compares it: true/false, a whole number, a text, or compact JSON.
+std::string ValueAt(const QJsonObject& state, const std::string& path);
+
+}  // namespace script

@@ -1,0 +1,65 @@
+// zelvoria-script: plays the real game window and dialogs headless on a
+// virtual clock, from a script of one command per line (see HACKING.md).
+// Exit status: 0 done (or the game closed its window), 1 start-up failed,
+// 2 a command could not be carried out, 3 an `expect` did not hold.
+#include <QApplication>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "app/dstart.h"
+#include "app/main.h"
+#include "app/paths.h"
+#include "app/script/commands.h"
+#include "app/script/parser.h"
+#include "platform/messages.h"
+#include "platform/offscreen.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: zelvoria-script SCRIPT   (or - for standard input)\n";
+    return 2;
+  }
+  plat::InstallMessageFilter();
+  const std::string config = plat::UseOffscreenScreen(800, 600);
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("zelvoria"));
+  if (!config.empty()) std::filesystem::remove(config);
+  // The game's own folders: the working directory when it holds the data.
+  UseFolders(ChooseFolders(SystemFolderInputs("")));
+
+  const std::string file = argv[1];
+  std::ifstream scriptFile;
+  if (file != "-") {
+    scriptFile.open(file);
+    if (!scriptFile) {
+      std::cerr << "zelvoria-script: cannot read " << file << "\n";
+      return 2;
+    }
+  }
+  std::istream& in = file == "-" ? std::cin : scriptFile;
+
+  SetErrorReporter([](const std::string& message) { std::cerr << "error box: " << message << "\n"; });
+  int status = 0;
+  {
+    script::TScript run;
+    std::string line;
+    int number = 0;
+    try {
+      while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!run.Run(line)) break;
+      }
+      if (run.Closed()) std::cout << "line " << number << ": the game closed its window\n";
+    } catch (const script::TScriptStop& stop) {
+      std::cerr << (file == "-" ? "stdin" : file) << " line " << number << ": " << stop.message
+                << "\n";
+      status = stop.status;
+    }
+  }
+  D1 = nullptr;  // went with the window
+  SetErrorReporter(nullptr);
+  return status;
+}
