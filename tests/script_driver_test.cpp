@@ -66,6 +66,7 @@ TEST_F(ScriptDriver, CommandsThatCannotBeCarriedOutStopWithTheirLine) {
       {"quit now\n", 2, "line 1: unexpected argument 'now'"},
       {"dice 7 1\n", 2, "A must be a whole number from 1 to 6"},
       {"card 11\n", 2, "N must be a whole number from 1 to 10"},
+      {"seed 0\n", 2, "N must be a whole number from 1 up, not '0'"},
       {"click 10 10\n", 2, "line 1: the game is not started"},
       {"start\nstart\n", 2, "line 2: the game is already started"},
       {"start\nscreenshot a.png\n", 2, "no frame has been presented yet"},
@@ -164,6 +165,29 @@ TEST_F(ScriptDriver, WaitRunsTheTimersOnVirtualTime) {
                      "wait 3600000\nexpect ScreenState 1\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_LT(clock.elapsed(), 30000) << "an hour of game time took too long";
+}
+
+// Player 1 throws, buys, confirms and hands on, with money enough never to
+// stall the game; players 2 to 4 are computers. Every number is the driver's own.
+TEST_F(ScriptDriver, WithoutQueuedNumbersTheSameScriptPlaysTheSameGame) {
+  std::string game =
+      "start\nclick 440 280\ndialog D1 RadioButton3 click\n"
+      "dialog D1 CB2 select Computer\ndialog D1 CB3 select Computer\n"
+      "dialog D1 CB4 select Computer\ndialog D1 OKBtn click\nwait 100\n"
+      "set Players[1].Money 50000\n";
+  for (int round = 0; round < 10; ++round)
+    game += "click 190 546\nwait 4000\nclick 616 552\nwait 4000\nclick 123 583\nwait 100\n"
+            "click 47 583\nwait 10000\n";
+  const auto dump = [&](const std::string& script, const char* file) {
+    const TRun r = Run(script + "dump " + file + "\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    return ReadJson(file);
+  };
+  const QJsonObject first = dump(game, "a.json");
+  EXPECT_EQ(dump(game, "b.json"), first);
+  EXPECT_EQ(dump("seed 1\n" + game, "c.json"), first);
+  EXPECT_NE(dump("seed 2\n" + game, "d.json"), first);
+  EXPECT_NE(first["Players"], dump("start\n", "e.json")["Players"]) << "nobody moved";
 }
 
 TEST_F(ScriptDriver, FileErrorBoxGoesToStderrAndTheScriptGoesOn) {

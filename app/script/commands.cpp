@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
-#include <chrono>
 #include <cstdint>
 #include <fstream>
 
@@ -44,9 +43,7 @@ class TRecordingDisplay : public plat::IDisplay {
   bool presented_ = false;
 };
 
-TScript::TScript() {
-  random_.Seed(uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
-}
+TScript::TScript() { random_.Seed(kDefaultSeed); }
 
 TScript::~TScript() {
   plat::InstallDisplay(nullptr);
@@ -71,6 +68,7 @@ bool TScript::Run(const std::string& text) {
     return random_.Push(IRandom::Purpose::Die, line.Int("D", 1, 6)), line.End(), true;
   if (command == "card")
     return random_.Push(IRandom::Purpose::Card, line.Int("N", 1, 10)), line.End(), true;
+  if (command == "seed") return random_.Seed(uint64_t(line.Int("N", 1))), line.End(), true;
   if (command == "dialog") return Dialog(line), !closed_;
   if (command == "screenshot") return Screenshot(line.Word("FILE.png")), line.End(), true;
   if (command == "dump") return Dump(line.Word("FILE.json")), line.End(), true;

@@ -2,6 +2,7 @@
 // dice of one script, and the commands that act on them (HACKING.md's table).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,10 @@ class TRecordingDisplay;
 
 class TScript {
  public:
+  // What the dice, die and cards fall back on once their queues are empty,
+  // until a `seed N`: the same script always plays the same game.
+  static constexpr uint64_t kDefaultSeed = 1;
+
   TScript();
   ~TScript();
 
