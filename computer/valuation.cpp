@@ -66,14 +66,10 @@ TTradeValue TradeValue(int computerA, int humanB, int group) {
   if (group >= 1 && group <= 8) {
     count = GroupSquares(group, squares);
     first = FirstSquare(group);
-  } else if (group == 9) {
-    const int ports[4] = {5, 15, 25, 35};
-    for (int s : ports) squares[count++] = s;
-    first = 5;
-  } else if (group == 10 || group == 11) {
-    squares[count++] = 12;
-    squares[count++] = 28;
-    first = 12;
+  } else if (group >= 9 && group <= 11) {
+    // The starports, or both utilities: they rent together.
+    for (int s : group == 9 ? Starports() : Utilities()) squares[count++] = s;
+    first = squares[0];
   } else {
     return {0, 0};
   }

@@ -21,14 +21,14 @@ int LevelChangeCost(int square, int level) {
 // A sale is always allowed; a purchase (or the free choice of the current
 // level) needs the money in hand.
 bool HumanMayChangeLevel(int square, int level) {
-  if (level < 0 || level > 5 || SquareGroup(square) < 1 || SquareGroup(square) > 8) return false;
+  if (level < 0 || level > 5 || !IsStreet(square)) return false;
   int cost = LevelChangeCost(square, level);
   return cost < 0 || cost <= Current().Money;
 }
 
 // Only streets carry buildings; any other square or level is left as it is.
 void ApplyLevelChange(int square, int level) {
-  if (level < 0 || level > 5 || SquareGroup(square) < 1 || SquareGroup(square) > 8) return;
+  if (level < 0 || level > 5 || !IsStreet(square)) return;
   AddMoney(Current().Money, -int64_t(LevelChangeCost(square, level)));
   Squares[square].Houses = static_cast<int8_t>(level);
 }

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "game/money.h"
 #include "game/rules.h"
 #include "game/services.h"
@@ -33,6 +35,13 @@ void StartCardWalk(int target) {
 void PayOwner(int owner, int64_t amount) {
   AddMoney(Current().Money, -amount);
   AddMoney(Players[owner].Money, amount);
+}
+
+// The first of `squares` (ascending) at or after `from`, round the ring.
+int NextOf(std::span<const int> squares, int from) {
+  for (int s : squares)
+    if (s >= from) return s;
+  return squares.front();
 }
 
 bool OwnedByOther(int square) {
@@ -89,13 +98,12 @@ void ApplyChanceCard(int card) {
       PayRepairs(25);
       break;
     case 5: {
-      int target = pl.Position <= 5 ? 5 : pl.Position <= 15 ? 15 : pl.Position <= 25 ? 25
-                 : pl.Position <= 35 ? 35 : 5;
+      int target = NextOf(Starports(), pl.Position);
       StartCardWalk(target);
       if (OwnedByOther(target)) {
         int owner = Squares[target].Owner;
         int n = 0;
-        for (int s : {5, 15, 25, 35}) n += Squares[s].Owner == owner;
+        for (int s : Starports()) n += Squares[s].Owner == owner;
         PayOwner(owner, 2 * int64_t(Squares[target].Rent[n]));
       }
       break;
@@ -108,7 +116,7 @@ void ApplyChanceCard(int card) {
       pl.HasJailCard = true;
       break;
     case 8: {
-      int target = pl.Position <= 12 ? 12 : pl.Position <= 28 ? 28 : 12;
+      int target = NextOf(Utilities(), pl.Position);
       StartCardWalk(target);
       if (OwnedByOther(target)) {
         Random().Reseed();  // a throw like any other

@@ -1,4 +1,4 @@
-#include <initializer_list>
+#include <span>
 
 #include "game/money.h"
 #include "game/rules.h"
@@ -14,7 +14,7 @@ void PayOwner(int owner, int64_t amount) {
 
 bool OwnedByOther(const TSquare& sq) { return sq.Owner != 0 && sq.Owner != CurrentPlayer; }
 
-int UnmortgagedOwnedBy(int owner, std::initializer_list<int> squares) {
+int UnmortgagedOwnedBy(int owner, std::span<const int> squares) {
   int n = 0;
   for (int s : squares)
     if (Squares[s].Owner == owner && !Squares[s].Mortgaged) ++n;
@@ -51,36 +51,36 @@ void PayStreetRent(int square) {
 void PayStarportRent() {
   const TSquare& sq = Squares[Current().Position];
   if (!sq.IsStarport || !OwnedByOther(sq)) return;
-  int n = UnmortgagedOwnedBy(sq.Owner, {5, 15, 25, 35});
+  int n = UnmortgagedOwnedBy(sq.Owner, Starports());
   PayOwner(sq.Owner, sq.Rent[n]);
 }
 
 void PayUtilityRent() {
   const TSquare& sq = Squares[Current().Position];
   if (!sq.IsUtility || !OwnedByOther(sq)) return;
-  int n = UnmortgagedOwnedBy(sq.Owner, {12, 28});
+  int n = UnmortgagedOwnedBy(sq.Owner, Utilities());
   PayOwner(sq.Owner, int64_t(sq.Rent[n]) * DiceTotal);
 }
 
 void ApplySquareEffects() {
   TPlayer& pl = Current();
-  switch (pl.Position) {
-    case 4:
-      AddMoney(pl.Money, -200);
-      AddMoney(ParkingPot, 200);
+  switch (SquareKind(pl.Position)) {
+    // The board's tax, whatever a loaded record holds in the square's Rent.
+    case TSquareKind::IncomeTax:
+    case TSquareKind::LuxuryTax: {
+      const int32_t tax = BoardSquare(pl.Position).Rent[0];
+      AddMoney(pl.Money, -tax);
+      AddMoney(ParkingPot, tax);
       break;
-    case 38:
-      AddMoney(pl.Money, -75);
-      AddMoney(ParkingPot, 75);
-      break;
-    case 0:
+    }
+    case TSquareKind::Start:
       AddMoney(pl.Money, 200);
       break;
-    case 20:
+    case TSquareKind::Parking:
       AddMoney(pl.Money, ParkingPot);
       ParkingPot = 0;
       break;
-    case 30:
+    case TSquareKind::GoToJail:
       pl.InJail = true;
       pl.JailTurns = 3;
       BBKocka.Enabled = false;
@@ -95,15 +95,13 @@ void ApplySquareEffects() {
 }
 
 void CheckChestSquare() {
-  int p = Current().Position;
-  if (p != 2 && p != 17 && p != 33) return;
+  if (SquareKind(Current().Position) != TSquareKind::Chest) return;
   DrawChestCard();
   BBKocka.Visible = BBNext.Visible = BBBuyLand.Visible = BBTrade.Visible = false;
 }
 
 void CheckChanceSquare() {
-  int p = Current().Position;
-  if (p != 7 && p != 22 && p != 36) return;
+  if (SquareKind(Current().Position) != TSquareKind::Chance) return;
   DrawChanceCard();
   BBKocka.Visible = BBNext.Visible = BBBuyLand.Visible = BBTrade.Visible = false;
 }

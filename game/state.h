@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/squares.h"  // SquareGroup and the other board facts
+
 // A text field of fixed capacity (as stored in a saved game: length + chars).
 template <int N>
 struct TText {
@@ -198,13 +200,3 @@ void ResetGameState();
 
 // The player whose turn it is.
 inline TPlayer& Current() { return G.Players[G.CurrentPlayer]; }
-
-// Group number of a square: 1..8 colour groups, 9 starports, 10 and 11 the
-// utilities 12 and 28, 0 for squares that cannot be owned.
-int SquareGroup(int square);
-
-// Squares of colour group g (1..8), ascending; returns the count (2 or 3).
-int GroupSquares(int g, int out[3]);
-
-// The lowest-numbered square of colour group g (1..8).
-int FirstSquare(int g);

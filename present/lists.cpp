@@ -45,24 +45,25 @@ void PrepareAll(TPictureList& list) {
   for (int i = 0; i < list.Count(); ++i) Prepare(list[i]);
 }
 
-// The board tile of each square.
-std::string LandPicture(int square) {
-  switch (square) {
-    case 0: return "Misc\\start";
-    case 2: case 17: case 33: return "Misc\\chest";
-    case 4: case 38: return "Misc\\tax";
-    case 5: case 15: case 25: case 35: return "Misc\\starport";
-    case 7: case 22: case 36: return "Misc\\chance";
-    case 10: return "Misc\\jail_out";
-    case 12: return "Misc\\electro";
-    case 20: return "Misc\\park";
-    case 28: return "Misc\\water";
-    case 30: return "Misc\\jail_in";
-    default: return "Grounds\\" + std::to_string(SquareGroup(square));
-  }
-}
-
 }  // namespace
+
+std::string LandPicture(int square) {
+  switch (SquareKind(square)) {
+    case TSquareKind::Start: return "Misc\\start";
+    case TSquareKind::Chest: return "Misc\\chest";
+    case TSquareKind::IncomeTax:
+    case TSquareKind::LuxuryTax: return "Misc\\tax";
+    case TSquareKind::Starport: return "Misc\\starport";
+    case TSquareKind::Chance: return "Misc\\chance";
+    case TSquareKind::Jail: return "Misc\\jail_out";
+    case TSquareKind::Electro: return "Misc\\electro";
+    case TSquareKind::Parking: return "Misc\\park";
+    case TSquareKind::Water: return "Misc\\water";
+    case TSquareKind::GoToJail: return "Misc\\jail_in";
+    case TSquareKind::Street: break;
+  }
+  return "Grounds\\" + std::to_string(SquareGroup(square));
+}
 
 std::string ParseBoardCoords(const std::vector<std::string>& lines, TBoardCoord (&out)[40]) {
   TBoardCoord read[40];

@@ -52,6 +52,11 @@ void SetTradePositions();
 
 // The active skin's folder, relative to AppDir: "Skins\<SkinName>".
 std::string SkinDir();
+
+// The skin picture (relative to SkinDir, without .bmp) of a square's board
+// tile, by its kind: also what the trade screen shows of an offered square.
+std::string LandPicture(int square);
+
 // Loads and prepares every skin picture, in a fixed order. A missing or
 // unreadable picture throws TFileError naming it; pictures loaded before it
 // keep the new skin, the rest keep what they had.

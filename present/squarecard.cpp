@@ -22,11 +22,6 @@ QString Word(const char* text) { return QCoreApplication::translate("Board", tex
 int PriceIndex[40], HeaderIndex[40], TableIndex[40];
 bool PanelsMade = false;
 
-bool IsStreet(int square) {
-  const int g = SquareGroup(square);
-  return g >= 1 && g <= 8;
-}
-
 TSquare BoardRow(int square) {
   TSquare s;
   WriteBoardTableSquare(square, s);
@@ -142,24 +137,24 @@ int RentTableIndex(int square) {
 }
 
 void PaintSquareCard(int square) {
-  switch (square) {
-    case 0: DrawSpecial(19, 4); return;
-    case 2: case 17: case 33: DrawSpecial(-1, 13); return;
-    case 4: DrawSpecial(16, 7); return;
-    case 38:
+  if (square < 0 || square > 39) return;
+  switch (SquareKind(square)) {
+    case TSquareKind::Start: DrawSpecial(19, 4); return;
+    case TSquareKind::Chest: DrawSpecial(-1, 13); return;
+    case TSquareKind::IncomeTax: DrawSpecial(16, 7); return;
+    case TSquareKind::LuxuryTax:
       DrawSpecial(16, 7);
       DrawSpecial(16, 8);
       return;
-    case 5: case 15: case 25: case 35: DrawSpecial(17, 9); return;
-    case 7: case 22: case 36: DrawSpecial(-1, 14); return;
-    case 10: DrawSpecial(13, 1); return;
-    case 12: DrawSpecial(11, 2); return;
-    case 20: DrawSpecial(12, 12); return;
-    case 28: DrawSpecial(10, 11); return;
-    case 30: DrawSpecial(14, 3); return;
-    default: break;
+    case TSquareKind::Starport: DrawSpecial(17, 9); return;
+    case TSquareKind::Chance: DrawSpecial(-1, 14); return;
+    case TSquareKind::Jail: DrawSpecial(13, 1); return;
+    case TSquareKind::Electro: DrawSpecial(11, 2); return;
+    case TSquareKind::Parking: DrawSpecial(12, 12); return;
+    case TSquareKind::Water: DrawSpecial(10, 11); return;
+    case TSquareKind::GoToJail: DrawSpecial(14, 3); return;
+    case TSquareKind::Street: break;
   }
-  if (!IsStreet(square)) return;
   Draw(ILBack[30 + SquareGroup(square) - 1], 582, 527);
   Draw(ILCRent[0], 642, 530);
   Draw(ILCPrice[PricePanelIndex(square)], 642, 501);

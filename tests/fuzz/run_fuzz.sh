@@ -22,7 +22,7 @@ flags=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recov
 read -r -a qt_flags <<< "$(pkg-config --cflags Qt6Gui) -fPIC"
 read -r -a qt_libs <<< "$(pkg-config --libs Qt6Gui)"
 
-rules=(game/state.cpp game/services.cpp game/board.cpp game/turn.cpp game/landing.cpp
+rules=(game/state.cpp game/squares.cpp game/services.cpp game/board.cpp game/turn.cpp game/landing.cpp
        game/cards.cpp game/jail.cpp game/buying.cpp game/building.cpp game/bankruptcy.cpp)
 play=("${rules[@]}" trade/offer.cpp computer/valuation.cpp computer/property.cpp
       computer/trading.cpp computer/driver.cpp app/savegame_codec.cpp)
@@ -44,8 +44,8 @@ compile() {
 objects() { for s in "$@"; do printf '%s ' "$out/obj/${s//\//_}.o"; done; }
 
 declare -A sources=(
-  [fuzz_savegame]="app/savegame_codec.cpp game/state.cpp"
-  [fuzz_settings]="app/settings_parse.cpp game/state.cpp"
+  [fuzz_savegame]="app/savegame_codec.cpp game/state.cpp game/squares.cpp"
+  [fuzz_settings]="app/settings_parse.cpp game/state.cpp game/squares.cpp"
   [fuzz_play]="${play[*]}"
   [fuzz_coordinates]="${paint[*]}"
   [fuzz_names]="${paint[*]}"

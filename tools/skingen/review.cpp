@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "game/squares.h"
 #include "tools/skingen/skingen.h"
 
 namespace skingen {
@@ -119,21 +120,20 @@ int Mockup(const QString& dataDir, const QString& skin, const QString& outPng) {
     if (xy.size() >= 2) at.push_back({xy[0].toInt() * 30, xy[1].toInt() * 30});
   }
   auto tileFor = [](int i) -> QString {
-    switch (i) {
-      case 0: return "Misc/start";
-      case 2: case 17: case 33: return "Misc/chest";
-      case 4: case 38: return "Misc/tax";
-      case 5: case 15: case 25: case 35: return "Misc/starport";
-      case 7: case 22: case 36: return "Misc/chance";
-      case 10: return "Misc/jail_out";
-      case 12: return "Misc/electro";
-      case 20: return "Misc/park";
-      case 28: return "Misc/water";
-      case 30: return "Misc/jail_in";
+    switch (SquareKind(i)) {
+      case TSquareKind::Start: return "Misc/start";
+      case TSquareKind::Chest: return "Misc/chest";
+      case TSquareKind::IncomeTax: case TSquareKind::LuxuryTax: return "Misc/tax";
+      case TSquareKind::Starport: return "Misc/starport";
+      case TSquareKind::Chance: return "Misc/chance";
+      case TSquareKind::Jail: return "Misc/jail_out";
+      case TSquareKind::Electro: return "Misc/electro";
+      case TSquareKind::Parking: return "Misc/park";
+      case TSquareKind::Water: return "Misc/water";
+      case TSquareKind::GoToJail: return "Misc/jail_in";
+      case TSquareKind::Street: break;
     }
-    static const int group[40] = {0, 1, 0, 1, 0, 0, 2, 0, 2, 2, 0, 3, 0, 3, 3, 0, 4, 0, 4, 4,
-                                  0, 5, 0, 5, 5, 0, 6, 6, 0, 6, 0, 7, 7, 0, 7, 0, 0, 8, 0, 8};
-    return "Grounds/" + QString::number(group[i]);
+    return "Grounds/" + QString::number(SquareGroup(i));
   };
   QImage screen = Canvas(800, 600, Qt::black);
   QPainter p(&screen);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/squares.h"
 #include "game/state.h"
 
 #include "tools/skingen/skingen.h"
@@ -27,8 +28,11 @@ std::vector<TPicture> SkinPictures(const TPalette& pal) {
   auto big = [&](ESpecial k, int square, const QStringList& lines) {
     return BigPicture(pal, k, square < 0 ? QString("Starport") : SquareName(square), lines);
   };
-  const TSquare port = BoardRow(5), electro = BoardRow(12), water = BoardRow(28);
-  const TSquare inc = BoardRow(4), lux = BoardRow(38);
+  using K = TSquareKind;
+  const auto of = [](K kind) { return FirstSquareOf(kind); };
+  const TSquare port = BoardRow(of(K::Starport)), electro = BoardRow(of(K::Electro));
+  const TSquare water = BoardRow(of(K::Water)), inc = BoardRow(of(K::IncomeTax));
+  const TSquare lux = BoardRow(of(K::LuxuryTax));
   QStringList portLines{QString("Price %1").arg(port.Price)};
   for (int n = 1; n <= 4; ++n)
     portLines << QString("%1 port%2: %3").arg(n).arg(n > 1 ? "s" : "").arg(port.Rent[n]);
@@ -38,20 +42,20 @@ std::vector<TPicture> SkinPictures(const TPalette& pal) {
   };
 
   add("Misc", "net", Net(pal));
-  add("Misc", "big_jail_out", big(kJailOut, 10, {"Just visiting.", "Jailed: pay 100,", "use a card or", "wait 3 turns."}));
-  add("Misc", "big_electro", big(kElectro, 12, utilityLines(electro)));
-  add("Misc", "big_jail_in", big(kJailIn, 30, {"Go straight to", "jail. No 200", "for passing", "Start."}));
-  add("Misc", "big_start", big(kStart, 0, {"Collect 200", "each time you", "pass, and 200", "more landing", "here."}));
+  add("Misc", "big_jail_out", big(kJailOut, of(K::Jail), {"Just visiting.", "Jailed: pay 100,", "use a card or", "wait 3 turns."}));
+  add("Misc", "big_electro", big(kElectro, of(K::Electro), utilityLines(electro)));
+  add("Misc", "big_jail_in", big(kJailIn, of(K::GoToJail), {"Go straight to", "jail. No 200", "for passing", "Start."}));
+  add("Misc", "big_start", big(kStart, of(K::Start), {"Collect 200", "each time you", "pass, and 200", "more landing", "here."}));
   add("Misc", "back_gnd", Background(pal));
   add("Misc", "toolbar", Toolbar(pal));
-  add("Misc", "big_inctax", big(kTax, 4, {QString("Pay %1").arg(inc.Rent[0]), "into the", "parking pot."}));
-  add("Misc", "big_luxtax", big(kLuxTax, 38, {QString("Pay %1").arg(lux.Rent[0]), "into the", "parking pot."}));
+  add("Misc", "big_inctax", big(kTax, of(K::IncomeTax), {QString("Pay %1").arg(inc.Rent[0]), "into the", "parking pot."}));
+  add("Misc", "big_luxtax", big(kLuxTax, of(K::LuxuryTax), {QString("Pay %1").arg(lux.Rent[0]), "into the", "parking pot."}));
   add("Misc", "big_starport", big(kStarport, -1, portLines));
   add("Misc", "logo", Logo(pal));
-  add("Misc", "big_water", big(kWater, 28, utilityLines(water)));
-  add("Misc", "big_park", big(kPark, 20, {"Collect every", "tax and fine", "paid into the", "parking pot."}));
-  add("Misc", "big_chest", big(kChest, 2, {"Draw a", "cargo card."}));
-  add("Misc", "big_chance", big(kChance, 7, {"Draw a", "chance card."}));
+  add("Misc", "big_water", big(kWater, of(K::Water), utilityLines(water)));
+  add("Misc", "big_park", big(kPark, of(K::Parking), {"Collect every", "tax and fine", "paid into the", "parking pot."}));
+  add("Misc", "big_chest", big(kChest, of(K::Chest), {"Draw a", "cargo card."}));
+  add("Misc", "big_chance", big(kChance, of(K::Chance), {"Draw a", "chance card."}));
   add("Misc", "bankrupt", Bankrupt(pal));
   add("Misc", "trade", TradePanel(pal));
   add("Misc", "build", BuildPanel(pal));
