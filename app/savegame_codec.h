@@ -11,27 +11,10 @@
 
 inline constexpr size_t kSavedGameSize = 3104;
 
-// Order of the six stored turn buttons in the record.
-enum : int { kSavedKocka, kSavedBuyLand, kSavedPay, kSavedWait, kSavedCard, kSavedNext, kSavedButtons };
-
-// Everything a saved game holds, decoded and checked, apart from G.
-struct TSavedGame {
-  TSquare Squares[40];
-  TPlayer Players[5];  // 1..4; index 0 unused
-  uint8_t Die1 = 0, Die2 = 0;
-  int8_t DiceTotal = 0;
-  int8_t PlayerCount = 0;
-  bool MoveBackwards = false;
-  int32_t ParkingPot = 0;
-  int32_t CurrentPlayer = 0;
-  bool GroupBuildable[8] = {};
-  int32_t MoveTarget = 0;
-  bool Moving = false;
-  bool CardMove = false;
-  TCardDeck ChestDeck, ChanceDeck;
-  bool Enabled[kSavedButtons] = {};
-  bool Visible[kSavedButtons] = {};
-};
+// Everything a saved game holds, decoded and checked: a game state whose
+// saved fields (game/state_fields.inc) hold the record's values and whose
+// other fields keep their initial values.
+using TSavedGame = TGameState;
 
 // The record of the game in G.
 std::vector<uint8_t> EncodeSavedGame();
@@ -43,6 +26,6 @@ std::vector<uint8_t> EncodeSavedGame();
 // Bytes after the record are ignored.
 bool DecodeSavedGame(const uint8_t* data, size_t size, TSavedGame& out, std::string& error);
 
-// Copies a checked record into G (tables, dice and turn variables, decks and
-// the six buttons' flags); everything not stored stays as it is.
+// Copies the saved fields of a checked record into G (tables, dice and turn
+// variables, decks and the six buttons' flags); everything else stays as it is.
 void ApplySavedGame(const TSavedGame& saved);
