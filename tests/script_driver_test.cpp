@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <string>
+#include <type_traits>
+
+#include "game/fields.h"
+#include "game/state.h"
 
 namespace {
 
@@ -143,6 +147,41 @@ TEST_F(ScriptDriver, DumpHoldsTheGameStateAndTheTimers) {
     EXPECT_EQ(s["Timers"][t.timer]["Enabled"].toBool(), t.enabled);
     EXPECT_EQ(s["Timers"][t.timer]["Interval"].toInt(), t.interval);
   }
+}
+
+// Each field of the list under its name: records as objects, lists as arrays,
+// lists numbered from 1 as objects keyed "1", "2", ..., coordinates as [X, Y].
+template <class R>
+void ExpectEveryField(const QJsonValue& json, const R& record, const std::string& path) {
+  if constexpr (std::is_same_v<R, TBoardCoord>) {
+    EXPECT_EQ(json.toArray().size(), 2) << path;
+  } else {
+    ASSERT_TRUE(json.isObject()) << path;
+    VisitFields(
+        [&](const TFieldInfo& f, const auto& v) {
+          using V = std::remove_cvref_t<decltype(v)>;
+          const std::string at = path + f.Name;
+          const QJsonValue field = json.toObject().value(f.Name);
+          ASSERT_FALSE(field.isUndefined()) << at << " is missing";
+          if constexpr (std::is_array_v<V>) {
+            const qsizetype n = qsizetype(std::size(v)) - f.First;
+            EXPECT_EQ(f.First ? field.toObject().size() : field.toArray().size(), n) << at;
+            const QJsonValue first = f.First ? field[QString::number(f.First)] : field[0];
+            if constexpr (kIsRecord<std::remove_extent_t<V>>)
+              ExpectEveryField(first, v[f.First], at + "[" + std::to_string(f.First) + "].");
+          } else if constexpr (kIsRecord<V>) {
+            ExpectEveryField(field, v, at + ".");
+          }
+        },
+        record);
+  }
+}
+
+TEST_F(ScriptDriver, DumpHoldsEveryFieldOfTheGameState) {
+  const TRun r = Run("start\ndump s.json\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const TGameState state;
+  ExpectEveryField(ReadJson("s.json"), state, "");
 }
 
 TEST_F(ScriptDriver, ScreenshotIsTheLastPresentedFrame) {

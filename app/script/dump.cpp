@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <cstdlib>
+#include <type_traits>
 
 #include "app/script/parser.h"
+#include "game/fields.h"
 #include "game/services.h"
 #include "game/state.h"
 #include "present/lists.h"
@@ -18,55 +20,41 @@ namespace script {
 
 namespace {
 
-QJsonValue Text(const std::string& s) { return QString::fromStdString(s); }
+template <class V>
+QJsonValue FieldJson(const TFieldInfo& f, const V& v);
 
-QJsonObject Button(const TTurnButton& b) {
-  return {{"Visible", b.Visible}, {"Enabled", b.Enabled}};
+template <class R>
+QJsonObject RecordJson(const R& record) {
+  QJsonObject o;
+  VisitFields([&o](const TFieldInfo& f, const auto& v) { o[f.Name] = FieldJson(f, v); }, record);
+  return o;
 }
 
-QJsonObject PlayerJson(const TPlayer& p) {
-  return {{"IsHuman", p.IsHuman},         {"Name", Text(p.Name.Str())},
-          {"Position", p.Position},       {"Money", p.Money},
-          {"Token", p.Token},             {"Bankrupt", p.Bankrupt},
-          {"Reserve", p.Reserve},         {"InJail", p.InJail},
-          {"HasJailCard", p.HasJailCard}, {"JailTurns", p.JailTurns}};
+template <class V>
+QJsonValue ValueJson(const V& v) {
+  if constexpr (std::is_same_v<V, TBoardCoord>) return QJsonArray{v.X, v.Y};  // [X, Y]
+  else if constexpr (kIsRecord<V>) return RecordJson(v);
+  else if constexpr (std::is_same_v<V, bool>) return v;
+  else if constexpr (std::is_same_v<V, std::string>) return QString::fromStdString(v);
+  else if constexpr (std::is_integral_v<V>) return int(v);
+  else return QString::fromStdString(v.Str());  // a text of fixed capacity
 }
 
-QJsonObject SquareJson(const TSquare& s) {
-  QJsonArray rent;
-  for (int r : s.Rent) rent.append(r);
-  return {{"OwnerName", Text(s.OwnerName.Str())},
-          {"Name", Text(s.Name.Str())},
-          {"Price", s.Price},
-          {"Rent", rent},
-          {"HouseCost", s.HouseCost},
-          {"Owner", s.Owner},
-          {"Houses", s.Houses},
-          {"IsUtility", s.IsUtility},
-          {"Sold", s.Sold},
-          {"NotForSale", s.NotForSale},
-          {"IsStarport", s.IsStarport},
-          {"Mortgaged", s.Mortgaged}};
-}
-
-QJsonObject DeckJson(const TCardDeck& d) {
-  QJsonObject used;
-  for (int c = 1; c <= 10; ++c) used[QString::number(c)] = d.Used[c];
-  return {{"Current", d.Current}, {"Used", used}};
-}
-
-QJsonObject OfferJson() {
-  QJsonArray sides;
-  for (const TradeSide& side : TradeOffer.Side) {
-    QJsonArray squares;
-    for (int s : side.Squares) squares.append(s);
-    sides.append(QJsonObject{{"Money", side.Money},
-                             {"Player", side.Player},
-                             {"Squares", squares},
-                             {"Count", side.Count},
-                             {"Value", side.Value}});
+// Arrays numbered from 1 (players, cards) as objects keyed "1", "2", ...
+template <class V>
+QJsonValue FieldJson(const TFieldInfo& f, const V& v) {
+  if constexpr (std::is_array_v<V>) {
+    if (f.First > 0) {
+      QJsonObject keyed;
+      for (int i = f.First; i < int(std::size(v)); ++i) keyed[QString::number(i)] = ValueJson(v[i]);
+      return keyed;
+    }
+    QJsonArray list;
+    for (const auto& e : v) list.append(ValueJson(e));
+    return list;
+  } else {
+    return ValueJson(v);
   }
-  return {{"Side", sides}};
 }
 
 // Where each item of a picture list stands, e.g. IL_Trade_1[5].Left.
@@ -108,67 +96,21 @@ QDialog* ShownDialog(const QString& name) {
 }
 
 QJsonObject StateJson() {
-  QJsonObject players, squares;
-  for (int p = 1; p <= 4; ++p) players[QString::number(p)] = PlayerJson(Players[p]);
-  QJsonArray squareList, buildable, coords;
-  for (const TSquare& s : Squares) squareList.append(SquareJson(s));
-  for (bool b : GroupBuildable) buildable.append(b);
-  for (const TBoardCoord& c : BoardCoords) coords.append(QJsonArray{c.X, c.Y});
+  QJsonObject state = RecordJson(G);
   QJsonObject timers;
   for (int i = 0; i < kTimerCount; ++i) {
     const auto id = TimerId(i);
     timers[TimerName(id)] = QJsonObject{{"Enabled", Timers().Enabled(id)},
                                         {"Interval", Timers().Interval(id)}};
   }
+  state["Timers"] = timers;
+  state["IL_Trade_1"] = Places(IL_Trade_1);
+  state["IL_Trade_2"] = Places(IL_Trade_2);
+  state["ILP"] = Places(ILP);
   const QDialog* shown = ShownDialog();
-  return {{"Players", players},
-          {"Squares", squareList},
-          {"ChanceDeck", DeckJson(ChanceDeck)},
-          {"ChestDeck", DeckJson(ChestDeck)},
-          {"PlayerCount", PlayerCount},
-          {"CurrentPlayer", CurrentPlayer},
-          {"Die1", Die1},
-          {"Die2", Die2},
-          {"DiceTotal", DiceTotal},
-          {"MoveTarget", MoveTarget},
-          {"Moving", Moving},
-          {"CardMove", CardMove},
-          {"MoveBackwards", MoveBackwards},
-          {"ParkingPot", ParkingPot},
-          {"GroupBuildable", buildable},
-          {"BoardCoords", coords},
-          {"ScreenState", ScreenState},
-          {"BuildSquare", BuildSquare},
-          {"ComputerAction", ComputerAction},
-          {"DiceBlink", DiceBlink},
-          {"NoGame", NoGame},
-          {"SoundOn", SoundOn},
-          {"PlanetNames", PlanetNames},
-          {"FadePlayers", FadePlayers},
-          {"StartMoney", StartMoney},
-          {"AppDir", Text(AppDir)},
-          {"SkinName", Text(SkinName)},
-          {"BBKocka", Button(BBKocka)},
-          {"BBNext", Button(BBNext)},
-          {"BBBuyLand", Button(BBBuyLand)},
-          {"BBPay", Button(BBPay)},
-          {"BBWait", Button(BBWait)},
-          {"BBCard", Button(BBCard)},
-          {"BBTrade", Button(BBTrade)},
-          {"BB_OK", Button(BB_OK)},
-          {"TradeOffer", OfferJson()},
-          {"IL_Trade_1", Places(IL_Trade_1)},
-          {"IL_Trade_2", Places(IL_Trade_2)},
-          {"ILP", Places(ILP)},
-          {"MortgageMode", MortgageMode},
-          {"PartnerIsComputer", PartnerIsComputer},
-          {"ComputerAccepts", ComputerAccepts},
-          {"NeedMoney", NeedMoney},
-          {"BuildGroup", BuildGroup},
-          {"BuildLevel", BuildLevel},
-          {"Timers", timers},
-          {"Dialog", shown ? shown->objectName() : QString()},
-          {"Controls", ControlsJson(shown)}};
+  state["Dialog"] = shown ? shown->objectName() : QString();
+  state["Controls"] = ControlsJson(shown);
+  return state;
 }
 
 std::string ValueAt(const QJsonObject& state, const std::string& path) {

@@ -12,9 +12,9 @@ namespace script {
 // The visible dialog (D1 or DOptions, or the one of that name), or nullptr.
 QDialog* ShownDialog(const QString& name = {});
 
-// The game state under the game's own names, the turn buttons, the trade
-// offer, the timers, the shown dialog and its controls, and where the token
-// and offered-square pictures stand.
+// Every field of the game state under the game's own names (the turn
+// buttons and the trade offer among them), the timers, the shown dialog and
+// its controls, and where the token and offered-square pictures stand.
 QJsonObject StateJson();
 
 // The value at PATH (as in Players[1].Money or BBNext.Enabled) as `expect`
