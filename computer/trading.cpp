@@ -1,15 +1,14 @@
 #include "computer/computer.h"
 
+#include <initializer_list>
+#include <span>
+
 #include "game/services.h"
 
 namespace {
 
 constexpr int kReserve = 200;
 
-constexpr int kMortgageOrder[] = {12, 28, 1,  3,  6,  8,  9,  11, 13, 14, 16, 18, 19, 21,
-                                  23, 24, 26, 27, 29, 31, 32, 34, 37, 39, 5,  15, 25, 35};
-constexpr int kBuyBackOrder[] = {5,  15, 25, 35, 1,  3,  6,  8,  9,  11, 13, 14, 16, 18,
-                                 19, 21, 23, 24, 26, 27, 29, 31, 32, 34, 37, 39, 12, 28};
 
 }  // namespace
 
@@ -37,22 +36,26 @@ void BuildComputerBankList() {
   const int c = CurrentPlayer;
   const TPlayer& pl = Players[c];
   if (NeedMoney) {
+    // Utilities go first, starports last; streets in board order.
     MortgageMode = true;
-    for (int s : kMortgageOrder) {
-      const TSquare& sq = Squares[s];
-      if (sq.Owner == c && int64_t(pl.Money) + TradeOffer.Side[1].Money < 0 && !sq.Mortgaged &&
-          sq.Houses == 0)
-        AddToOffer(s, c);
-    }
+    for (std::span<const int> family : {Utilities(), Streets(), Starports()})
+      for (int s : family) {
+        const TSquare& sq = Squares[s];
+        if (sq.Owner == c && int64_t(pl.Money) + TradeOffer.Side[1].Money < 0 && !sq.Mortgaged &&
+            sq.Houses == 0)
+          AddToOffer(s, c);
+      }
   } else {
+    // Bought back the other way round: starports first, utilities last.
     MortgageMode = false;
-    for (int s : kBuyBackOrder) {
-      const TSquare& sq = Squares[s];
-      if (sq.Owner == c &&
-          int64_t(pl.Money) >= int64_t(sq.Price / 2) + TradeOffer.Side[0].Money + kReserve &&
-          sq.Mortgaged && sq.Houses == 0)
-        AddToOffer(s, c);
-    }
+    for (std::span<const int> family : {Starports(), Streets(), Utilities()})
+      for (int s : family) {
+        const TSquare& sq = Squares[s];
+        if (sq.Owner == c &&
+            int64_t(pl.Money) >= int64_t(sq.Price / 2) + TradeOffer.Side[0].Money + kReserve &&
+            sq.Mortgaged && sq.Houses == 0)
+          AddToOffer(s, c);
+      }
   }
   Timers().SetEnabled(TimerId::Timer_Mortgage, true);
 }

@@ -66,6 +66,8 @@ constexpr TSquareList kStarports = ListOf([](const TBoardSquare& b) { return b.K
 constexpr TSquareList kUtilities =
     ListOf([](const TBoardSquare& b) { return b.Kind == Electro || b.Kind == Water; });
 
+constexpr TSquareList kStreets = ListOf([](const TBoardSquare& b) { return b.Kind == Street; });
+
 constexpr TSquareList kGroups[9] = {
     {},
     ListOf([](const TBoardSquare& b) { return b.Group == 1; }),
@@ -84,7 +86,7 @@ constexpr bool GroupsOfTwoOrThree() {
   return true;
 }
 static_assert(GroupsOfTwoOrThree(), "GroupSquares hands out two or three squares");
-static_assert(kStarports.Count == 4 && kUtilities.Count == 2);
+static_assert(kStarports.Count == 4 && kUtilities.Count == 2 && kStreets.Count == 22);
 
 }  // namespace
 
@@ -109,6 +111,7 @@ int FirstSquare(int g) { return (g >= 1 && g <= 8) ? kGroups[g].Squares[0] : -1;
 
 std::span<const int> Starports() { return {kStarports.Squares, size_t(kStarports.Count)}; }
 std::span<const int> Utilities() { return {kUtilities.Squares, size_t(kUtilities.Count)}; }
+std::span<const int> Streets() { return {kStreets.Squares, size_t(kStreets.Count)}; }
 
 int FirstSquareOf(TSquareKind kind) {
   for (int s = 0; s < 40; ++s)

@@ -42,6 +42,8 @@ int FirstSquare(int g);
 // many of them one owner holds.
 std::span<const int> Starports();
 std::span<const int> Utilities();
+// The 22 streets, ascending.
+std::span<const int> Streets();
 
 // The first square of `kind`, e.g. for its name on a picture.
 int FirstSquareOf(TSquareKind kind);

@@ -11,7 +11,7 @@ void ArriveFromCard() {
   TSquare& sq = Squares[pl.Position];
   BBNext.Visible = true;
   BBTrade.Visible = true;
-  if (pl.Position == 0) AddMoney(pl.Money, 200);
+  if (SquareKind(pl.Position) == TSquareKind::Start) AddMoney(pl.Money, 200);
   if (sq.Owner == 0 && !sq.NotForSale && sq.Price <= pl.Money) {
     BBBuyLand.Enabled = true;
     BBBuyLand.Visible = true;
