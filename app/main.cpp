@@ -76,14 +76,14 @@ void ReportError(const std::string& message, QWidget* parent) {
 
 void SetErrorParent(QWidget* parent) { gErrorParent = parent; }
 
-Tfmain::Tfmain(TTimerHost timers, IRandom& random)
-    : timers_(std::move(timers)),
+Tfmain::Tfmain(ITimerHost& timers, IRandom& random)
+    : timers_(timers),
       view_(std::make_unique<TFrameView>(*this)),
       files_(std::make_unique<TLanguageFiles>()),
       tradeView_(std::make_unique<TTradeScreenView>()),
       sound_(std::make_unique<plat::TClickSound>()) {
   fmain = this;
-  ITimers& t = *timers_.Timers;
+  ITimers& t = timers_;
   for (int i = 0; i < kTimerCount; ++i) {
     const auto id = TimerId(i);
     t.SetInterval(id, StartupInterval(id));
@@ -110,7 +110,7 @@ Tfmain::Tfmain(TTimerHost timers, IRandom& random)
 }
 
 Tfmain::~Tfmain() {
-  for (int i = 0; i < kTimerCount; ++i) timers_.Timers->SetEnabled(TimerId(i), false);
+  for (int i = 0; i < kTimerCount; ++i) timers_.SetEnabled(TimerId(i), false);
   InstallTimers(nullptr);
   InstallRandom(nullptr);
   InstallView(nullptr);

@@ -23,28 +23,11 @@ void ReportError(const std::string& message, QWidget* parent = nullptr);
 // The game window, once it exists.
 void SetErrorParent(QWidget* parent);
 
-// A timer table that can also be told which handler each timer runs and
-// whether the application is active (the frame timer runs only then).
-struct TTimerHost {
-  ITimers* Timers = nullptr;
-  std::function<void(TimerId, std::function<void()>)> SetHandler;
-  std::function<void(bool)> SetApplicationActive;
-
-  template <class T>
-  static TTimerHost Of(T& timers) {
-    return {&timers,
-            [&timers](TimerId id, std::function<void()> handler) {
-              timers.SetHandler(id, std::move(handler));
-            },
-            [&timers](bool active) { timers.SetApplicationActive(active); }};
-  }
-};
-
 class Tfmain {
  public:
   // Installs the timers (with their start states and handlers), the random
   // source, the view, the files and the computer player.
-  Tfmain(TTimerHost timers, IRandom& random);
+  Tfmain(ITimerHost& timers, IRandom& random);
   ~Tfmain();
   Tfmain(const Tfmain&) = delete;
   Tfmain& operator=(const Tfmain&) = delete;
@@ -81,7 +64,7 @@ class Tfmain {
   std::function<void()> Close;
 
  private:
-  TTimerHost timers_;
+  ITimerHost& timers_;
   std::unique_ptr<IView> view_;
   std::unique_ptr<IFiles> files_;
   std::unique_ptr<ITradeView> tradeView_;

@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
   plat::InstallDisplay(&window);
   plat::InstallPointer(&window);
 
-  Tfmain game(TTimerHost::Of(timers), random);
+  Tfmain game(timers, random);
   game.DataDir = folders.Data;
   game.SkinForThisRun = line.Skin;
   int failed = 0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 // The timers of the main window.
 enum class TimerId : int {
@@ -26,6 +27,19 @@ class ITimers {
   virtual bool Enabled(TimerId id) const = 0;
   virtual void SetInterval(TimerId id, int ms) = 0;
   virtual int Interval(TimerId id) const = 0;
+};
+
+// What runs the timers: the Qt timers of the game, or a virtual clock. Each
+// handler runs on the calling (UI) thread and may re-time any timer.
+class ITimerHost : public ITimers {
+ public:
+  virtual void SetHandler(TimerId id, std::function<void()> handler) = 0;
+  // The frame timer DXTimer runs only while the application is active.
+  virtual void SetApplicationActive(bool active) = 0;
+  // A parked timer stays as it is (Enabled, Interval) but wakes nobody; once
+  // unparked its ticks fall where they would have fallen had it never been
+  // parked.
+  virtual void SetParked(TimerId id, bool parked) = 0;
 };
 
 // Uniform random numbers; Reseed() is called before every throw and deal.

@@ -1,10 +1,8 @@
-// The window's interval timers: Qt timers for the game, and a virtual clock
-// for tests and the script driver. Both run each timer's handler on the
-// calling (UI) thread; a handler may re-time any timer, itself included.
+// The window's interval timers on Qt timers (the virtual clock of tests and
+// the script driver is loop/clock.h).
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -23,8 +21,8 @@ inline constexpr int kTimerResolutionMs = 10;
 // Start states are those of StartupEnabled/StartupInterval. Enabling a
 // disabled timer or changing a running timer's interval restarts its
 // countdown; an interval of 0 or less never fires. The frame timer DXTimer
-// runs only while the application is active.
-class TQtTimers : public ITimers {
+// runs only while the application is active; a parked timer runs no QTimer.
+class TQtTimers : public ITimerHost {
  public:
   TQtTimers();
   ~TQtTimers() override;
@@ -36,10 +34,11 @@ class TQtTimers : public ITimers {
   void SetInterval(TimerId id, int ms) override;
   int Interval(TimerId id) const override { return entry(id).interval; }
 
-  void SetHandler(TimerId id, std::function<void()> handler);
-  void SetApplicationActive(bool active);
+  void SetHandler(TimerId id, std::function<void()> handler) override;
+  void SetApplicationActive(bool active) override;
   bool ApplicationActive() const { return active_; }
-  // Whether the Qt timer is really counting (enabled, and not gated).
+  void SetParked(TimerId id, bool parked) override;
+  // Whether the Qt timer is really counting (enabled, and neither gated nor parked).
   bool Running(TimerId id) const;
   // The interval the Qt timer really counts: Interval(), at least kTimerResolutionMs.
   int RunningInterval(TimerId id) const;
@@ -47,6 +46,7 @@ class TQtTimers : public ITimers {
  private:
   struct Entry {
     bool enabled = false;
+    bool parked = false;
     int interval = 0;
     std::function<void()> handler;
     std::unique_ptr<QTimer> timer;
@@ -58,46 +58,6 @@ class TQtTimers : public ITimers {
 
   std::array<Entry, kTimerCount> entries_;
   bool active_ = false;
-};
-
-// Time that moves only when told. Advance fires every timer that falls due,
-// in time order (ties in TimerId order), each tick of a timer separately.
-// The application counts as active until told otherwise.
-class TVirtualClock : public ITimers {
- public:
-  TVirtualClock();
-
-  void SetEnabled(TimerId id, bool on) override;
-  bool Enabled(TimerId id) const override { return entries_[size_t(id)].enabled; }
-  void SetInterval(TimerId id, int ms) override;
-  int Interval(TimerId id) const override { return entries_[size_t(id)].interval; }
-
-  void SetHandler(TimerId id, std::function<void()> handler);
-  void SetApplicationActive(bool active);
-  bool ApplicationActive() const { return active_; }
-
-  void Advance(int64_t ms);
-  int64_t Now() const { return now_; }
-  // The virtual time at which the timer fires next; -1 when it does not run.
-  int64_t NextDue(TimerId id) const;
-
- private:
-  struct Entry {
-    bool enabled = false;
-    int interval = 0;
-    int64_t due = 0;
-    std::function<void()> handler;
-  };
-  bool Runs(size_t i) const;
-  void Restart(size_t i) { entries_[i].due = now_ + entries_[i].interval; }
-
-  std::array<Entry, kTimerCount> entries_;
-  int64_t now_ = 0;
-  bool active_ = true;
-  uint64_t generation_ = 0;  // bumped by every change to the table
-  int firing_ = -1;
-  std::function<void()> deferred_;
-  bool hasDeferred_ = false;
 };
 
 }  // namespace plat

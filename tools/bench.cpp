@@ -31,7 +31,7 @@
 #include "platform/display.h"
 #include "platform/offscreen.h"
 #include "platform/pointer.h"
-#include "platform/timers.h"
+#include "loop/clock.h"
 #include "platform/window.h"
 #include "present/board.h"
 #include "present/lists.h"
@@ -348,7 +348,7 @@ int main(int argc, char** argv) {
   SetErrorReporter([](const std::string& m) { std::fprintf(stderr, "error: %s\n", m.c_str()); });
 
   // ---- Start-up in process: up to the first title frame on the window ----
-  plat::TVirtualClock clock;
+  TVirtualClock clock;
   TScriptedRandom random;
   plat::TFixedPointer pointer;
   plat::InstallPointer(&pointer);
@@ -357,7 +357,7 @@ int main(int argc, char** argv) {
   plat::TGameWindow window;
   window.installEventFilter(&paints);
   plat::InstallDisplay(&window);
-  Tfmain game(TTimerHost::Of(clock), random);
+  Tfmain game(clock, random);
   try {
     game.FormCreate();
   } catch (const TFileError& e) {

@@ -88,7 +88,7 @@ void TScript::Start() {
   display_ = std::make_unique<TRecordingDisplay>(window_.get());
   plat::InstallDisplay(display_.get());
   plat::InstallPointer(&pointer_);
-  game_ = std::make_unique<Tfmain>(TTimerHost::Of(clock_), random_);
+  game_ = std::make_unique<Tfmain>(clock_, random_);
   game_->DataDir = AppDir;
   try {
     game_->FormCreate();

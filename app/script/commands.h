@@ -7,8 +7,8 @@
 #include <string>
 
 #include "game/services.h"
+#include "loop/clock.h"
 #include "platform/pointer.h"
-#include "platform/timers.h"
 
 class TDOptions;
 class Tfmain;
@@ -49,7 +49,7 @@ class TScript {
   void Expect(TLine& line);
   void Set(TLine& line);
 
-  plat::TVirtualClock clock_;
+  TVirtualClock clock_;
   TScriptedRandom random_;
   plat::TFixedPointer pointer_;
   std::unique_ptr<plat::TGameWindow> window_;
