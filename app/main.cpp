@@ -98,10 +98,7 @@ Tfmain::Tfmain(ITimerHost& timers, IRandom& random)
   timers_.SetHandler(TimerId::Timer_Build, [] { Timer_BuildTimer(); });
   timers_.SetHandler(TimerId::Timer_Mortgage, [] { Timer_MortgageTimer(); });
   timers_.SetHandler(TimerId::Timer_Propose, [] { Timer_ProposeTimer(); });
-  InstallTimers(&t);
-  InstallRandom(&random);
-  InstallView(view_.get());
-  InstallFiles(files_.get());
+  InstallServices({&t, &random, view_.get(), files_.get()});
   InstallComputerPlayer();
   InstallTradeView(tradeView_.get());
   SetTradeErrorReport([](const std::string& message) { ReportError(message); });
@@ -111,10 +108,7 @@ Tfmain::Tfmain(ITimerHost& timers, IRandom& random)
 
 Tfmain::~Tfmain() {
   for (int i = 0; i < kTimerCount; ++i) timers_.SetEnabled(TimerId(i), false);
-  InstallTimers(nullptr);
-  InstallRandom(nullptr);
-  InstallView(nullptr);
-  InstallFiles(nullptr);
+  InstallServices({});
   InstallTradeView(nullptr);
   SetTradeErrorReport(nullptr);
   SetOptionsErrorReporter(nullptr);

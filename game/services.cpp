@@ -44,21 +44,31 @@ TTimerTable g_defaultTimers;
 TDefaultRandom g_defaultRandom;
 IView g_defaultView;
 TPlainFiles g_defaultFiles;
-ITimers* g_timers = &g_defaultTimers;
-IRandom* g_random = &g_defaultRandom;
-IView* g_view = &g_defaultView;
-IFiles* g_files = &g_defaultFiles;
+TServices g_services;
 
 }  // namespace
 
-ITimers& Timers() { return *g_timers; }
-IRandom& Random() { return *g_random; }
-IView& View() { return *g_view; }
-IFiles& Files() { return *g_files; }
-void InstallTimers(ITimers* t) { g_timers = t ? t : &g_defaultTimers; }
-void InstallRandom(IRandom* r) { g_random = r ? r : &g_defaultRandom; }
-void InstallView(IView* v) { g_view = v ? v : &g_defaultView; }
-void InstallFiles(IFiles* f) { g_files = f ? f : &g_defaultFiles; }
+ITimers& Timers() { return g_services.Timers ? *g_services.Timers : g_defaultTimers; }
+IRandom& Random() { return g_services.Random ? *g_services.Random : g_defaultRandom; }
+IView& View() { return g_services.View ? *g_services.View : g_defaultView; }
+IFiles& Files() { return g_services.Files ? *g_services.Files : g_defaultFiles; }
+void InstallServices(const TServices& services) { g_services = services; }
+const TServices& InstalledServices() { return g_services; }
+
+TServicesScope::TServicesScope(const TServices& s) : previous_(g_services) {
+  if (s.Timers) g_services.Timers = s.Timers;
+  if (s.Random) g_services.Random = s.Random;
+  if (s.View) g_services.View = s.View;
+  if (s.Files) g_services.Files = s.Files;
+}
+
+TServicesScope::~TServicesScope() { g_services = previous_; }
+
+void ResetGame() {
+  ResetGameState();
+  g_services = {};
+  g_defaultTimers.ResetToStartup();
+}
 
 int StartupInterval(TimerId id) {
   switch (id) {

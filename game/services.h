@@ -1,7 +1,8 @@
 // What the rules need from the outside world, handed in so that the rules run
-// without a display: timers, the random source, and the few places where a
-// rule paints the board or asks where the pointer is. The platform and the
-// presentation layer install real implementations; tests install fakes.
+// without a display: timers, the random source, text files, and the view (the
+// few places where a rule paints, places a token or asks about the pointer).
+// They are installed together as one TServices: the game installs the real
+// ones, tests their fakes.
 #pragma once
 
 #include <cstdint>
@@ -52,7 +53,8 @@ class IRandom {
   virtual int Uniform(Purpose purpose, int lo, int hi) = 0;  // inclusive
 };
 
-// The presentation as seen by the rules.
+// The presentation as seen by the rules. Without one (a headless game) every
+// call does nothing.
 class IView {
  public:
   virtual ~IView() = default;
@@ -63,15 +65,6 @@ class IView {
   virtual bool PointerOverDiceButton() const { return false; }
   virtual void SetPointerVisible(bool /*visible*/) {}
 };
-
-// The installed services. Defaults: a plain timer table that never fires, a
-// seeded pseudo-random source, and a view that draws nothing.
-ITimers& Timers();
-IRandom& Random();
-IView& View();
-void InstallTimers(ITimers* timers);  // nullptr restores the default
-void InstallRandom(IRandom* random);
-void InstallView(IView* view);
 
 // A timer table that only remembers what was asked of it.
 class TTimerTable : public ITimers {
@@ -141,5 +134,35 @@ class IFiles {
   // All lines of a text file, without line ends; throws TFileError.
   virtual std::vector<std::string> ReadTextLines(const std::string& relPath) = 0;
 };
+
+// The services installed together. A null member stands for the default: a
+// timer table that never fires, a pseudo-random source, a view that does
+// nothing, and the plain files under AppDir.
+struct TServices {
+  ITimers* Timers = nullptr;
+  IRandom* Random = nullptr;
+  IView* View = nullptr;
+  IFiles* Files = nullptr;
+};
+void InstallServices(const TServices& services);
+const TServices& InstalledServices();
+ITimers& Timers();
+IRandom& Random();
+IView& View();
 IFiles& Files();
-void InstallFiles(IFiles* files);
+
+// Installs the services it names over the current ones (null members keep
+// them) for as long as it lives; then the previous ones are back.
+class TServicesScope {
+ public:
+  explicit TServicesScope(const TServices& services);
+  ~TServicesScope();
+  TServicesScope(const TServicesScope&) = delete;
+  TServicesScope& operator=(const TServicesScope&) = delete;
+
+ private:
+  TServices previous_;
+};
+
+// The game state and the services back to their start, all at once.
+void ResetGame();

@@ -38,11 +38,8 @@ class ComputerTest : public ::testing::Test {
   TNamesFiles files;
 
   void SetUp() override {
-    ResetGameState();
-    InstallRandom(&random);
-    InstallTimers(&timers);
-    InstallView(&view);
-    InstallFiles(&files);
+    ResetGame();
+    InstallServices({&timers, &random, &view, &files});
     ResetChanceDeck();
     ResetChestDeck();
     NewGame();
@@ -62,11 +59,7 @@ class ComputerTest : public ::testing::Test {
     SetComputerListBuilder(nullptr);
     SetTradeScreenOpener(nullptr);
     InstallTradeView(nullptr);
-    InstallRandom(nullptr);
-    InstallTimers(nullptr);
-    InstallView(nullptr);
-    InstallFiles(nullptr);
-    ResetGameState();
+    ResetGame();
   }
 
   static void Give(int square, int player, int houses = 0, bool mortgaged = false) {

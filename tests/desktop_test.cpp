@@ -24,6 +24,7 @@
 #include "app/settings.h"
 #include "app/usersettings.h"
 #include "app/windowmode.h"
+#include "game/services.h"
 #include "game/state.h"
 #include "platform/files.h"
 #include "platform/window.h"
@@ -190,7 +191,7 @@ class German : public ::testing::Test {
   void TearDown() override {
     UseLanguage("C");
     plat::ClearPlaces();
-    ResetGameState();
+    ResetGame();
   }
   template <class F>
   static std::string ErrorOf(F f) {

@@ -17,6 +17,7 @@
 #include "app/options.h"
 #include "app/savegame.h"
 #include "app/settings.h"
+#include "game/services.h"
 #include "game/state.h"
 #include "present/lists.h"
 #include "present_skin.h"
@@ -32,7 +33,7 @@ class OptionsTest : public ::testing::Test {
   TDOptions* dlg = nullptr;
 
   void SetUp() override {
-    ResetGameState();
+    ResetGame();
     G.AppDir = app.Path();
     QDir().mkpath(Q("Save"));
     app.WriteSkin("space", 0);
@@ -44,7 +45,7 @@ class OptionsTest : public ::testing::Test {
   void TearDown() override {
     delete dlg;
     SetOptionsErrorReporter(nullptr);
-    ResetGameState();
+    ResetGame();
   }
 
   QString Q(const std::string& rel) const { return QString::fromStdString(app.Path() + "/" + rel); }

@@ -10,8 +10,7 @@
 // The default file reader starts from AppDir and turns backslashes into slashes.
 TEST(PlainFiles, ReadsRelativeToAppDir) {
   namespace fs = std::filesystem;
-  ResetGameState();
-  InstallFiles(nullptr);
+  ResetGame();
   std::string tmpl = (fs::temp_directory_path() / "zelvoria-files-XXXXXX").string();
   ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
   fs::path dir = tmpl;
@@ -33,5 +32,5 @@ TEST(PlainFiles, ReadsRelativeToAppDir) {
     EXPECT_EQ(e.Path, "Skins\\space\\missing.txt");
   }
   fs::remove_all(dir);
-  ResetGameState();
+  ResetGame();
 }

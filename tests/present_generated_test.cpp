@@ -17,14 +17,14 @@ namespace {
 class GeneratedSkinTest : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    ResetGameState();
+    ResetGame();
     AppDir = ZELVORIA_DATA_DIR;
-    InstallFiles(&files_);
+    InstallServices({.Files = &files_});
     ReadBoardCoords();
     NewGame();
     CreatePictureLists();
   }
-  void TearDown() override { InstallFiles(nullptr); }
+  void TearDown() override { ResetGame(); }
   plat::TPlatformFiles files_;
 };
 

@@ -1,6 +1,7 @@
 #include "present_skin.h"
 
 #include "game/rules.h"
+#include "game/services.h"
 #include "game/state.h"
 #include "present/lists.h"
 
@@ -116,7 +117,7 @@ std::string TTestAppDir::Coordinates() {
 }
 
 void StartPaintTestGame(const TTestAppDir& appDir) {
-  ResetGameState();
+  ResetGame();
   AppDir = appDir.Path();
   ReadBoardCoords();
   CreatePictureLists();

@@ -18,7 +18,7 @@ uint16_t FirstPixel(const TScreenItem& item) {
 class SkinTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGameState();
+    ResetGame();
     AppDir = app_.Path();
     ReadBoardCoords();
     CreatePictureLists();

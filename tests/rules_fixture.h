@@ -45,10 +45,8 @@ class RulesTest : public ::testing::Test {
   TFakeFiles files;
 
   void SetUp() override {
-    InstallRandom(&random);
-    InstallTimers(&timers);
-    InstallView(&view);
-    InstallFiles(&files);
+    ResetGame();
+    InstallServices({&timers, &random, &view, &files});
     std::vector<std::string> names;
     for (int i = 0; i < 40; ++i) names.push_back("Square " + std::to_string(i));
     files.Files["Skins\\space\\names.txt"] = names;
@@ -56,12 +54,8 @@ class RulesTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    InstallRandom(nullptr);
-    InstallTimers(nullptr);
-    InstallView(nullptr);
-    InstallFiles(nullptr);
     SetTradeScreenOpener(nullptr);
-    ResetGameState();
+    ResetGame();
   }
 
   // NewGame plus what the start dialog and start-up add: every seat human.

@@ -26,13 +26,13 @@ class AppDirTest : public ::testing::Test {
   TPlacingView view;
 
   void SetUp() override {
-    ResetGameState();
+    ResetGame();
     std::string tmpl = (std::filesystem::temp_directory_path() / "zelvoria-XXXXXX").string();
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     dir = tmpl;
     std::filesystem::create_directory(dir / "Save");
     G.AppDir = dir.string();
-    InstallView(&view);
+    InstallServices({.View = &view});
   }
   // A new game state that still looks into this test's AppDir.
   void Reset() {
@@ -40,8 +40,7 @@ class AppDirTest : public ::testing::Test {
     G.AppDir = dir.string();
   }
   void TearDown() override {
-    InstallView(nullptr);
-    ResetGameState();
+    ResetGame();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
   }

@@ -567,9 +567,10 @@ TEST_F(SaveGameTest, WalkInProgressIsRestoredAndContinues) {
   EXPECT_TRUE(G.BBNext.Visible);
 
   TTimerTable timers;
-  InstallTimers(&timers);
-  for (int step = 0; step < 10 && G.Moving; ++step) WalkStep();
-  InstallTimers(nullptr);
+  {
+    TServicesScope scope({.Timers = &timers});
+    for (int step = 0; step < 10 && G.Moving; ++step) WalkStep();
+  }
   EXPECT_FALSE(G.Moving);
   EXPECT_EQ(G.Players[1].Position, 6);
 }
@@ -582,7 +583,7 @@ TEST_F(SaveGameTest, LoadDropsPendingComputerActions) {
   SetUpSomeGame();
   SaveGame("calm");
   TTimerTable timers;
-  InstallTimers(&timers);
+  TServicesScope scope({.Timers = &timers});
   G.ComputerAction = kActNext;
   G.BuildLevel = 3;
   for (TimerId t : {TimerId::TimerComputer, TimerId::Timer_Build, TimerId::Timer_Mortgage,
@@ -596,5 +597,4 @@ TEST_F(SaveGameTest, LoadDropsPendingComputerActions) {
   EXPECT_FALSE(timers.Enabled(TimerId::Timer_Mortgage));
   EXPECT_FALSE(timers.Enabled(TimerId::Timer_Propose));
   EXPECT_TRUE(timers.Enabled(TimerId::DXTimer));
-  InstallTimers(nullptr);
 }

@@ -36,8 +36,7 @@ class ScreensTest : public ::testing::Test {
     SetTradePositions();
     NoGame = false;
     ScreenState = kBoardScreen;
-    InstallTimers(&timers_);
-    InstallView(&view_);
+    InstallServices({.Timers = &timers_, .View = &view_});
     InstallTradeView(&tradeView_);
     InstallComputerPlayer();
     plat::InstallPointer(&pointer_);
@@ -51,10 +50,8 @@ class ScreensTest : public ::testing::Test {
     SetComputerListBuilder(nullptr);
     SetTradeScreenOpener(nullptr);
     InstallTradeView(nullptr);
-    InstallView(nullptr);
-    InstallTimers(nullptr);
     SetTradeErrorReport(nullptr);
-    ResetGameState();
+    ResetGame();
   }
 
   static void Give(int square, int player, int houses = 0, bool mortgaged = false) {

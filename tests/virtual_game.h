@@ -96,20 +96,15 @@ struct TVirtualGame {
 
   explicit TVirtualGame(uint64_t seed) {
     Random.Seed(seed);
-    ResetGameState();
-    InstallTimers(&Clock);
-    InstallRandom(&Random);
-    InstallFiles(&Names);
+    ResetGame();
+    InstallServices({.Timers = &Clock, .Random = &Random, .Files = &Names});
     InstallComputerPlayer();
   }
   ~TVirtualGame() {
     SetTradeValuation(nullptr);
     SetComputerListBuilder(nullptr);
     SetTradeScreenOpener(nullptr);
-    InstallTimers(nullptr);
-    InstallRandom(nullptr);
-    InstallFiles(nullptr);
-    ResetGameState();
+    ResetGame();
   }
   TVirtualGame(const TVirtualGame&) = delete;
   TVirtualGame& operator=(const TVirtualGame&) = delete;

@@ -28,8 +28,8 @@ TLines gNames;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   StartHeadlessQt();
-  ResetGameState();
-  InstallFiles(&gNames);
+  ResetGame();
+  InstallServices({.Files = &gNames});
   for (int i = 0; i < 40; ++i) BoardCoords[i] = {2 * (i % 13), 2 * (i / 13)};
   CreatePictureLists();
   return 0;
