@@ -99,7 +99,6 @@ Tfmain::Tfmain(ITimerHost& timers, IRandom& random)
   timers_.SetHandler(TimerId::Timer_Mortgage, [] { Timer_MortgageTimer(); });
   timers_.SetHandler(TimerId::Timer_Propose, [] { Timer_ProposeTimer(); });
   InstallServices({&t, &random, view_.get(), files_.get()});
-  InstallComputerPlayer();
   InstallTradeView(tradeView_.get());
   SetTradeErrorReport([](const std::string& message) { ReportError(message); });
   SetOptionsErrorReporter(

@@ -3,10 +3,7 @@
 
 #include "game/state.h"
 #include "trade/offer.h"
-
-// Valuation of a square of group g that computer A would give up or receive
-// from human B.
-TTradeValue TradeValue(int computerA, int humanB, int group);
+#include "trade/value.h"
 
 // Property management.
 bool CanMortgage();
@@ -16,9 +13,12 @@ void PlanGroupSale(int group);
 void Timer_BuildTimer();
 
 // Trading.
+// The Trade button: the trade screen in bank mode, where a computer player
+// at once builds its own list.
+void BBTradeClick();
 void ComputerPropose();        // OK on the trade screen with a computer partner
 void Timer_ProposeTimer();
-void BuildComputerBankList();  // the end of BBTradeClick for a computer player
+void BuildComputerBankList();
 void Timer_MortgageTimer();
 
 // Turn driver.
@@ -28,7 +28,3 @@ void TimerComputerTimer();
 // The rules part of one board frame: switches off finished computer timers,
 // refreshes Buy Land, Next Player and Pay, and lets the computer decide.
 void BoardFrameRules();
-
-// Installs the valuation and the computer's bank lists into the trade offer,
-// and the trade screen's opener behind the Trade button.
-void InstallComputerPlayer();

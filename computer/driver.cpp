@@ -108,8 +108,3 @@ void BoardFrameRules() {
   ComputerStep();
 }
 
-void InstallComputerPlayer() {
-  SetTradeValuation(TradeValue);
-  SetComputerListBuilder(BuildComputerBankList);
-  SetTradeScreenOpener(OpenTradeScreen);
-}

@@ -12,6 +12,11 @@ constexpr int kReserve = 200;
 
 }  // namespace
 
+void BBTradeClick() {
+  OpenTradeScreen();
+  if (!Current().IsHuman) BuildComputerBankList();
+}
+
 void ComputerPropose() {
   const TradeSide& human = TradeOffer.Side[0];
   const TradeSide& computer = TradeOffer.Side[1];

@@ -55,6 +55,3 @@ void ApplyLevelChange(int square, int level);     // charges the current player
 // Bankruptcy.
 void ReleaseToBank(int player);
 
-// The Trade button opens the trade screen, which installs its opener here.
-void BBTradeClick();
-void SetTradeScreenOpener(void (*opener)());

@@ -3,7 +3,6 @@
 #include "game/services.h"
 
 namespace {
-void (*g_tradeScreenOpener)() = nullptr;
 
 // Arrival of a walk started by a card: the card already charged any rent.
 void ArriveFromCard() {
@@ -95,8 +94,3 @@ void TimerDiceTimer() {
     DiceBlink = 1 - DiceBlink;
 }
 
-void BBTradeClick() {
-  if (g_tradeScreenOpener) g_tradeScreenOpener();
-}
-
-void SetTradeScreenOpener(void (*opener)()) { g_tradeScreenOpener = opener; }

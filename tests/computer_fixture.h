@@ -51,13 +51,9 @@ class ComputerTest : public ::testing::Test {
     CurrentPlayer = 1;
     NoGame = false;
     ScreenState = kBoardScreen;
-    InstallComputerPlayer();
   }
 
   void TearDown() override {
-    SetTradeValuation(nullptr);
-    SetComputerListBuilder(nullptr);
-    SetTradeScreenOpener(nullptr);
     InstallTradeView(nullptr);
     ResetGame();
   }

@@ -166,17 +166,18 @@ TEST_F(OfferTest, ClearingEmptiesListsMoneyAndValues) {
 }
 
 TEST_F(OfferTest, ValuationIsAskedOnlyForAHumanTradingWithAComputer) {
-  SetTradeValuation([](int computer, int human, int group) {
-    return TTradeValue{computer * 100 + group, human * 1000 + group};
-  });
   Give(1, 1);
   Give(37, 2);
   WithPartner(2);
   Players[2].IsHuman = false;
   AddToOffer(1, 1);
   AddToOffer(37, 2);
-  EXPECT_EQ(TradeOffer.Side[0].Value, 1001);  // GainValue for what the computer receives
-  EXPECT_EQ(TradeOffer.Side[1].Value, 208);   // LossValue for what it gives up
+  // Group 1 from the person: the gain of its first street, 2 x 60; group 8
+  // from the computer: its loss, 2 x 350 (valuation_test.cpp has the table).
+  EXPECT_EQ(TradeOffer.Side[0].Value, TradeValue(2, 1, 1).GainValue);
+  EXPECT_EQ(TradeOffer.Side[0].Value, 120);  // GainValue for what the computer receives
+  EXPECT_EQ(TradeOffer.Side[1].Value, TradeValue(2, 1, 8).LossValue);
+  EXPECT_EQ(TradeOffer.Side[1].Value, 700);  // LossValue for what it gives up
 
   ClearBothSides();
   Players[2].IsHuman = true;
@@ -187,9 +188,6 @@ TEST_F(OfferTest, ValuationIsAskedOnlyForAHumanTradingWithAComputer) {
 TEST_F(OfferTest, OpeningTheScreenResetsToBankModeAndTellsTheView) {
   TRecordingTradeView tv;
   InstallTradeView(&tv);
-  static int built = 0;
-  built = 0;
-  SetComputerListBuilder([] { ++built; });
   Give(1, 2);
   CurrentPlayer = 2;
   TradeOffer.Side[1].Player = 3;
@@ -197,14 +195,14 @@ TEST_F(OfferTest, OpeningTheScreenResetsToBankModeAndTellsTheView) {
   PartnerIsComputer = true;
   MortgageMode = false;
 
-  OpenTradeScreen();
+  BBTradeClick();
   EXPECT_EQ(ScreenState, kTradeScreen);
   EXPECT_EQ(TradeOffer.Side[0].Player, 2);
   EXPECT_EQ(TradeOffer.Side[1].Player, 0);
   EXPECT_EQ(TradeOffer.Side[0].Money, 0);
   EXPECT_FALSE(PartnerIsComputer);
   EXPECT_FALSE(MortgageMode);  // kept between visits
-  EXPECT_EQ(built, 0);         // a human fills the list by hand
+  EXPECT_FALSE(On(TimerId::Timer_Mortgage)) << "a human fills the list by hand";
   ASSERT_GE(tv.Events.size(), 2u);
   EXPECT_EQ(tv.Events[tv.Events.size() - 2], "clear1");
   EXPECT_EQ(tv.Events.back(), "clear2");
@@ -215,9 +213,11 @@ TEST_F(OfferTest, OpeningTheScreenResetsToBankModeAndTellsTheView) {
   AddToOffer(1, 2);
   EXPECT_EQ(tv.Events, std::vector<std::string>{"add1:1"});
 
+  // A computer builds its own list at once (here to buy square 1 back).
   Players[2].IsHuman = false;
-  OpenTradeScreen();
-  EXPECT_EQ(built, 1);
+  BBTradeClick();
+  EXPECT_TRUE(On(TimerId::Timer_Mortgage));
+  EXPECT_EQ(tv.Events.back(), "add1:1");
 }
 
 }  // namespace

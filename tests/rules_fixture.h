@@ -54,7 +54,6 @@ class RulesTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    SetTradeScreenOpener(nullptr);
     ResetGame();
   }
 

@@ -38,7 +38,6 @@ class ScreensTest : public ::testing::Test {
     ScreenState = kBoardScreen;
     InstallServices({.Timers = &timers_, .View = &view_});
     InstallTradeView(&tradeView_);
-    InstallComputerPlayer();
     plat::InstallPointer(&pointer_);
     plat::InstallDisplay(&display_);
   }
@@ -46,9 +45,6 @@ class ScreensTest : public ::testing::Test {
   void TearDown() override {
     plat::InstallDisplay(nullptr);
     plat::InstallPointer(nullptr);
-    SetTradeValuation(nullptr);
-    SetComputerListBuilder(nullptr);
-    SetTradeScreenOpener(nullptr);
     InstallTradeView(nullptr);
     SetTradeErrorReport(nullptr);
     ResetGame();

@@ -148,14 +148,3 @@ TEST_F(Turn, DiceBlink) {
   }
 }
 
-namespace {
-int g_opened = 0;
-void CountOpen() { ++g_opened; }
-}  // namespace
-
-TEST_F(Turn, TradeButtonRunsTheInstalledOpener) {
-  BBTradeClick();  // none installed: nothing happens
-  SetTradeScreenOpener(&CountOpen);
-  BBTradeClick();
-  EXPECT_EQ(g_opened, 1);
-}

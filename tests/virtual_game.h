@@ -87,8 +87,7 @@ class TPlainNames : public IFiles {
 };
 
 // The services of a rules-only game, installed for as long as it lives: the
-// virtual clock, a seeded scripted random source, plain names and the
-// computer player.
+// virtual clock, a seeded scripted random source and plain names.
 struct TVirtualGame {
   TVirtualTimers Clock;
   TScriptedRandom Random;
@@ -98,12 +97,8 @@ struct TVirtualGame {
     Random.Seed(seed);
     ResetGame();
     InstallServices({.Timers = &Clock, .Random = &Random, .Files = &Names});
-    InstallComputerPlayer();
   }
   ~TVirtualGame() {
-    SetTradeValuation(nullptr);
-    SetComputerListBuilder(nullptr);
-    SetTradeScreenOpener(nullptr);
     ResetGame();
   }
   TVirtualGame(const TVirtualGame&) = delete;

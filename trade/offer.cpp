@@ -2,12 +2,11 @@
 
 #include "game/money.h"
 #include "game/rules.h"
+#include "trade/value.h"
 
 namespace {
 
-TradeValueFn g_valuation = nullptr;
 ITradeView* g_tradeView = nullptr;
-void (*g_listBuilder)() = nullptr;
 
 void TellCleared(int side) {
   if (g_tradeView) g_tradeView->SideCleared(side);
@@ -26,9 +25,7 @@ bool Listed(const TradeSide& s, int square) {
 
 }  // namespace
 
-void SetTradeValuation(TradeValueFn fn) { g_valuation = fn; }
 void InstallTradeView(ITradeView* view) { g_tradeView = view; }
-void SetComputerListBuilder(void (*builder)()) { g_listBuilder = builder; }
 
 void ResetTradeOffer(int currentPlayer) {
   for (TradeSide& s : TradeOffer.Side) {
@@ -73,9 +70,8 @@ bool AddToOffer(int square, int player) {
   if (g_tradeView) g_tradeView->SquareOffered(side1 ? 1 : 2, square);
 
   const int partner = TradeOffer.Side[1].Player;
-  if (g_valuation && Current().IsHuman && partner >= 1 && partner <= 4 &&
-      !Players[partner].IsHuman) {
-    const TTradeValue v = g_valuation(partner, CurrentPlayer, SquareGroup(square));
+  if (Current().IsHuman && partner >= 1 && partner <= 4 && !Players[partner].IsHuman) {
+    const TTradeValue v = TradeValue(partner, CurrentPlayer, SquareGroup(square));
     if (side1)
       TradeOffer.Side[0].Value += v.GainValue;
     else
@@ -151,5 +147,4 @@ void OpenTradeScreen() {
   PartnerIsComputer = false;
   ResetTradeOffer(CurrentPlayer);
   ScreenState = kTradeScreen;
-  if (!Current().IsHuman && g_listBuilder) g_listBuilder();
 }

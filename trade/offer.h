@@ -16,12 +16,6 @@ void ClearBothSides();
 void SettleTrade();
 void ApplyBankList();
 
-// The computer partner's valuation of one square of a group; installed by the
-// computer player so that this library does not depend on it.
-struct TTradeValue { int32_t LossValue; int32_t GainValue; };
-using TradeValueFn = TTradeValue (*)(int computer, int human, int group);
-void SetTradeValuation(TradeValueFn fn);
-
 // What the trade screen shows of the offer: told when a side's list is
 // emptied and after a square was listed (the screen loads its picture then).
 class ITradeView {
@@ -32,7 +26,6 @@ class ITradeView {
 };
 void InstallTradeView(ITradeView* view);  // nullptr: nothing is told
 
-// The Trade button's handler: opens the trade screen in bank mode, and for a
-// computer player lets it build its own bank list (installed below).
+// The trade screen in bank mode for the current player (the Trade button,
+// computer/computer.h, then lets a computer build its own list).
 void OpenTradeScreen();
-void SetComputerListBuilder(void (*builder)());

@@ -24,7 +24,7 @@ read -r -a qt_libs <<< "$(pkg-config --libs Qt6Gui)"
 
 rules=(game/state.cpp game/squares.cpp game/services.cpp game/board.cpp game/turn.cpp game/landing.cpp
        game/cards.cpp game/jail.cpp game/buying.cpp game/building.cpp game/bankruptcy.cpp)
-play=("${rules[@]}" trade/offer.cpp computer/valuation.cpp computer/property.cpp
+play=("${rules[@]}" trade/offer.cpp trade/value.cpp computer/property.cpp
       computer/trading.cpp computer/driver.cpp app/savegame_codec.cpp)
 paint=("${rules[@]}" platform/surface.cpp platform/files.cpp platform/pointer.cpp
        present/items.cpp present/lists.cpp present/squarecard.cpp present/board.cpp

@@ -1,4 +1,8 @@
-#include "computer/computer.h"
+#include "trade/value.h"
+
+#include <cstddef>
+
+#include "game/state.h"
 
 namespace {
 
