@@ -13,10 +13,10 @@
 #include <QToolButton>
 #include <string>
 
-#include "app/main.h"
 #include "game/services.h"
 #include "game/state.h"
 #include "platform/files.h"
+#include "platform/report.h"
 #include "present/lists.h"
 
 TD1* D1 = nullptr;
@@ -190,7 +190,7 @@ void TD1::LoadTokenPicture(int player) {
     image->resize(pixmap.size());
   } catch (const TFileError& e) {
     image->clear();
-    ReportError(e.what());
+    plat::ReportError(e.what());
   }
 }
 

@@ -1,12 +1,8 @@
 #include "app/main.h"
 
-#include <QMessageBox>
-#include <QPointer>
-#include <QWidget>
 #include <filesystem>
 
 #include "app/language.h"
-#include "app/messages.h"
 #include "app/options.h"
 #include "app/savegame.h"
 #include "app/settings.h"
@@ -16,6 +12,7 @@
 #include "game/state.h"
 #include "platform/files.h"
 #include "platform/pointer.h"
+#include "platform/report.h"
 #include "platform/sound.h"
 #include "present/board.h"
 #include "present/lists.h"
@@ -26,24 +23,6 @@
 Tfmain* fmain = nullptr;
 
 namespace {
-
-QPointer<QWidget> gErrorParent;
-
-void ShowErrorBox(const std::string& message, QWidget* parent) {
-  const QString text = TranslatedMessage(message);
-  if (!parent) parent = gErrorParent;
-  if (!parent || !parent->isVisible()) {
-    // Start-up: nothing runs yet, so waiting for OK blocks nobody.
-    QMessageBox::critical(nullptr, QStringLiteral("Space Zelvoria"), text);
-    return;
-  }
-  auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Space Zelvoria"), text,
-                              QMessageBox::Ok, parent);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->open();
-}
-
-TErrorReporter gReporter;
 
 // The board's view, painting only the frames the window is meant to show.
 class TFrameView : public TPresentView {
@@ -64,17 +43,6 @@ bool OverButton(int picture, int x0, int y0) {
 }
 
 }  // namespace
-
-void SetErrorReporter(TErrorReporter reporter) { gReporter = std::move(reporter); }
-
-void ReportError(const std::string& message, QWidget* parent) {
-  if (gReporter)
-    gReporter(message);
-  else
-    ShowErrorBox(message, parent);
-}
-
-void SetErrorParent(QWidget* parent) { gErrorParent = parent; }
 
 Tfmain::Tfmain(ITimerHost& timers, IRandom& random)
     : timers_(timers),
@@ -100,17 +68,12 @@ Tfmain::Tfmain(ITimerHost& timers, IRandom& random)
   timers_.SetHandler(TimerId::Timer_Propose, [] { Timer_ProposeTimer(); });
   InstallServices({&t, &random, view_.get(), files_.get()});
   InstallTradeView(tradeView_.get());
-  SetTradeErrorReport([](const std::string& message) { ReportError(message); });
-  SetOptionsErrorReporter(
-      [](QWidget* parent, const std::string& message) { ReportError(message, parent); });
 }
 
 Tfmain::~Tfmain() {
   for (int i = 0; i < kTimerCount; ++i) timers_.SetEnabled(TimerId(i), false);
   InstallServices({});
   InstallTradeView(nullptr);
-  SetTradeErrorReport(nullptr);
-  SetOptionsErrorReporter(nullptr);
   if (fmain == this) fmain = nullptr;
 }
 
@@ -119,7 +82,7 @@ void Tfmain::FormCreate() {
   ResetChestDeck();
   AppDir = DataDir.empty() ? std::filesystem::current_path().string() : DataDir;
   SkinName = "space";
-  if (const std::string problem = ReadSettings(); !problem.empty()) ReportError(problem);
+  if (const std::string problem = ReadSettings(); !problem.empty()) plat::ReportError(problem);
   if (!SkinForThisRun.empty()) {
     KeepSettingsSkin(SkinName);
     SkinName = SkinForThisRun;

@@ -10,18 +10,7 @@
 #include "game/services.h"
 #include "trade/offer.h"
 
-class QWidget;
 namespace plat { class TClickSound; }
-
-// Error messages for the player. The default shows a message box (blocking
-// only while no window is on the screen); the script driver writes to stderr.
-using TErrorReporter = std::function<void(const std::string& message)>;
-void SetErrorReporter(TErrorReporter reporter);  // empty restores the default
-// Every error the game shows goes through here; the box opens over `parent`,
-// or over the game window when none is given.
-void ReportError(const std::string& message, QWidget* parent = nullptr);
-// The game window, once it exists.
-void SetErrorParent(QWidget* parent);
 
 class Tfmain {
  public:

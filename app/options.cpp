@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -18,19 +17,10 @@
 #include "game/services.h"
 #include "game/state.h"
 #include "platform/files.h"
+#include "platform/report.h"
 #include "present/lists.h"
 
 namespace {
-
-void ShowErrorBox(QWidget* parent, const std::string& message) {
-  // Non-blocking, so a script driving the dialog is never stuck in a nested loop.
-  auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Space Zelvoria"),
-                              QString::fromStdString(message), QMessageBox::Ok, parent);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->open();
-}
-
-TOptionsErrorReporter gReporter = &ShowErrorBox;
 
 bool gKeepFileSkin = false;
 std::string gFileSkin;
@@ -64,10 +54,6 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& captio
 }
 
 }  // namespace
-
-void SetOptionsErrorReporter(TOptionsErrorReporter reporter) {
-  gReporter = reporter ? reporter : &ShowErrorBox;
-}
 
 void KeepSettingsSkin(const std::string& fileSkin) {
   gKeepFileSkin = true;
@@ -299,4 +285,4 @@ void TDOptions::StoreSettings() {
   SkinName = shown;
 }
 
-void TDOptions::ReportError(const std::string& message) { gReporter(this, message); }
+void TDOptions::ReportError(const std::string& message) { plat::ReportError(message, this); }

@@ -14,11 +14,6 @@ class QListWidgetItem;
 class QPushButton;
 class QShowEvent;
 
-// Shows a file error to the player. The default opens a non-blocking
-// message box; nullptr restores it.
-using TOptionsErrorReporter = void (*)(QWidget* parent, const std::string& message);
-void SetOptionsErrorReporter(TOptionsErrorReporter reporter);
-
 // A skin shown for this run only: settings written from the dialog keep
 // `fileSkin` as their skin until the player picks one in the list.
 void KeepSettingsSkin(const std::string& fileSkin);
@@ -48,6 +43,7 @@ class TDOptions : public QDialog {
 
  private:
   void ReadFileList();
+  // A file error, over this dialog.
   void ReportError(const std::string& message);
   // Writes the settings after a switch changed; a failure is only reported.
   void StoreSettings();

@@ -10,16 +10,17 @@
 #include "app/dstart.h"
 #include "app/language.h"
 #include "app/main.h"
-#include "app/messages.h"
 #include "app/options.h"
 #include "app/paths.h"
 #include "app/usersettings.h"
 #include "app/windowmode.h"
 #include "platform/display.h"
 #include "platform/files.h"
+#include "platform/errortext.h"
 #include "platform/messages.h"
 #include "platform/pointer.h"
 #include "platform/random.h"
+#include "platform/report.h"
 #include "platform/timers.h"
 #include "platform/window.h"
 
@@ -147,7 +148,7 @@ int main(int argc, char** argv) {
   if (!folders.Found) {
     const std::string message = NoDataMessage(folders);
     Say(stderr, QStringLiteral("zelvoria: ") + QString::fromStdString(message));
-    ReportError(message);
+    plat::ReportError(message);
     return 1;
   }
   UseFolders(folders);
@@ -186,11 +187,11 @@ int main(int argc, char** argv) {
       try {
         LoadGameFromPath(load);
       } catch (const TFileError& e) {
-        failed = BadArguments(QStringLiteral("--load: ") + TranslatedMessage(e.what()));
+        failed = BadArguments(QStringLiteral("--load: ") + plat::TranslatedMessage(e.what()));
       }
     }
   } catch (const TFileError& e) {
-    ReportError(Program::tr("Space Zelvoria cannot start.").toStdString() + "\n" + e.what());
+    plat::ReportError(Program::tr("Space Zelvoria cannot start.").toStdString() + "\n" + e.what());
     std::fprintf(stderr, "zelvoria: %s\n", e.what());
     failed = 1;
   }
@@ -199,7 +200,7 @@ int main(int argc, char** argv) {
     plat::InstallPointer(nullptr);
     return failed;
   }
-  SetErrorParent(&window);
+  plat::SetErrorWindow(&window);
   D1 = new TD1(&window);
   auto* options = new TDOptions(&window);
   TWindowMode mode(window, *store);

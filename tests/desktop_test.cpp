@@ -16,7 +16,6 @@
 #include "app/dialogscale.h"
 #include "app/dstart.h"
 #include "app/language.h"
-#include "app/messages.h"
 #include "app/options.h"
 #include "app/paths.h"
 #include "app/savegame.h"
@@ -26,6 +25,7 @@
 #include "app/windowmode.h"
 #include "game/services.h"
 #include "game/state.h"
+#include "platform/errortext.h"
 #include "platform/files.h"
 #include "platform/window.h"
 
@@ -237,10 +237,10 @@ TEST_F(German, ErrorsOfTheRealCodeAreShownWhole) {
        "Standardeinstellungen."},
       {"no template knows this", "no template knows this"},
   };
-  for (const auto& c : cases) EXPECT_EQ(TranslatedMessage(c.english).toStdString(), c.german);
+  for (const auto& c : cases) EXPECT_EQ(plat::TranslatedMessage(c.english).toStdString(), c.german);
 
   UseLanguage("C");
-  EXPECT_EQ(TranslatedMessage(cases[0].english).toStdString(), cases[0].english);
+  EXPECT_EQ(plat::TranslatedMessage(cases[0].english).toStdString(), cases[0].english);
 }
 
 TEST_F(German, SquareNamesComeFromTheSkinsGermanFileWhenItHasOne) {

@@ -19,13 +19,14 @@
 #include "app/settings.h"
 #include "game/services.h"
 #include "game/state.h"
+#include "platform/report.h"
 #include "present/lists.h"
 #include "present_skin.h"
 
 namespace {
 
 std::vector<std::string> gReported;
-void RecordError(QWidget*, const std::string& message) { gReported.push_back(message); }
+void RecordError(const std::string& message, QWidget*) { gReported.push_back(message); }
 
 class OptionsTest : public ::testing::Test {
  protected:
@@ -39,12 +40,12 @@ class OptionsTest : public ::testing::Test {
     app.WriteSkin("space", 0);
     app.WriteSkin("ice", 1);
     gReported.clear();
-    SetOptionsErrorReporter(&RecordError);
+    plat::SetErrorSink(&RecordError);
     dlg = new TDOptions;
   }
   void TearDown() override {
     delete dlg;
-    SetOptionsErrorReporter(nullptr);
+    plat::SetErrorSink({});
     ResetGame();
   }
 

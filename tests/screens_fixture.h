@@ -15,6 +15,7 @@
 #include "game/state.h"
 #include "platform/display.h"
 #include "platform/pointer.h"
+#include "platform/report.h"
 #include "present/lists.h"
 #include "present/view.h"
 #include "present_skin.h"
@@ -46,7 +47,7 @@ class ScreensTest : public ::testing::Test {
     plat::InstallDisplay(nullptr);
     plat::InstallPointer(nullptr);
     InstallTradeView(nullptr);
-    SetTradeErrorReport(nullptr);
+    plat::SetErrorSink({});
     ResetGame();
   }
 

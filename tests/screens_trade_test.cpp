@@ -93,7 +93,7 @@ TEST_F(TradeScreenTest, OfferedSquareGetsItsPictureAtItsBoardPlace) {
 TEST_F(TradeScreenTest, MissingPictureIsReportedAndTheSquareStaysListed) {
   static std::vector<std::string> reports;
   reports.clear();
-  SetTradeErrorReport([](const std::string& m) { reports.push_back(m); });
+  plat::SetErrorSink([](const std::string& m, QWidget*) { reports.push_back(m); });
   app_->WriteSkin("holes", 1);
   app_->RemoveFile("Skins/holes/Grounds/8.bmp");
   SkinName = "holes";

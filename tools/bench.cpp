@@ -31,6 +31,7 @@
 #include "platform/display.h"
 #include "platform/offscreen.h"
 #include "platform/pointer.h"
+#include "platform/report.h"
 #include "loop/clock.h"
 #include "platform/window.h"
 #include "present/board.h"
@@ -345,7 +346,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::filesystem::current_path(dataDir.toStdString());
-  SetErrorReporter([](const std::string& m) { std::fprintf(stderr, "error: %s\n", m.c_str()); });
+  plat::SetErrorSink(
+      [](const std::string& m, QWidget*) { std::fprintf(stderr, "error: %s\n", m.c_str()); });
 
   // ---- Start-up in process: up to the first title frame on the window ----
   TVirtualClock clock;
@@ -525,6 +527,6 @@ int main(int argc, char** argv) {
 
   plat::InstallDisplay(nullptr);
   plat::InstallPointer(nullptr);
-  SetErrorReporter(nullptr);
+  plat::SetErrorSink({});
   return 0;
 }

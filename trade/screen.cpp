@@ -1,19 +1,14 @@
 #include "trade/screen.h"
 
-#include <cstdio>
-
 #include "computer/computer.h"
 #include "game/rules.h"
 #include "game/services.h"
 #include "platform/display.h"
+#include "platform/report.h"
 #include "present/board.h"
 #include "present/lists.h"
 
 namespace {
-
-void ReportToStderr(const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); }
-
-TTradeErrorReport g_report = ReportToStderr;
 
 // The ILMoney items: even the normal picture and side 1's button, odd the lit
 // picture and side 2's button.
@@ -248,12 +243,9 @@ void TTradeScreenView::SquareOffered(int side, int square) {
     LoadPicture(pic, SkinDir() + "\\" + OfferPicture(square) + ".bmp");
     Prepare(pic);
   } catch (const TFileError& e) {
-    g_report(e.what());
+    plat::ReportError(e.what());
   }
   pic.Left = GridToPixels(BoardCoords[square].X);
   pic.Top = GridToPixels(BoardCoords[square].Y);
 }
 
-void SetTradeErrorReport(TTradeErrorReport report) {
-  g_report = report ? report : ReportToStderr;
-}

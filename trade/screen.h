@@ -31,7 +31,3 @@ class TTradeScreenView : public ITradeView {
   void SquareOffered(int side, int square) override;
 };
 
-// Where a picture that cannot be loaded is reported; nullptr restores the
-// default, which writes the message to stderr.
-using TTradeErrorReport = void (*)(const std::string& message);
-void SetTradeErrorReport(TTradeErrorReport report);

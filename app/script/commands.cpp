@@ -21,6 +21,7 @@
 #include "app/script/set.h"
 #include "game/state.h"
 #include "platform/display.h"
+#include "platform/report.h"
 #include "platform/window.h"
 
 namespace script {
@@ -93,10 +94,10 @@ void TScript::Start() {
   try {
     game_->FormCreate();
   } catch (const TFileError& e) {
-    ReportError(e.what());
+    plat::ReportError(e.what());
     throw TScriptStop{1, "start-up failed"};
   }
-  SetErrorParent(window_.get());
+  plat::SetErrorWindow(window_.get());
   D1 = new TD1(window_.get());
   options_ = new TDOptions(window_.get());
   game_->ShowStartDialog = [] { D1->open(); };

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "app/dstart.h"
-#include "app/main.h"
 #include "app/paths.h"
 #include "app/script/commands.h"
 #include "app/script/parser.h"
 #include "platform/messages.h"
 #include "platform/offscreen.h"
+#include "platform/report.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -40,7 +40,9 @@ int main(int argc, char** argv) {
   }
   std::istream& in = file == "-" ? std::cin : scriptFile;
 
-  SetErrorReporter([](const std::string& message) { std::cerr << "error box: " << message << "\n"; });
+  plat::SetErrorSink([](const std::string& message, QWidget*) {
+    std::cerr << "error box: " << message << "\n";
+  });
   int status = 0;
   {
     script::TScript run;
@@ -60,6 +62,6 @@ int main(int argc, char** argv) {
     }
   }
   D1 = nullptr;  // went with the window
-  SetErrorReporter(nullptr);
+  plat::SetErrorSink({});
   return status;
 }

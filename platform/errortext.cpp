@@ -1,10 +1,12 @@
-#include "app/messages.h"
+#include "platform/errortext.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <vector>
+
+namespace plat {
 
 namespace {
 
@@ -159,3 +161,5 @@ QString TranslatedMessage(const std::string& message) {
   if (TranslateReason(text, out)) return out;
   return text;
 }
+
+}  // namespace plat
