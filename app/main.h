@@ -1,6 +1,8 @@
-// The game window fmain: start-up, the frame loop, the timers, the click
-// sound and pointer input. The platform pieces (timers, random source,
-// window) are handed in, so the game and the script driver run the same code.
+// The game window fmain: the Qt shell around the game loop. It owns the
+// presentation, the files, the click sound and the loop, and does for the
+// loop what only the program can (dialogs, closing, the sound). The platform
+// pieces (timers, random source, window) are handed in, so the game, the
+// script driver and the bench run the same code.
 #pragma once
 
 #include <functional>
@@ -8,16 +10,17 @@
 #include <string>
 
 #include "game/services.h"
-#include "trade/offer.h"
+#include "loop/loop.h"
 
+class TPresentView;
 namespace plat { class TClickSound; }
 
-class Tfmain {
+class Tfmain : private IShell {
  public:
-  // Installs the timers (with their start states and handlers), the random
-  // source, the view, the files and the computer player.
+  // Sets up the loop on `timers` (start states, handlers) with the
+  // presentation as its view, `random` and the skin-aware files.
   Tfmain(ITimerHost& timers, IRandom& random);
-  ~Tfmain();
+  ~Tfmain() override;
   Tfmain(const Tfmain&) = delete;
   Tfmain& operator=(const Tfmain&) = delete;
 
@@ -27,19 +30,14 @@ class Tfmain {
   // reported.
   void FormCreate();
 
-  // One frame of the current screen, then a token step when one walks.
-  void DXTimerTimer();
   // A click on the surface at the pointer's position.
   void DXDrawClick();
-  // The click sound MP, when the sound is on.
-  void PlayClickSound();
-
   // The frame timer runs only while the application is active.
   void SetActive(bool active);
 
-  // Off: frames run their rules but paint nothing (the script driver skips
-  // the frames nobody can see).
-  bool DrawFrames = true;
+  TGameLoop& Loop() { return *loop_; }
+  // The view, with its painting switch.
+  TPresentView& Presentation() { return *view_; }
 
   // AppDir for FormCreate; the working directory when empty.
   std::string DataDir;
@@ -53,11 +51,13 @@ class Tfmain {
   std::function<void()> Close;
 
  private:
-  ITimerHost& timers_;
-  std::unique_ptr<IView> view_;
-  std::unique_ptr<IFiles> files_;
-  std::unique_ptr<ITradeView> tradeView_;
-  std::unique_ptr<plat::TClickSound> sound_;
-};
+  void OpenStartDialog() override;
+  void OpenOptions() override;
+  void CloseWindow() override;
+  void PlayClick() override;
 
-extern Tfmain* fmain;
+  std::unique_ptr<TPresentView> view_;
+  std::unique_ptr<IFiles> files_;
+  std::unique_ptr<plat::TClickSound> sound_;
+  std::unique_ptr<TGameLoop> loop_;
+};

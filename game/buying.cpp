@@ -1,6 +1,5 @@
 #include "game/money.h"
 #include "game/rules.h"
-#include "game/services.h"
 
 void UpdateBuyLand() {
   const TPlayer& pl = Current();
@@ -37,17 +36,10 @@ void UpdateGroupBuildable() {
   }
 }
 
-void OpenBuildScreenAtPointer() {
+void OpenBuildScreen(int square) {
   UpdateGroupBuildable();
-  for (int g = 1; g <= 8; ++g) {
-    if (!GroupBuildable[g - 1]) continue;
-    int squares[3];
-    int n = GroupSquares(g, squares);
-    for (int k = 0; k < n; ++k) {
-      if (View().PointerOverSquare(squares[k])) {
-        BuildSquare = squares[k];
-        ScreenState = kBuildScreen;
-      }
-    }
-  }
+  const int g = square >= 0 && square < 40 ? SquareGroup(square) : 0;
+  if (g < 1 || g > 8 || !GroupBuildable[g - 1]) return;
+  BuildSquare = square;
+  ScreenState = kBuildScreen;
 }

@@ -44,7 +44,9 @@ void BBWaitClick();
 void UpdateBuyLand();
 void BBBuyLandClick();
 void UpdateGroupBuildable();
-void OpenBuildScreenAtPointer();
+// Refreshes the buildable groups and shows a street of one of them on the
+// build screen; any other square (-1: none) shows nothing.
+void OpenBuildScreen(int square);
 
 // Building and selling.
 int GroupHouses(int group);

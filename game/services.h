@@ -1,6 +1,7 @@
 // What the rules need from the outside world, handed in so that the rules run
 // without a display: timers, the random source, text files, and the view (the
-// few places where a rule paints, places a token or asks about the pointer).
+// few places where a rule paints, places a token, asks about the pointer or
+// tells the trade screen about its lists).
 // They are installed together as one TServices: the game installs the real
 // ones, tests their fakes.
 #pragma once
@@ -58,12 +59,19 @@ class IRandom {
 class IView {
  public:
   virtual ~IView() = default;
+  // One whole frame of a screen (kTitleScreen .. kBuildScreen).
+  virtual void PaintScreen(int32_t /*screen*/) {}
   virtual void PaintBoard() {}
   // Put a player's token picture on the tile of its Position.
   virtual void PlaceToken(int /*player*/) {}
-  virtual bool PointerOverSquare(int /*square*/) const { return false; }
   virtual bool PointerOverDiceButton() const { return false; }
   virtual void SetPointerVisible(bool /*visible*/) {}
+  // The trade offer's lists: a side (1 or 2) emptied, a square listed on a side.
+  virtual void SideCleared(int /*side*/) {}
+  virtual void SquareOffered(int /*side*/, int /*square*/) {}
+  // One step of the offered squares' pictures towards their slots; whether
+  // any is still away from its slot afterwards.
+  virtual bool FlightStep() { return false; }
 };
 
 // A timer table that only remembers what was asked of it.

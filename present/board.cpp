@@ -5,6 +5,7 @@
 #include "game/state.h"
 #include "platform/display.h"
 #include "platform/pointer.h"
+#include "present/hittest.h"
 #include "present/lists.h"
 #include "present/squarecard.h"
 
@@ -62,14 +63,14 @@ const TPlayer& Cur() {
 
 int Shown() { return PlayerCount < 2 ? 2 : (PlayerCount > 4 ? 4 : PlayerCount); }
 
-bool Highlit(int x, int y, int picture) {
-  const TScreenItem& b = ILButtons[picture];
-  return plat::InHotRect(x, y, Width(b), Height(b));
+void DrawButton(const TBoardButton& b, int offset) {
+  Draw(ILButtons[b.Picture + offset], b.Draw.X, b.Draw.Y);
 }
 
-// A human's button at (x, y): highlighted while the pointer is on it.
-void HumanButton(int normal, int x, int y) {
-  Draw(ILButtons[Highlit(x + 2, y + 2, normal) ? normal + 1 : normal], x, y);
+const TBoardButton* Row(TBoardButtons buttons, TControl control) {
+  for (const TBoardButton& b : buttons)
+    if (b.Control == control) return &b;
+  return nullptr;
 }
 
 void PaintCards() {
@@ -106,47 +107,33 @@ void PaintTokens() {
   }
 }
 
-void PaintDrawnCards() {
+// Each card on show with its OK button, lit while the pointer is on it.
+void PaintDrawnCards(TBoardButtons buttons) {
   const struct { const TCardDeck& deck; const TPictureList& pictures; } decks[] = {
       {ChestDeck, ILCC}, {ChanceDeck, ILChance}};
+  const TBoardButton* ok = Row(buttons, TControl::CardOk);
   for (const auto& d : decks) {
     if (d.deck.Current <= 0) continue;
     Draw(d.pictures[d.deck.Current], 642, 501);
-    Draw(ILButtons[Highlit(592, 537, 16) ? 17 : 16], 590, 535);
+    if (ok) DrawButton(*ok, PointerOnButton(*ok) ? 1 : 0);
   }
 }
 
-void PaintHumanButtons() {
-  const TPlayer& cur = Cur();
-  HumanButton(0, 8, 488);
-  if (BBTrade.Enabled && BBTrade.Visible) HumanButton(4, 8, 515);
-  if (BBCard.Visible) HumanButton(8, 8, 542);
-  if (cur.Money >= 0 && BBNext.Enabled && BBNext.Visible) HumanButton(24, 8, 569);
-  HumanButton(2, 84, 488);
-  if (BBBuyLand.Enabled && BBBuyLand.Visible) HumanButton(6, 84, 515);
-  if (BBPay.Visible) HumanButton(10, 84, 542);
-  if (BBWait.Visible) HumanButton(12, 84, 569);
-  if (cur.Money >= 0 && BBKocka.Enabled && BBKocka.Visible)
-    Draw(ILButtons[DiceBlink == 1 ? 15 : 14], 158, 518);
+// What a person may press, lit where the click would hit it.
+void PaintHumanButtons(TBoardButtons buttons) {
+  for (const TBoardButton& b : buttons) {
+    if (b.Look == TLook::WithCard || !b.Offered()) continue;
+    const bool lit = b.Look == TLook::Blink ? DiceBlink == 1 : PointerOnButton(b);
+    DrawButton(b, lit ? 1 : 0);
+  }
 }
 
-void PaintComputerButtons() {
-  Draw(ILButtons[0], 8, 488);
-  Draw(ILButtons[ComputerAction == kActTrade ? 5 : 4], 8, 515);
-  Draw(ILButtons[2], 84, 488);
-  if (BBCard.Visible) Draw(ILButtons[8], 8, 542);
-  if (BBPay.Visible) Draw(ILButtons[10], 84, 542);
-  if (BBWait.Visible) Draw(ILButtons[12], 84, 569);
-  if (ComputerAction == kActDice) Draw(ILButtons[DiceBlink == 1 ? 15 : 14], 158, 518);
-  if (ChestDeck.Current > 0 || ChanceDeck.Current > 0) Draw(ILButtons[17], 590, 535);
-  switch (ComputerAction) {
-    case kActNext: Draw(ILButtons[25], 8, 569); break;
-    case kActCard: Draw(ILButtons[9], 8, 542); break;
-    case kActPay: Draw(ILButtons[11], 84, 542); break;
-    case kActWait: Draw(ILButtons[13], 84, 569); break;
-    case kActBuyLand: Draw(ILButtons[7], 84, 515); break;
-    default: break;
-  }
+// What a computer's turn shows, then the button it is about to press lit over it.
+void PaintComputerButtons(TBoardButtons buttons) {
+  for (const TBoardButton& b : buttons)
+    if (const int offset = b.ForComputer(); offset >= 0) DrawButton(b, offset);
+  for (const TBoardButton& b : buttons)
+    if (b.LitWhenPressing != kActNone && b.LitWhenPressing == ComputerAction) DrawButton(b, 1);
 }
 
 }  // namespace
@@ -161,7 +148,7 @@ void DrawSquareMarks(int square, bool buildings) {
   if (buildings && sq.Houses > 0) Draw(IL_House[sq.Houses], L, T);
 }
 
-void PaintBoard() {
+void PaintBoard(TBoardButtons buttons) {
   const TPlayer& cur = Cur();
   plat::Pointer().SetShape(cur.IsHuman ? plat::TPointerShape::Hand : plat::TPointerShape::Hidden);
 
@@ -173,9 +160,9 @@ void PaintBoard() {
   PaintTokens();
   if (Die1 > 0) Draw(ILDice[Die1 - 1], 160, 575);
   if (Die2 > 0) Draw(ILDice[Die2 - 1], 190, 575);
-  PaintDrawnCards();
-  if (cur.IsHuman) PaintHumanButtons();
-  else PaintComputerButtons();
+  PaintDrawnCards(buttons);
+  if (cur.IsHuman) PaintHumanButtons(buttons);
+  else PaintComputerButtons(buttons);
   if (cur.Money < 0) Draw(ILMisc[15], 642, 501);
 
   for (int p = 1; p <= Shown(); ++p) {

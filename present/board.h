@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "loop/buttons.h"
+
 // Opacity and direction of the highlight pulse; shared with the trade and
 // build screens and never reset.
 extern int32_t PulseAlpha;  // starts at 128
@@ -24,4 +26,5 @@ std::array<TTokenShift, 5> TokenShifts(const std::array<int32_t, 5>& position, i
 // `buildings`) its building picture. Nothing for an unowned square.
 void DrawSquareMarks(int square, bool buildings);
 
-void PaintBoard();
+// One frame of the board with its buttons as `buttons` has them.
+void PaintBoard(TBoardButtons buttons = BoardButtons());

@@ -1,11 +1,29 @@
 #include "present/view.h"
 
 #include "game/state.h"
+#include "loop/buttons.h"
 #include "platform/pointer.h"
 #include "present/board.h"
+#include "present/buildscreen.h"
+#include "present/hittest.h"
 #include "present/lists.h"
+#include "present/title.h"
+#include "present/tradescreen.h"
 
-void TPresentView::PaintBoard() { ::PaintBoard(); }
+void TPresentView::PaintScreen(int32_t screen) {
+  if (!painting_) return;
+  switch (screen) {
+    case kTitleScreen: PaintTitle(); break;
+    case kBoardScreen: ::PaintBoard(); break;
+    case kTradeScreen: PaintTrade(); break;
+    case kBuildScreen: PaintBuildScreen(); break;
+    default: break;
+  }
+}
+
+void TPresentView::PaintBoard() {
+  if (painting_) ::PaintBoard();
+}
 
 void TPresentView::PlaceToken(int player) {
   if (player < 1 || player > 4) return;
@@ -16,15 +34,16 @@ void TPresentView::PlaceToken(int player) {
   token.Top = IL_Land[p.Position].Top;
 }
 
-bool TPresentView::PointerOverSquare(int square) const {
-  return square >= 0 && square < 40 && MouseOver(IL_Land[square]);
-}
-
 bool TPresentView::PointerOverDiceButton() const {
-  const TScreenItem& dice = ILButtons[14];
-  return plat::InHotRect(158, 518, Width(dice), Height(dice));
+  return PointerOnButton(*FindBoardButton(TControl::Dice));
 }
 
 void TPresentView::SetPointerVisible(bool visible) {
   plat::Pointer().SetShape(visible ? plat::TPointerShape::Hand : plat::TPointerShape::Hidden);
 }
+
+void TPresentView::SideCleared(int side) { ClearOfferedPictures(side); }
+
+void TPresentView::SquareOffered(int side, int square) { AddOfferedPicture(side, square); }
+
+bool TPresentView::FlightStep() { return StepTradeFlight(); }

@@ -5,11 +5,22 @@
 
 class TPresentView : public IView {
  public:
+  void PaintScreen(int32_t screen) override;
   void PaintBoard() override;
   // The token picture goes to the tile of the player's Position.
   void PlaceToken(int player) override;
-  bool PointerOverSquare(int square) const override;
   bool PointerOverDiceButton() const override;
   // Hidden, or the pointing hand.
   void SetPointerVisible(bool visible) override;
+  void SideCleared(int side) override;
+  void SquareOffered(int side, int square) override;
+  bool FlightStep() override;
+
+  // Off: no frame is painted (the script driver skips the frames nobody
+  // sees); the tokens, the flight and the pointer go on as ever.
+  void SetPainting(bool on) { painting_ = on; }
+  bool Painting() const { return painting_; }
+
+ private:
+  bool painting_ = true;
 };

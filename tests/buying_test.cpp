@@ -88,14 +88,13 @@ TEST_F(Buying, BuildScreenOpensOnAStreetOfABuildableGroup) {
   for (int s : {5, 15, 25, 35}) Give(s, 1);
   Give(12, 1);
   Give(28, 1);
-  struct Case { int pointer; bool opens; };
+  struct Case { int square; bool opens; };
   const Case cases[] = {{3, true}, {1, true}, {39, false}, {37, false}, {5, false}, {12, false}, {-1, false}};
   for (const Case& c : cases) {
     ScreenState = kBoardScreen;
     BuildSquare = -1;
-    view.PointerSquare = c.pointer;
-    OpenBuildScreenAtPointer();
-    EXPECT_EQ(ScreenState == kBuildScreen, c.opens) << c.pointer;
-    EXPECT_EQ(BuildSquare, c.opens ? c.pointer : -1) << c.pointer;
+    OpenBuildScreen(c.square);
+    EXPECT_EQ(ScreenState == kBuildScreen, c.opens) << c.square;
+    EXPECT_EQ(BuildSquare, c.opens ? c.square : -1) << c.square;
   }
 }

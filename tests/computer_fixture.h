@@ -54,7 +54,6 @@ class ComputerTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    InstallTradeView(nullptr);
     ResetGame();
   }
 

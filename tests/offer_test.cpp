@@ -2,7 +2,7 @@
 
 namespace {
 
-class TRecordingTradeView : public ITradeView {
+class TRecordingTradeView : public IView {
  public:
   std::vector<std::string> Events;
   void SideCleared(int side) override { Events.push_back("clear" + std::to_string(side)); }
@@ -187,7 +187,7 @@ TEST_F(OfferTest, ValuationIsAskedOnlyForAHumanTradingWithAComputer) {
 
 TEST_F(OfferTest, OpeningTheScreenResetsToBankModeAndTellsTheView) {
   TRecordingTradeView tv;
-  InstallTradeView(&tv);
+  TServicesScope scope({.View = &tv});
   Give(1, 2);
   CurrentPlayer = 2;
   TradeOffer.Side[1].Player = 3;

@@ -8,6 +8,7 @@
 #include "platform/display.h"
 #include "platform/pointer.h"
 #include "present/board.h"
+#include "present/hittest.h"
 #include "present/lists.h"
 #include "present/squarecard.h"
 #include "present/title.h"
@@ -358,11 +359,12 @@ TEST_F(PaintTest, ViewPlacesTokensAndTestsThePointer) {
   EXPECT_EQ(ILP[2].Left, 90);
   EXPECT_EQ(ILP[2].Top, 210);
 
+  ScreenState = kBoardScreen;
+  const TCommand square{TControl::Square, kSquareAt90x210};
   pointer_.MoveTo(91, 211);
-  EXPECT_TRUE(view_.PointerOverSquare(kSquareAt90x210));
+  EXPECT_EQ(PointerCommands(), std::vector<TCommand>{square});
   pointer_.MoveTo(90, 211);
-  EXPECT_FALSE(view_.PointerOverSquare(kSquareAt90x210));
-  EXPECT_FALSE(view_.PointerOverSquare(40));
+  EXPECT_EQ(PointerCommands(), (std::vector<TCommand>{{TControl::Square, -1}}));
 
   pointer_.MoveTo(159, 519);
   EXPECT_TRUE(view_.PointerOverDiceButton());

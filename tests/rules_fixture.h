@@ -29,11 +29,9 @@ class TCountingView : public IView {
  public:
   int Paints = 0;
   std::vector<int> Placed;
-  int PointerSquare = -1;
   bool OverDice = false;
   void PaintBoard() override { ++Paints; }
   void PlaceToken(int player) override { Placed.push_back(player); }
-  bool PointerOverSquare(int square) const override { return square == PointerSquare; }
   bool PointerOverDiceButton() const override { return OverDice; }
 };
 

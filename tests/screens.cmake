@@ -6,7 +6,7 @@ add_executable(screens_tests
   screens_build_test.cpp
   screens_trade_test.cpp
 )
-target_link_libraries(screens_tests PRIVATE game_screen trade_screen present platform Qt6::Gui
+target_link_libraries(screens_tests PRIVATE present loop platform Qt6::Gui
   GTest::gtest)
 gtest_discover_tests(screens_tests DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "${ZELVORIA_OFFSCREEN_ENV}")

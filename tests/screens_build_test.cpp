@@ -1,5 +1,5 @@
 // The build screen: what each level picture shows, and what its clicks do.
-#include "game/buildscreen.h"
+#include "present/buildscreen.h"
 #include "present/board.h"
 #include "screens_fixture.h"
 
@@ -25,7 +25,7 @@ class BuildScreenTest : public ScreensTest {
 
   void ClickLevel(int level) {
     PointAt(IL_House[level]);
-    BuildScreenClick();
+    ClickHere();
   }
 
   // A level picture drawn plainly shows its own colour; a blended one a mix.
@@ -51,14 +51,14 @@ TEST_F(BuildScreenTest, DimmedLevelTakesNoClick) {
 
 TEST_F(BuildScreenTest, ClickOnAnotherBuildableStreetSwitchesWithoutLeaving) {
   PointAt(IL_Land[3]);
-  BuildScreenClick();
+  ClickHere();
   EXPECT_EQ(BuildSquare, 3);
   EXPECT_EQ(ScreenState, kBuildScreen);
   EXPECT_EQ(Players[1].Money, 250);
 
   Give(11, 2);  // a street of a group the player does not complete
   PointAt(IL_Land[11]);
-  BuildScreenClick();
+  ClickHere();
   EXPECT_EQ(BuildSquare, 3);
 }
 
@@ -83,7 +83,7 @@ TEST_F(BuildScreenTest, SellingAndTheCurrentLevelFollowTheMoneyRule) {
 
 TEST_F(BuildScreenTest, CancelReturnsWithoutChange) {
   PointAt(IL_Buttons[0]);
-  BuildScreenClick();
+  ClickHere();
   EXPECT_EQ(ScreenState, kBoardScreen);
   EXPECT_EQ(Squares[6].Houses, 2);
 }

@@ -1,25 +1,31 @@
 // The build and trade screens on a skin the test writes itself: the real
-// board table, the real offer and computer partner, a fixed pointer, a timer
-// table and a display that keeps the last frame.
+// board table, the real offer and computer partner, the game loop on a
+// virtual clock with the presentation as its view, a fixed pointer and a
+// display that keeps the last frame.
 #pragma once
 
 #include "give_square.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "computer/computer.h"
 #include "game/rules.h"
 #include "game/services.h"
 #include "game/state.h"
+#include "loop/clock.h"
+#include "loop/loop.h"
 #include "platform/display.h"
+#include "platform/files.h"
 #include "platform/pointer.h"
 #include "platform/report.h"
+#include "present/hittest.h"
 #include "present/lists.h"
+#include "present/tradescreen.h"
 #include "present/view.h"
 #include "present_skin.h"
-#include "trade/screen.h"
 
 class ScreensTest : public ::testing::Test {
  protected:
@@ -37,8 +43,7 @@ class ScreensTest : public ::testing::Test {
     SetTradePositions();
     NoGame = false;
     ScreenState = kBoardScreen;
-    InstallServices({.Timers = &timers_, .View = &view_});
-    InstallTradeView(&tradeView_);
+    loop_ = std::make_unique<TGameLoop>(timers_, random_, files_, &view_);
     plat::InstallPointer(&pointer_);
     plat::InstallDisplay(&display_);
   }
@@ -46,7 +51,7 @@ class ScreensTest : public ::testing::Test {
   void TearDown() override {
     plat::InstallDisplay(nullptr);
     plat::InstallPointer(nullptr);
-    InstallTradeView(nullptr);
+    loop_.reset();
     plat::SetErrorSink({});
     ResetGame();
   }
@@ -54,6 +59,9 @@ class ScreensTest : public ::testing::Test {
   static void Give(int square, int player, int houses = 0, bool mortgaged = false) {
     GiveSquare(square, player, houses, mortgaged);
   }
+
+  // A click where the pointer is, as the game window sends it.
+  void ClickHere() { loop_->Click(PointerCommands()); }
 
   // The pointer in the middle of an item.
   void PointAt(const TScreenItem& item) {
@@ -77,9 +85,11 @@ class ScreensTest : public ::testing::Test {
   bool On(TimerId id) const { return timers_.Enabled(id); }
 
   static inline TTestAppDir* app_ = nullptr;
-  TTimerTable timers_;
+  TVirtualClock timers_;
+  TScriptedRandom random_;
+  plat::TPlatformFiles files_;
   TPresentView view_;
-  TTradeScreenView tradeView_;
+  std::unique_ptr<TGameLoop> loop_;
   plat::TFixedPointer pointer_;
   TFrameCapture display_;
 };

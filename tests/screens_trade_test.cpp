@@ -27,7 +27,7 @@ class TradeScreenTest : public ScreensTest {
  protected:
   void Click(const TScreenItem& item) {
     PointAt(item);
-    TradeScreenClick();
+    ClickHere();
   }
   void ClickSquare(int square) { Click(IL_Land[square]); }
   void ClickMoney(int item) { Click(ILMoney[item]); }
@@ -59,7 +59,7 @@ TEST_F(TradeScreenTest, FlightEndsExactlyOnEverySlot) {
     }
     TradeOffer.Side[0].Count = 10;
     TradeOffer.Side[1].Count = 10;
-    for (int tick = 0; tick < 200; ++tick) TimerTradeAnimTimer();
+    for (int tick = 0; tick < 200; ++tick) StepTradeFlight();
     for (int k = 0; k < 10; ++k) {
       const std::string where = "from grid " + std::to_string(start.X) + "," +
                                 std::to_string(start.Y) + " slot " + std::to_string(k + 1);

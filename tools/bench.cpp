@@ -25,7 +25,6 @@
 
 #include "app/main.h"
 #include "computer/computer.h"
-#include "game/buildscreen.h"
 #include "game/rules.h"
 #include "game/state.h"
 #include "platform/display.h"
@@ -35,11 +34,13 @@
 #include "loop/clock.h"
 #include "platform/window.h"
 #include "present/board.h"
+#include "present/buildscreen.h"
 #include "present/lists.h"
 #include "present/squarecard.h"
 #include "present/title.h"
+#include "present/tradescreen.h"
+#include "present/view.h"
 #include "trade/offer.h"
-#include "trade/screen.h"
 
 namespace {
 
@@ -184,7 +185,7 @@ void TradePosition() {
   }
   AddOfferMoney(1, 200);
   AddOfferMoney(2, 50);
-  for (int i = 0; i < 200; ++i) TimerTradeAnimTimer();  // the pictures in their slots
+  for (int i = 0; i < 200 && StepTradeFlight(); ++i) {}  // the pictures in their slots
   ScreenState = kTradeScreen;
 }
 
@@ -457,7 +458,7 @@ int main(int argc, char** argv) {
   }
 
   // ---- The rules: four computer seats, nothing painted ----
-  game.DrawFrames = false;
+  game.Presentation().SetPainting(false);
   game.SetActive(true);
   auto newComputerGame = [] {
     NewGame();

@@ -2,15 +2,12 @@
 
 #include "game/money.h"
 #include "game/rules.h"
+#include "game/services.h"
 #include "trade/value.h"
 
 namespace {
 
-ITradeView* g_tradeView = nullptr;
-
-void TellCleared(int side) {
-  if (g_tradeView) g_tradeView->SideCleared(side);
-}
+void TellCleared(int side) { View().SideCleared(side); }
 
 void EmptyList(TradeSide& s) {
   for (int32_t& sq : s.Squares) sq = 0;
@@ -25,7 +22,6 @@ bool Listed(const TradeSide& s, int square) {
 
 }  // namespace
 
-void InstallTradeView(ITradeView* view) { g_tradeView = view; }
 
 void ResetTradeOffer(int currentPlayer) {
   for (TradeSide& s : TradeOffer.Side) {
@@ -67,7 +63,7 @@ bool AddToOffer(int square, int player) {
   }
   side.Squares[side.Count] = square;
   ++side.Count;
-  if (g_tradeView) g_tradeView->SquareOffered(side1 ? 1 : 2, square);
+  View().SquareOffered(side1 ? 1 : 2, square);
 
   const int partner = TradeOffer.Side[1].Player;
   if (Current().IsHuman && partner >= 1 && partner <= 4 && !Players[partner].IsHuman) {
@@ -96,6 +92,17 @@ void ClearSide1List() {
   TradeOffer.Side[0].Money = 0;
   TradeOffer.Side[1].Money = 0;
   TellCleared(1);
+}
+
+int NextPartner(int partner, int step, int currentPlayer, int playerCount) {
+  const int n = playerCount + 1;  // the bank and the players
+  if (n < 2) return 0;
+  int p = ((partner % n) + n) % n;
+  for (int tries = 0; tries < n; ++tries) {
+    p = ((p + (step < 0 ? -1 : 1)) % n + n) % n;
+    if (p != currentPlayer) return p;
+  }
+  return 0;
 }
 
 void ClearBothSides() {

@@ -1,6 +1,8 @@
 // The one trade offer between the current player (side 1) and a partner
 // (side 2), which without a partner is the mortgage or buy-back list.
-// The state lives in G (TradeOffer, MortgageMode, PartnerIsComputer, ComputerAccepts).
+// The state lives in G (TradeOffer, MortgageMode, PartnerIsComputer, ComputerAccepts);
+// the view is told when a side's list is emptied and after a square was
+// listed (IView::SideCleared, SquareOffered).
 #pragma once
 
 #include "game/state.h"
@@ -12,19 +14,12 @@ bool AddToOffer(int square, int player);
 // side is 1 or 2; returns whether the amount was added.
 bool AddOfferMoney(int side, int amount);
 void ClearSide1List();
+// The partner one step forward (step +1) or back (step -1) in the cycle
+// 0 (the bank), 1, ..., playerCount, skipping the current player.
+int NextPartner(int partner, int step, int currentPlayer, int playerCount);
 void ClearBothSides();
 void SettleTrade();
 void ApplyBankList();
-
-// What the trade screen shows of the offer: told when a side's list is
-// emptied and after a square was listed (the screen loads its picture then).
-class ITradeView {
- public:
-  virtual ~ITradeView() = default;
-  virtual void SideCleared(int /*side*/) {}
-  virtual void SquareOffered(int /*side*/, int /*square*/) {}
-};
-void InstallTradeView(ITradeView* view);  // nullptr: nothing is told
 
 // The trade screen in bank mode for the current player (the Trade button,
 // computer/computer.h, then lets a computer build its own list).

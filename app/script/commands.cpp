@@ -23,6 +23,7 @@
 #include "platform/display.h"
 #include "platform/report.h"
 #include "platform/window.h"
+#include "present/view.h"
 
 namespace script {
 
@@ -127,9 +128,9 @@ void TScript::Click(TLine& line) {
 void TScript::Wait(int ms) {
   NeedStarted();
   const int quiet = ms > 300 ? ms - 300 : 0;
-  game_->DrawFrames = false;
+  game_->Presentation().SetPainting(false);
   Advance(quiet);
-  game_->DrawFrames = true;
+  game_->Presentation().SetPainting(true);
   Advance(ms - quiet);
 }
 

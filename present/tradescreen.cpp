@@ -1,8 +1,8 @@
-#include "trade/screen.h"
+#include "present/tradescreen.h"
 
-#include "computer/computer.h"
 #include "game/rules.h"
 #include "game/services.h"
+#include "loop/commands.h"
 #include "platform/display.h"
 #include "platform/report.h"
 #include "present/board.h"
@@ -10,12 +10,10 @@
 
 namespace {
 
-// The ILMoney items: even the normal picture and side 1's button, odd the lit
-// picture and side 2's button.
-constexpr int kAmounts[6] = {1000, 500, 200, 100, 50, 10};
-constexpr int kOk = 12, kOkLit = 13, kCancel = 14, kCancelLit = 15;
-constexpr int kPropose = 16, kProposeLit = 17;
-constexpr int kLeftArrow = 18, kRightArrow = 20;
+constexpr int kOk = kTradeOk, kOkLit = kTradeOk + 1, kCancel = kTradeCancel,
+              kCancelLit = kTradeCancel + 1;
+constexpr int kPropose = kTradePropose, kProposeLit = kTradePropose + 1;
+constexpr int kLeftArrow = kTradeLeftArrow, kRightArrow = kTradeRightArrow;
 
 TPictureList& SideList(int side) { return side == 1 ? IL_Trade_1 : IL_Trade_2; }
 
@@ -67,33 +65,7 @@ std::string OfferPicture(int square) {
   return "Grounds\\" + std::to_string(g);
 }
 
-void ChangePartner(int step) {
-  ClearBothSides();
-  IL_Trade_1.Clear();
-  IL_Trade_2.Clear();
-  const int p = NextPartner(Partner(), step, CurrentPlayer, PlayerCount);
-  TradeOffer.Side[1].Player = p;
-  PartnerIsComputer = p != 0 && !Players[p].IsHuman;
-}
-
-void ChooseBankList(bool mortgage) {
-  ClearSide1List();
-  IL_Trade_1.Clear();
-  MortgageMode = mortgage;
-}
-
 }  // namespace
-
-int NextPartner(int partner, int step, int currentPlayer, int playerCount) {
-  const int n = playerCount + 1;  // the bank and the players
-  if (n < 2) return 0;
-  int p = ((partner % n) + n) % n;
-  for (int tries = 0; tries < n; ++tries) {
-    p = ((p + (step < 0 ? -1 : 1)) % n + n) % n;
-    if (p != currentPlayer) return p;
-  }
-  return 0;
-}
 
 plat::TPoint TradeSlot(int side, int k) {
   const int row = k <= 5 ? 0 : 1;
@@ -172,46 +144,8 @@ void PaintTrade() {
   plat::PresentFrame();
 }
 
-void TradeScreenClick() {
-  if (Timers().Enabled(TimerId::Timer_Propose) || Timers().Enabled(TimerId::Timer_Mortgage))
-    return;
-
-  for (int i = 0; i < 40; ++i)
-    if (Squares[i].Owner == CurrentPlayer && MouseOver(IL_Land[i])) AddToOffer(i, CurrentPlayer);
-  if (!BankMode()) {
-    const int partner = Partner();
-    for (int i = 0; i < 40; ++i)
-      if (Squares[i].Owner == partner && MouseOver(IL_Land[i])) AddToOffer(i, partner);
-  }
-
-  if (BankMode()) {
-    if (MouseOver(IL_Buttons[2])) ChooseBankList(true);
-    if (MouseOver(IL_Buttons[3])) ChooseBankList(false);
-  } else {
-    for (int a = 0; a < 6; ++a) {
-      if (MouseOver(ILMoney[2 * a])) AddOfferMoney(1, kAmounts[a]);
-      if (MouseOver(ILMoney[2 * a + 1])) AddOfferMoney(2, kAmounts[a]);
-    }
-  }
-
-  if (MouseOver(ILMoney[kLeftArrow])) ChangePartner(-1);
-  if (MouseOver(ILMoney[kRightArrow])) ChangePartner(+1);
-
-  if (MouseOver(ILMoney[kOk])) {
-    if (PartnerIsComputer) {
-      ComputerPropose();
-    } else if (!BankMode()) {
-      SettleTrade();
-      ScreenState = kBoardScreen;
-    } else {
-      ApplyBankList();
-      ScreenState = kBoardScreen;
-    }
-  }
-  if (MouseOver(ILMoney[kCancel])) ScreenState = kBoardScreen;
-}
-
-void TimerTradeAnimTimer() {
+bool StepTradeFlight() {
+  bool away = false;
   for (int side = 1; side <= 2; ++side) {
     TPictureList& list = SideList(side);
     const int count = TradeOffer.Side[side - 1].Count;
@@ -227,15 +161,17 @@ void TimerTradeAnimTimer() {
         pic.Top = slot.Y;
       if (side == 1 && pic.Left <= slot.X - 30) pic.Left = slot.X - 20;
       if (side == 2 && pic.Left >= slot.X - 10) pic.Left = slot.X;
+      away = away || pic.Left != slot.X || pic.Top != slot.Y;
     }
   }
+  return away;
 }
 
-void TTradeScreenView::SideCleared(int side) {
+void ClearOfferedPictures(int side) {
   if (side == 1 || side == 2) SideList(side).Clear();
 }
 
-void TTradeScreenView::SquareOffered(int side, int square) {
+void AddOfferedPicture(int side, int square) {
   if ((side != 1 && side != 2) || square < 0 || square > 39) return;
   TScreenItem& pic = SideList(side).Add();
   // The square is listed already; without its picture it is simply not drawn.

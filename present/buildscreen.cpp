@@ -1,4 +1,4 @@
-#include "game/buildscreen.h"
+#include "present/buildscreen.h"
 
 #include <string>
 
@@ -85,13 +85,3 @@ void PaintBuildScreen() {
   plat::PresentFrame();
 }
 
-void BuildScreenClick() {
-  OpenBuildScreenAtPointer();
-  for (int i = 0; i <= 5; ++i) {
-    if (!MouseOver(IL_House[i])) continue;
-    if (!HumanMayChangeLevel(BuildSquare, i)) continue;
-    ApplyLevelChange(BuildSquare, i);
-    ScreenState = kBoardScreen;
-  }
-  if (MouseOver(IL_Buttons[0])) ScreenState = kBoardScreen;
-}

@@ -4,5 +4,3 @@
 
 // One complete frame of the build screen, then presented.
 void PaintBuildScreen();
-// A click on the build screen: another buildable street, a level, or cancel.
-void BuildScreenClick();

@@ -1,0 +1,36 @@
+// Every control a player can use, as a command: what a click on it (or, in
+// time, a key or a message from another machine) asks of the game.
+// TGameLoop::Apply carries a command out under the conditions a click on
+// that control meets, whichever way it came in.
+#pragma once
+
+#include <cstdint>
+
+enum class TControl : uint8_t {
+  // The title screen.
+  TitleNew, TitleLoad, TitleClose,
+  // The board: its ten buttons, then the board itself at a square.
+  Exit, Trade, UseCard, EndTurn, Options, Buy, Pay, Wait, Dice, CardOk,
+  Square,
+  // The trade screen.
+  TradeSquare, TradeMoney, TradePartner, BankList, TradeOk, TradeCancel,
+  // The build screen.
+  Street, Level, BuildCancel,
+};
+
+struct TCommand {
+  TControl Control{};
+  // Square, TradeSquare, Street: the square, -1 for a click off every square
+  // (which still refreshes the buildable groups); Level: 0..5; TradePartner:
+  // -1 or +1; BankList: 1 the mortgage list, 0 the buy-back list;
+  // TradeMoney: the amount of one of its buttons.
+  int32_t Value = 0;
+  int32_t Side = 0;  // TradeMoney: side 1 or 2
+  friend bool operator==(const TCommand&, const TCommand&) = default;
+};
+
+// The amounts of the trade screen's money buttons, in their order there.
+inline constexpr int32_t kMoneyButtons[6] = {1000, 500, 200, 100, 50, 10};
+
+// The screen a control belongs to (kTitleScreen .. kBuildScreen).
+int32_t ScreenOf(TControl control);

@@ -1,0 +1,90 @@
+#include "loop/loop.h"
+
+#include "computer/computer.h"
+#include "game/rules.h"
+#include "game/state.h"
+
+// The view the rules see: the presentation's (or nothing), and the one place
+// that knows an offered square's picture starts to fly, so the flight timer
+// must run.
+class TGameLoop::TRulesView : public IView {
+ public:
+  TRulesView(IView* view, ITimerHost& host) : view_(view), host_(host) {}
+  void PaintScreen(int32_t screen) override {
+    if (view_) view_->PaintScreen(screen);
+  }
+  void PaintBoard() override {
+    if (view_) view_->PaintBoard();
+  }
+  void PlaceToken(int player) override {
+    if (view_) view_->PlaceToken(player);
+  }
+  bool PointerOverDiceButton() const override { return view_ && view_->PointerOverDiceButton(); }
+  void SetPointerVisible(bool visible) override {
+    if (view_) view_->SetPointerVisible(visible);
+  }
+  void SideCleared(int side) override {
+    if (view_) view_->SideCleared(side);
+  }
+  void SquareOffered(int side, int square) override {
+    if (view_) view_->SquareOffered(side, square);
+    host_.SetParked(TimerId::TimerTradeAnim, false);
+  }
+  bool FlightStep() override { return view_ && view_->FlightStep(); }
+
+ private:
+  IView* view_;
+  ITimerHost& host_;
+};
+
+TGameLoop::TGameLoop(ITimerHost& host, IRandom& random, IFiles& files, IView* view)
+    : host_(host), rulesView_(std::make_unique<TRulesView>(view, host)) {
+  for (int i = 0; i < kTimerCount; ++i) {
+    const auto id = TimerId(i);
+    host_.SetInterval(id, StartupInterval(id));
+    host_.SetEnabled(id, StartupEnabled(id));
+  }
+  host_.SetApplicationActive(false);
+  // The flight's 1 ms timer stays enabled, but wakes only while a picture flies.
+  host_.SetParked(TimerId::TimerTradeAnim, true);
+  host_.SetHandler(TimerId::DXTimer, [this] { Frame(); });
+  host_.SetHandler(TimerId::TimerDice, [] { TimerDiceTimer(); });
+  host_.SetHandler(TimerId::TimerComputer, [] { TimerComputerTimer(); });
+  host_.SetHandler(TimerId::TimerTradeAnim, [this] {
+    if (!View().FlightStep()) host_.SetParked(TimerId::TimerTradeAnim, true);
+  });
+  host_.SetHandler(TimerId::Timer_Build, [] { Timer_BuildTimer(); });
+  host_.SetHandler(TimerId::Timer_Mortgage, [] { Timer_MortgageTimer(); });
+  host_.SetHandler(TimerId::Timer_Propose, [] { Timer_ProposeTimer(); });
+  services_ = std::make_unique<TServicesScope>(TServices{&host_, &random, rulesView_.get(), &files});
+}
+
+TGameLoop::~TGameLoop() {
+  for (int i = 0; i < kTimerCount; ++i) {
+    host_.SetEnabled(TimerId(i), false);
+    host_.SetHandler(TimerId(i), nullptr);
+  }
+  services_.reset();
+}
+
+void TGameLoop::StartUp() {
+  ResetChanceDeck();
+  ResetChestDeck();
+  NewGame();
+  TradeOffer.Side[0].Player = 1;
+  TradeOffer.Side[1].Player = 2;
+  CurrentPlayer = 1;
+  ScreenState = kTitleScreen;
+}
+
+void TGameLoop::Frame() {
+  IView& view = View();
+  if (ScreenState == kTitleScreen) view.PaintScreen(kTitleScreen);
+  if (ScreenState == kBoardScreen) {
+    BoardFrameRules();
+    if (!Moving) view.PaintScreen(kBoardScreen);
+  }
+  if (ScreenState == kTradeScreen) view.PaintScreen(kTradeScreen);
+  if (ScreenState == kBuildScreen) view.PaintScreen(kBuildScreen);
+  if (Moving) WalkStep();
+}

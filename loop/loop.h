@@ -1,0 +1,74 @@
+// The game loop: the seven timers and what each runs, the frame step, the
+// rules' part of start-up, and the one way in for every player's action
+// (commands). It runs with a view (the game, the driver, the bench) or
+// headless (the soak, and one day a host for network play): the same rules,
+// with nothing painted.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "game/services.h"
+#include "loop/commands.h"
+
+// What the loop cannot do itself; the program around it (Tfmain) does it.
+class IShell {
+ public:
+  virtual ~IShell() = default;
+  virtual void OpenStartDialog() = 0;
+  virtual void OpenOptions() = 0;
+  virtual void CloseWindow() = 0;
+  virtual void PlayClick() = 0;
+};
+
+class TGameLoop {
+ public:
+  // Sets the seven timers of `host` to their start states (the frame timer
+  // waiting for the application to become active, the flight parked) with
+  // their handlers, and installs the services for as long as the loop lives:
+  // `host` as the timers, `random`, `files`, and the view through the loop
+  // (none: headless).
+  TGameLoop(ITimerHost& host, IRandom& random, IFiles& files, IView* view = nullptr);
+  ~TGameLoop();  // stops every timer and puts the previous services back
+  TGameLoop(const TGameLoop&) = delete;
+  TGameLoop& operator=(const TGameLoop&) = delete;
+
+  // nullptr: what only the shell can do (dialogs, closing, the click sound) is left undone.
+  void SetShell(IShell* shell) { shell_ = shell; }
+  void SetActive(bool active) { host_.SetApplicationActive(active); }
+
+  // The rules' part of start-up: fresh decks, a new game (the skin's names
+  // through the files), the offer between players 1 and 2, player 1, the
+  // title screen. Throws TFileError as NewGame does.
+  void StartUp();
+
+  // One tick of the frame timer: title painted; board: its rules
+  // (BoardFrameRules), then painted unless a token walks; trade and build
+  // screens painted; then a token step while one walks. Each step tests the
+  // screen as it stands then, so a plan made on the board shows its build
+  // screen in the same tick.
+  void Frame();
+
+  // One control pressed on its own.
+  void Apply(const TCommand& command) { Click({&command, 1}); }
+  // What one click hit, in the hit test's order, all of one screen: ignored
+  // unless that screen shows. The screen's own gate is read once (the trade
+  // screen takes no click while a computer's answer or own list is pending;
+  // Exit ends the click; the title takes its first control only), each
+  // control's condition when its turn comes, so that a control can act on
+  // what an earlier one did.
+  void Click(std::span<const TCommand> hits);
+
+ private:
+  class TRulesView;
+  void ApplyTitle(const TCommand& c);
+  bool ApplyBoard(const TCommand& c);  // false: the click ends here
+  void ApplyTrade(const TCommand& c);
+  static void ApplyBuild(const TCommand& c);
+  void PlayClick();
+
+  ITimerHost& host_;
+  IShell* shell_ = nullptr;
+  std::unique_ptr<TRulesView> rulesView_;
+  std::unique_ptr<TServicesScope> services_;
+};
