@@ -5,7 +5,6 @@ add_executable(computer_tests
   property_test.cpp
   trading_test.cpp
   driver_test.cpp
-  soak_test.cpp
 )
 target_link_libraries(computer_tests PRIVATE game trade computer GTest::gtest_main)
 gtest_discover_tests(computer_tests DISCOVERY_TIMEOUT 60)

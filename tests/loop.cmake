@@ -1,6 +1,8 @@
-# The game loop and its virtual clock: no Qt.
+# The game loop, its virtual clock, and whole computer games on it: no Qt.
 add_executable(loop_tests
   loop_clock_test.cpp
+  loop_test.cpp
+  soak_test.cpp
 )
 target_link_libraries(loop_tests PRIVATE loop GTest::gtest_main)
 gtest_discover_tests(loop_tests DISCOVERY_TIMEOUT 60)

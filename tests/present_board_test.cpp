@@ -1,6 +1,8 @@
 // The board, square-card and title painters, and the view the rules use.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "game/rules.h"
@@ -204,6 +206,76 @@ TEST_F(PaintTest, PlanetNamesAreWrittenOnTheirTiles) {
   PlanetNames = true;
   PaintBoard();
   EXPECT_GT(whiteOn(kSquareAt90x210), 0);
+}
+
+// --- the board's buttons: one table for the painter and the click ---
+
+// Every button of the table offered to a person at once, a card on show.
+void OfferEveryButton() {
+  for (TTurnButton* b : {&BBKocka, &BBNext, &BBBuyLand, &BBPay, &BBWait, &BBCard, &BBTrade})
+    *b = {true, true};
+  ChestDeck.Current = 4;
+  ScreenState = kBoardScreen;
+}
+
+bool Hits(TControl control, TBoardButtons buttons = BoardButtons()) {
+  for (const TCommand& c : PointerCommands(buttons))
+    if (c.Control == control) return true;
+  return false;
+}
+
+// The button's lit picture stands at its drawing point in the last frame.
+bool ShownLit(const TFrameCapture& frame, const TBoardButton& b) {
+  const uint16_t lit = ILButtons[b.Picture + 1].Prepared.Pixels()[0];
+  return frame.Frame.At(b.Draw.X + 3, b.Draw.Y + 3) == lit;
+}
+
+// Just inside and just outside each edge of every hot rectangle: the painter
+// lights a button exactly where a click hits it.
+TEST_F(PaintTest, EveryButtonLightsExactlyWhereAClickHitsIt) {
+  OfferEveryButton();
+  for (const TBoardButton& b : BoardButtons()) {
+    const int w = Width(ILButtons[b.Picture]), h = Height(ILButtons[b.Picture]);
+    const int x = b.Hot.X, y = b.Hot.Y, mx = x + w / 2, my = y + h / 2;
+    const struct { int px, py; bool inside; } probes[] = {
+        {x + 1, my, true},  {x, my, false},     {x + w - 1, my, true}, {x + w, my, false},
+        {mx, y + 1, true},  {mx, y, false},     {mx, y + h - 1, true}, {mx, y + h, false},
+    };
+    for (const auto& p : probes) {
+      pointer_.MoveTo(p.px, p.py);
+      PaintBoard();
+      const std::string where = "control " + std::to_string(int(b.Control)) + " at " +
+                                std::to_string(p.px) + ", " + std::to_string(p.py);
+      EXPECT_EQ(Hits(b.Control), p.inside) << where;
+      // The dice light with their blink, not the pointer (turn_test has it).
+      if (b.Look != TLook::Blink) {
+        EXPECT_EQ(ShownLit(capture_, b), p.inside) << where;
+      }
+    }
+  }
+}
+
+// One pixel moved in the table moves both what lights up and what is hit.
+TEST_F(PaintTest, MovingAHotRectangleMovesTheLightAndTheClick) {
+  OfferEveryButton();
+  std::vector<TBoardButton> moved(BoardButtons().begin(), BoardButtons().end());
+  TBoardButton& wait = *std::find_if(moved.begin(), moved.end(), [](const TBoardButton& b) {
+    return b.Control == TControl::Wait;
+  });
+  const TBoardButton original = wait;
+  wait.Hot.X += 1;
+  const int w = Width(ILButtons[wait.Picture]), my = wait.Hot.Y + 5;
+  const struct { int x; bool inOriginal, inMoved; } cases[] = {
+      {original.Hot.X + 1, true, false}, {original.Hot.X + w, false, true}};
+  for (const auto& c : cases) {
+    pointer_.MoveTo(c.x, my);
+    PaintBoard();
+    EXPECT_EQ(ShownLit(capture_, original), c.inOriginal) << c.x;
+    EXPECT_EQ(Hits(TControl::Wait), c.inOriginal) << c.x;
+    PaintBoard(moved);
+    EXPECT_EQ(ShownLit(capture_, wait), c.inMoved) << c.x;
+    EXPECT_EQ(Hits(TControl::Wait, moved), c.inMoved) << c.x;
+  }
 }
 
 // --- the square card ---

@@ -157,7 +157,7 @@ TEST_F(SavedStateTest, RecordsSavedAtRandomMomentsOfPlayAllLoadAndPlayOn) {
     std::vector<std::vector<uint8_t>> records;
     {
       TVirtualGame game(seed);
-      TVirtualGame::NewComputerGame();
+      game.NewComputerGame();
       G.AppDir = dir.string();
       std::mt19937_64 when(seed);
       TimerId fired{};
@@ -190,9 +190,9 @@ TEST_F(SavedStateTest, RecordsSavedAtRandomMomentsOfPlayAllLoadAndPlayOn) {
       ASSERT_NO_THROW(LoadGame("moment.sav"));
       const int before = CurrentPlayer;
       TimerId fired{};
-      while (CurrentPlayer == before && game.Clock.Now <= kTurnLimitMs && game.Step(fired)) {}
+      while (CurrentPlayer == before && game.Clock.Now() <= kTurnLimitMs && game.Step(fired)) {}
       ASSERT_NE(CurrentPlayer, before) << "seed " << seed << ": a loaded turn of player " << before
-                                       << " did not pass in " << game.Clock.Now << " ms";
+                                       << " did not pass in " << game.Clock.Now() << " ms";
     }
   }
   // The moments must include the states where a turn is most easily lost.

@@ -2,6 +2,9 @@
 // clicks that build and settle an offer, and what the screen shows.
 #include "screens_fixture.h"
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 TEST(PartnerCycleTest, StepsThroughBankAndPlayersSkippingTheCurrentOne) {
@@ -69,6 +72,76 @@ TEST_F(TradeScreenTest, FlightEndsExactlyOnEverySlot) {
       EXPECT_EQ(IL_Trade_2[k].Top, side2[k].Y) << "side 2 " << where;
     }
   }
+}
+
+// The timers of a clock, but parking nothing: the flight timer ticks every
+// millisecond as it did before it was parked.
+class TNeverParked : public ITimerHost {
+ public:
+  explicit TNeverParked(ITimerHost& clock) : clock_(clock) {}
+  void SetEnabled(TimerId id, bool on) override { clock_.SetEnabled(id, on); }
+  bool Enabled(TimerId id) const override { return clock_.Enabled(id); }
+  void SetInterval(TimerId id, int ms) override { clock_.SetInterval(id, ms); }
+  int Interval(TimerId id) const override { return clock_.Interval(id); }
+  void SetHandler(TimerId id, std::function<void()> h) override {
+    clock_.SetHandler(id, std::move(h));
+  }
+  void SetApplicationActive(bool active) override { clock_.SetApplicationActive(active); }
+  void SetParked(TimerId, bool) override {}
+
+ private:
+  ITimerHost& clock_;
+};
+
+// Squares offered by a click and, in the middle of a clock tick, by a
+// computer's own list fly exactly as they did with the flight timer never
+// parked: every picture stands where it stood at every millisecond.
+TEST_F(TradeScreenTest, ParkingTheFlightTimerKeepsTheFlightsTiming) {
+  auto play = [this](ITimerHost& host, TVirtualClock& clock, bool& parkedBetween) {
+    loop_.reset();
+    loop_ = std::make_unique<TGameLoop>(host, random_, files_, &view_);
+    loop_->SetActive(true);
+    Players[2].IsHuman = false;
+    for (int s : {1, 3, 37}) Give(s, 1);
+    for (int s : {39, 5}) Give(s, 2);
+    std::vector<int> places;
+    auto run = [&](int ms) {
+      for (int t = 0; t < ms; ++t) {
+        clock.Advance(1);
+        for (const TPictureList* list : {&IL_Trade_1, &IL_Trade_2})
+          for (int k = 0; k < list->Count(); ++k)
+            places.insert(places.end(), {(*list)[k].Left, (*list)[k].Top});
+      }
+    };
+    BBTradeClick();
+    run(7);
+    ClickSquare(1);
+    run(45);
+    ClickSquare(37);
+    run(3);
+    ClickSquare(3);
+    run(400);
+    parkedBetween = timers_.Parked(TimerId::TimerTradeAnim);
+    ClickMoney(kTradeCancel);
+    // The computer on turn in debt: its frame chooses the bank list, which
+    // its press lists 2.5 s later, inside a tick of the clock.
+    CurrentPlayer = 2;
+    Players[2].Money = -10;
+    run(3000);
+    return places;
+  };
+  bool parked = false, unused = false;
+  const std::vector<int> withParking = play(timers_, timers_, parked);
+  const int offered = TradeOffer.Side[0].Count;
+  EXPECT_TRUE(parked) << "the flight timer rests once every picture is in its slot";
+  TearDown();
+  SetUp();
+  TVirtualClock clock;
+  TNeverParked never(clock);
+  const std::vector<int> reference = play(never, clock, unused);
+  ASSERT_EQ(offered, 1) << "the computer listed square 39";
+  EXPECT_EQ(withParking, reference);
+  loop_.reset();
 }
 
 TEST_F(TradeScreenTest, OfferedSquareGetsItsPictureAtItsBoardPlace) {

@@ -1,6 +1,7 @@
-// Whole games between four computer seats on a virtual clock: every timer
-// fires in time order, and after every tick the board must be consistent and
-// every change of the money total must be explained by a bank flow.
+// Whole games between four computer seats on the game loop, headless, on a
+// virtual clock: every timer fires in time order, and after every tick the
+// board must be consistent and every change of the money total must be
+// explained by a bank flow.
 #include <gtest/gtest.h>
 
 #include "game/money.h"
@@ -161,8 +162,8 @@ constexpr int64_t kTurnLimitMs = 10 * 60 * 1000;
 TGameResult PlayGame(uint64_t seed, int64_t maxTurns) {
   TGameResult result;
   TVirtualGame game(seed);
-  TVirtualTimers& clock = game.Clock;
-  TVirtualGame::NewComputerGame();
+  const TVirtualClock& clock = game.Clock;
+  game.NewComputerGame();
 
   int64_t turnStart = 0;
   TimerId fired{};
@@ -171,12 +172,11 @@ TGameResult PlayGame(uint64_t seed, int64_t maxTurns) {
     int alive = 0;
     for (int p = 1; p <= PlayerCount; ++p) alive += Alive(p);
     if (alive < 2) break;
-    if (!clock.Next(fired)) {
+    Snap(before);
+    if (!game.Step(fired)) {
       result.failure = "no timer left running";
       break;
     }
-    Snap(before);
-    FireTimer(fired);
     Snap(after);
     result.builds += fired == TimerId::Timer_Build;
     result.bankLists += fired == TimerId::Timer_Mortgage;
@@ -184,7 +184,7 @@ TGameResult PlayGame(uint64_t seed, int64_t maxTurns) {
                            after.Players[before.CurrentPlayer].Bankrupt;
     // The board was consistent before the tick: unchanged tables stay so.
     if (after.SameTables(before) && after.CurrentPlayer == before.CurrentPlayer &&
-        clock.Now - turnStart <= kTurnLimitMs)
+        clock.Now() - turnStart <= kTurnLimitMs)
       continue;
     std::string bad = Consistent() ? "" : "inconsistent board; ";
     const int64_t flow = BankFlow(before, after, fired);
@@ -194,13 +194,13 @@ TGameResult PlayGame(uint64_t seed, int64_t maxTurns) {
              " after " + TimerName(fired) + "; ";
     if (CurrentPlayer != before.CurrentPlayer) {
       ++result.turns;
-      result.longestTurnMs = std::max(result.longestTurnMs, clock.Now - turnStart);
-      turnStart = clock.Now;
+      result.longestTurnMs = std::max(result.longestTurnMs, clock.Now() - turnStart);
+      turnStart = clock.Now();
     }
-    if (clock.Now - turnStart > kTurnLimitMs)
+    if (clock.Now() - turnStart > kTurnLimitMs)
       bad += "turn of player " + std::to_string(CurrentPlayer) + " runs past the limit; ";
     if (!bad.empty()) {
-      result.failure = "seed " + std::to_string(seed) + " at " + std::to_string(clock.Now) +
+      result.failure = "seed " + std::to_string(seed) + " at " + std::to_string(clock.Now()) +
                        " ms: " + bad + "\n" + Describe();
       break;
     }
@@ -244,7 +244,7 @@ namespace {
 // and every tick leaves Money and the pot within them.
 TEST(SoakTest, SeatsAtTheMoneyBoundsStayWithinThem) {
   TVirtualGame game(3);
-  TVirtualGame::NewComputerGame();
+  game.NewComputerGame();
   Players[1].Money = kMoneyLimit - 100;
   Players[2].Money = kMoneyLimit;
   Players[3].Money = -kMoneyLimit + 30;  // bankrupt: pays the chest's collections for ever

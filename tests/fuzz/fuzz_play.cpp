@@ -21,7 +21,7 @@ constexpr int kTimerFirings = 3000;
 const std::vector<uint8_t>& GameInProgress() {
   static const std::vector<uint8_t> record = [] {
     TVirtualGame game(7);
-    TVirtualGame::NewComputerGame();
+    game.NewComputerGame();
     TimerId fired{};
     for (int i = 0; i < 20000 && game.Step(fired); ++i) {}
     return EncodeSavedGame();

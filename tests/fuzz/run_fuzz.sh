@@ -19,16 +19,19 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 cxx=${CXX_FUZZ:-clang++}
 flags=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
        -Wall -Wextra -I"$root")
-read -r -a qt_flags <<< "$(pkg-config --cflags Qt6Gui) -fPIC"
-read -r -a qt_libs <<< "$(pkg-config --libs Qt6Gui)"
+read -r -a qt_flags <<< "$(pkg-config --cflags Qt6Widgets) -fPIC"
+read -r -a qt_libs <<< "$(pkg-config --libs Qt6Widgets)"
 
-rules=(game/state.cpp game/squares.cpp game/services.cpp game/board.cpp game/turn.cpp game/landing.cpp
-       game/cards.cpp game/jail.cpp game/buying.cpp game/building.cpp game/bankruptcy.cpp)
-play=("${rules[@]}" trade/offer.cpp trade/value.cpp computer/property.cpp
-      computer/trading.cpp computer/driver.cpp app/savegame_codec.cpp)
+rules=(game/state.cpp game/squares.cpp game/services.cpp game/board.cpp game/turn.cpp
+       game/landing.cpp game/cards.cpp game/jail.cpp game/buying.cpp game/building.cpp
+       game/bankruptcy.cpp trade/offer.cpp trade/value.cpp computer/property.cpp
+       computer/trading.cpp computer/driver.cpp loop/clock.cpp loop/buttons.cpp loop/loop.cpp
+       loop/controls.cpp)
+play=("${rules[@]}" app/savegame_codec.cpp)
 paint=("${rules[@]}" platform/surface.cpp platform/files.cpp platform/pointer.cpp
-       present/items.cpp present/lists.cpp present/squarecard.cpp present/board.cpp
-       present/view.cpp)
+       platform/report.cpp platform/errortext.cpp present/items.cpp present/lists.cpp
+       present/squarecard.cpp present/board.cpp present/title.cpp present/tradescreen.cpp
+       present/buildscreen.cpp present/hittest.cpp present/view.cpp)
 
 mkdir -p "$out/obj"
 

@@ -1,0 +1,126 @@
+// The game loop without a view: a seeded computer game played headless on
+// the virtual clock, and the one way in for a player's commands.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "give_square.h"
+#include "loop/buttons.h"
+#include "virtual_game.h"
+
+namespace {
+
+struct TOutcome {
+  TPlayer Players[5];
+  TSquare Squares[40];
+  int32_t CurrentPlayer;
+  int turns = 0;
+};
+
+// Half an hour of play by four computer seats, advanced as the game's own
+// timers would be (in 30 ms slices, every due tick in order).
+TOutcome HalfAnHour(uint64_t seed) {
+  TVirtualGame game(seed);
+  game.NewComputerGame();
+  TOutcome out{};
+  for (int ms = 0; ms < 30 * 60 * 1000; ms += 30) {
+    const int32_t before = CurrentPlayer;
+    game.Clock.Advance(30);
+    out.turns += CurrentPlayer != before;
+  }
+  EXPECT_EQ(game.Clock.Now(), 30 * 60 * 1000);
+  // Bank lists were offered, yet the flight timer of a game with no
+  // pictures to fly is parked again, still enabled at 1 ms.
+  EXPECT_TRUE(game.Clock.Parked(TimerId::TimerTradeAnim));
+  EXPECT_TRUE(game.Clock.Enabled(TimerId::TimerTradeAnim));
+  EXPECT_EQ(game.Clock.Interval(TimerId::TimerTradeAnim), 1);
+  std::memcpy(out.Players, Players, sizeof out.Players);
+  std::memcpy(out.Squares, Squares, sizeof out.Squares);
+  out.CurrentPlayer = CurrentPlayer;
+  return out;
+}
+
+TEST(LoopTest, SeededComputerGameRunsHeadlessAndTheSameEveryTime) {
+  const TOutcome a = HalfAnHour(5);
+  const TOutcome b = HalfAnHour(5);
+  EXPECT_GT(a.turns, 100);
+  int owned = 0;
+  for (const TSquare& s : a.Squares) owned += s.Owner != 0;
+  EXPECT_GT(owned, 10) << "the seats bought";
+  EXPECT_EQ(a.turns, b.turns);
+  EXPECT_EQ(a.CurrentPlayer, b.CurrentPlayer);
+  EXPECT_EQ(std::memcmp(a.Players, b.Players, sizeof a.Players), 0);
+  EXPECT_EQ(std::memcmp(a.Squares, b.Squares, sizeof a.Squares), 0);
+}
+
+class TRecordingShell : public IShell {
+ public:
+  std::vector<std::string> Calls;
+  void OpenStartDialog() override { Calls.push_back("start dialog"); }
+  void OpenOptions() override { Calls.push_back("options"); }
+  void CloseWindow() override { Calls.push_back("close"); }
+  void PlayClick() override { Calls.push_back("click"); }
+};
+
+// Every board button offered at once: the turn's flags all up and a card shown.
+void OfferEverything() {
+  for (TTurnButton* b : {&BBKocka, &BBNext, &BBBuyLand, &BBPay, &BBWait, &BBCard, &BBTrade})
+    *b = {true, true};
+  ChestDeck.Current = 6;
+}
+
+// What a press on the board may change.
+std::vector<int> TurnState() {
+  std::vector<int> v{ScreenState, ChestDeck.Current, CurrentPlayer, Players[1].Money};
+  for (const TTurnButton& b : {BBKocka, BBNext, BBBuyLand, BBPay, BBWait, BBCard, BBTrade})
+    v.insert(v.end(), {b.Visible, b.Enabled});
+  return v;
+}
+
+TEST(LoopTest, BoardCommandsAnswerThePersonAndOnlyExitAndOptionsAComputer) {
+  const struct {
+    TControl control;
+    std::vector<std::string> person;  // what a person's press reaches of the shell
+  } cases[] = {
+      {TControl::Exit, {"close"}},   {TControl::Options, {"click", "options"}},
+      {TControl::Trade, {"click"}},  {TControl::UseCard, {"click"}},
+      {TControl::EndTurn, {"click"}}, {TControl::Buy, {"click"}},
+      {TControl::Pay, {"click"}},    {TControl::Wait, {"click"}},
+      {TControl::Dice, {"click"}},   {TControl::CardOk, {}},
+  };
+  for (const bool person : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(person ? "person, control " : "computer, control ") +
+                   std::to_string(int(c.control)));
+      TVirtualGame game(1);
+      game.NewComputerGame();
+      TRecordingShell shell;
+      game.Loop->SetShell(&shell);
+      Players[1].IsHuman = person;
+      Players[1].Position = 3;  // for sale, affordable
+      OfferEverything();
+      const std::vector<int> before = TurnState();
+      game.Loop->Apply({c.control});
+      const bool exitOrOptions = c.control == TControl::Exit || c.control == TControl::Options;
+      EXPECT_EQ(shell.Calls, person || exitOrOptions ? c.person : std::vector<std::string>{});
+      // A press changed the turn exactly when it was a person's rules button.
+      EXPECT_EQ(TurnState() != before, person && !exitOrOptions);
+    }
+  }
+}
+
+TEST(LoopTest, CommandsOfAScreenNotShownAreIgnored) {
+  TVirtualGame game(1);
+  game.NewComputerGame();
+  Players[1].IsHuman = true;
+  ScreenState = kTradeScreen;
+  OfferEverything();
+  const std::vector<int> before = TurnState();
+  for (TControl c : {TControl::Dice, TControl::Buy, TControl::Level, TControl::TitleNew})
+    game.Loop->Apply({c, 2});
+  EXPECT_EQ(TurnState(), before);
+}
+
+}  // namespace
