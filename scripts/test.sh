@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test.
+# UndefinedBehaviorSanitizer and runs every test, then builds and runs the
+# rules alone with Qt out of reach.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -8,3 +9,6 @@ export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan -j "$(nproc)"
+cmake --preset rules
+cmake --build --preset rules
+ctest --preset rules -j "$(nproc)"

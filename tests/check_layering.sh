@@ -1,13 +1,45 @@
 #!/bin/sh
-# The rules must build without a display: game/ (but for the build screen),
-# computer/ and the trade offer include nothing of Qt, platform/, present/ or app/.
+# Each folder includes only what HACKING.md's layers table allows it: our own
+# folders by name, and Qt only where the table says so. The rules (game,
+# trade, computer, loop) include no Qt at all, so they build without it.
 top=${1:-.}
 cd "$top" || exit 2
-bad=$(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q[A-Za-z]|qt|platform/|present/|app/|tools/)' \
-  $(ls game/*.h game/*.cpp computer/*.h computer/*.cpp trade/offer.h trade/offer.cpp 2>/dev/null | grep -v '^game/buildscreen\.') )
-if [ -n "$bad" ]; then
-  echo "rules code includes presentation or platform headers:"
-  echo "$bad"
-  exit 1
+ours="game trade computer loop platform present app tools tests"
+# folder: the folders it may include besides itself, and "Qt" where Qt is allowed
+rules='
+game:
+trade: game
+computer: game trade
+loop: game trade computer
+platform: game Qt
+present: game trade loop platform Qt
+app: game trade computer loop platform present Qt
+tools: game trade computer loop platform present app Qt
+tests: game trade computer loop platform present app tools Qt
+'
+status=0
+for folder in $ours; do
+  allowed=$(printf '%s\n' "$rules" | sed -n "s/^$folder:\(.*\)/\1/p")
+  files=$(find "$folder" -name '*.h' -o -name '*.cpp' 2>/dev/null)
+  [ -n "$files" ] || continue
+  forbidden=""
+  for other in $ours; do
+    [ "$other" = "$folder" ] && continue
+    case " $allowed " in *" $other "*) ;; *) forbidden="$forbidden|$other/" ;; esac
+  done
+  case " $allowed " in *" Qt "*) ;; *) forbidden="$forbidden|Q[A-Za-z]|qt" ;; esac
+  [ -n "$forbidden" ] || continue
+  bad=$(grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"](${forbidden#|})" $files)
+  if [ -n "$bad" ]; then
+    echo "$folder/ may use only:${allowed:- the standard library}; it includes:"
+    echo "$bad"
+    status=1
+  fi
+done
+# desktop/ holds no code.
+if [ -n "$(find desktop -name '*.h' -o -name '*.cpp' 2>/dev/null)" ]; then
+  echo "desktop/ holds code"
+  status=1
 fi
-echo "layering ok"
+[ $status -eq 0 ] && echo "layering ok"
+exit $status
