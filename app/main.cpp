@@ -6,7 +6,6 @@
 #include "app/options.h"
 #include "app/savegame.h"
 #include "app/settings.h"
-#include "game/rules.h"
 #include "game/state.h"
 #include "platform/report.h"
 #include "platform/sound.h"

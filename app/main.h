@@ -35,7 +35,6 @@ class Tfmain : private IShell {
   // The frame timer runs only while the application is active.
   void SetActive(bool active);
 
-  TGameLoop& Loop() { return *loop_; }
   // The view, with its painting switch.
   TPresentView& Presentation() { return *view_; }
 

@@ -14,7 +14,7 @@ enum class TimerId : int {
   DXTimer,         // frame timer, 30 ms (300 ms while a token walks)
   TimerDice,       // 100 ms, dice-button blink
   TimerComputer,   // 2500 ms, the computer's button press
-  TimerTradeAnim,  // 1 ms, flight of offered squares
+  TimerTradeAnim,  // 1 ms, flight of offered squares (parked while none flies)
   Timer_Build,     // 2000 ms, one street of a computer's plan
   Timer_Mortgage,  // 2000 ms, a computer's own bank list
   Timer_Propose,   // 2000 ms, a computer's answer to a proposal
