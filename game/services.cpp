@@ -60,6 +60,7 @@ TServicesScope::TServicesScope(const TServices& s) : previous_(g_services) {
   if (s.Random) g_services.Random = s.Random;
   if (s.View) g_services.View = s.View;
   if (s.Files) g_services.Files = s.Files;
+  if (s.Events) g_services.Events = s.Events;
 }
 
 TServicesScope::~TServicesScope() { g_services = previous_; }

@@ -145,12 +145,13 @@ class IFiles {
 
 // The services installed together. A null member stands for the default: a
 // timer table that never fires, a pseudo-random source, a view that does
-// nothing, and the plain files under AppDir.
+// nothing, the plain files under AppDir, and no listener for events.
 struct TServices {
   ITimers* Timers = nullptr;
   IRandom* Random = nullptr;
   IView* View = nullptr;
   IFiles* Files = nullptr;
+  class IEventSink* Events = nullptr;  // game/events.h; none: events go unheard
 };
 void InstallServices(const TServices& services);
 const TServices& InstalledServices();

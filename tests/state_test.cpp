@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/events.h"
 #include "game/services.h"
 #include "game/state.h"
 
@@ -53,4 +54,40 @@ TEST(Services, ScriptedRandomQueuesPerPurpose) {
     int v = r.Uniform(IRandom::Purpose::Die, 1, 6);
     EXPECT_TRUE(v >= 1 && v <= 6);
   }
+}
+
+// Events reach every listener of the installed hub in order, a listener may
+// leave while it hears one, and without a hub an event goes unheard.
+TEST(Services, EventsReachTheInstalledListeners) {
+  struct THeard : IEventSink {
+    std::vector<TEventKind> kinds;
+    TEventHub* leaveFrom = nullptr;
+    void OnEvent(const TGameEvent& e) override {
+      kinds.push_back(e.Kind);
+      if (leaveFrom) leaveFrom->Remove(this);
+    }
+  } first, second;
+  auto of = [](TEventKind kind) {
+    TGameEvent e;
+    e.Kind = kind;
+    return e;
+  };
+  ResetGame();
+  Emit(of(TEventKind::Throw));  // nobody listens yet
+  TEventHub hub;
+  hub.Add(&first);
+  hub.Add(&second);
+  hub.Add(&first);  // once is enough
+  second.leaveFrom = &hub;
+  {
+    TServices events;
+    events.Events = &hub;
+    TServicesScope scope(events);
+    Emit(of(TEventKind::Buy));
+    Emit(of(TEventKind::Rent));
+  }
+  Emit(of(TEventKind::Tax));  // the scope has ended
+  EXPECT_EQ(first.kinds, (std::vector<TEventKind>{TEventKind::Buy, TEventKind::Rent}));
+  EXPECT_EQ(second.kinds, std::vector<TEventKind>{TEventKind::Buy});
+  ResetGame();
 }

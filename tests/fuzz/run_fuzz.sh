@@ -22,7 +22,7 @@ flags=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recov
 read -r -a qt_flags <<< "$(pkg-config --cflags Qt6Widgets) -fPIC"
 read -r -a qt_libs <<< "$(pkg-config --libs Qt6Widgets)"
 
-rules=(game/state.cpp game/squares.cpp game/services.cpp game/board.cpp game/turn.cpp
+rules=(game/state.cpp game/squares.cpp game/services.cpp game/events.cpp game/board.cpp game/turn.cpp
        game/landing.cpp game/cards.cpp game/jail.cpp game/buying.cpp game/building.cpp
        game/bankruptcy.cpp trade/offer.cpp trade/value.cpp computer/property.cpp
        computer/trading.cpp computer/driver.cpp loop/clock.cpp loop/buttons.cpp loop/loop.cpp
