@@ -41,7 +41,11 @@ void Tfmain::FormCreate() {
   sound_->OpenInAppDir("Sound\\button.wav");
 }
 
-void Tfmain::DXDrawClick() { loop_->Click(PointerCommands()); }
+void Tfmain::DXDrawClick() {
+  const std::vector<TCommand> hits = PointerCommands();
+  if (MayClick && !MayClick(hits)) return;
+  loop_->Click(hits);
+}
 
 void Tfmain::SetActive(bool active) { loop_->SetActive(active); }
 

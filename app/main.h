@@ -35,6 +35,12 @@ class Tfmain : private IShell {
   // The frame timer runs only while the application is active.
   void SetActive(bool active);
 
+  // The loop, for network play (hosting or mirroring a host).
+  TGameLoop& Loop() { return *loop_; }
+  // Asked before a click at this screen reaches the loop (a host holds back
+  // clicks during a remote seat's turn); none: every click goes.
+  std::function<bool(std::span<const TCommand> hits)> MayClick;
+
   // The view, with its painting switch.
   TPresentView& Presentation() { return *view_; }
 

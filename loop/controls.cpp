@@ -31,6 +31,14 @@ void TGameLoop::Click(std::span<const TCommand> hits) {
   if (hits.empty()) return;
   const int32_t screen = ScreenOf(hits.front().Control);
   if (screen != ScreenState) return;
+  if (forward_) {
+    for (const TCommand& c : hits)
+      if (c.Control == TControl::Exit || c.Control == TControl::TitleClose) {
+        if (shell_) shell_->CloseWindow();
+        return;
+      }
+    return forward_(hits);
+  }
   if (screen == kTitleScreen) return ApplyTitle(hits.front());
   if (screen == kTradeScreen && (Timers().Enabled(TimerId::Timer_Propose) ||
                                  Timers().Enabled(TimerId::Timer_Mortgage)))

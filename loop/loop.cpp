@@ -77,8 +77,16 @@ void TGameLoop::StartUp() {
   ScreenState = kTitleScreen;
 }
 
+void TGameLoop::Mirror(std::function<void(std::span<const TCommand>)> forward) {
+  forward_ = std::move(forward);
+  for (TimerId id : {TimerId::TimerComputer, TimerId::Timer_Build, TimerId::Timer_Mortgage,
+                     TimerId::Timer_Propose})
+    host_.SetHandler(id, [] {});
+}
+
 void TGameLoop::Frame() {
   IView& view = View();
+  if (forward_) return view.PaintScreen(ScreenState);
   if (ScreenState == kTitleScreen) view.PaintScreen(kTitleScreen);
   if (ScreenState == kBoardScreen) {
     BoardFrameRules();

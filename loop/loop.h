@@ -5,6 +5,7 @@
 // with nothing painted.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -59,6 +60,14 @@ class TGameLoop {
   // what an earlier one did.
   void Click(std::span<const TCommand> hits);
 
+  // A window onto a game whose rules run elsewhere (a network host): from
+  // now on a frame only paints the screen shown, the rules' timers do
+  // nothing but the dice blink, and each click's commands go to `forward`
+  // in place of the rules, except Exit and the title's Close, which close
+  // this window.
+  void Mirror(std::function<void(std::span<const TCommand>)> forward);
+  bool Mirrored() const { return bool(forward_); }
+
  private:
   class TRulesView;
   void ApplyTitle(const TCommand& c);
@@ -71,4 +80,5 @@ class TGameLoop {
   IShell* shell_ = nullptr;
   std::unique_ptr<TRulesView> rulesView_;
   std::unique_ptr<TServicesScope> services_;
+  std::function<void(std::span<const TCommand>)> forward_;
 };

@@ -15,6 +15,8 @@
 
 #include "app/dstart.h"
 #include "app/main.h"
+#include "app/netplay.h"
+#include "net/transport.h"
 #include "app/options.h"
 #include "app/script/dump.h"
 #include "app/script/parser.h"
@@ -48,6 +50,8 @@ class TRecordingDisplay : public plat::IDisplay {
 TScript::TScript() { random_.Seed(kDefaultSeed); }
 
 TScript::~TScript() {
+  hosting_.reset();
+  client_.reset();
   plat::InstallDisplay(nullptr);
   plat::InstallPointer(nullptr);
 }
@@ -77,6 +81,7 @@ bool TScript::Run(const std::string& text) {
   if (command == "expect") return Expect(line), true;
   if (command == "set") return Set(line), true;
   if (command == "quit") return line.End(), false;
+  if (NetCommand(command, line)) return !closed_;
   Fail("unknown command '" + command + "'");
 }
 
@@ -90,7 +95,7 @@ void TScript::Start() {
   display_ = std::make_unique<TRecordingDisplay>(window_.get());
   plat::InstallDisplay(display_.get());
   plat::InstallPointer(&pointer_);
-  game_ = std::make_unique<Tfmain>(clock_, random_);
+  game_ = std::make_unique<Tfmain>(tap_, random_);
   game_->DataDir = AppDir;
   try {
     game_->FormCreate();
@@ -220,7 +225,7 @@ void TScript::Screenshot(const std::string& file) {
 void TScript::Dump(const std::string& file) {
   NeedStarted();
   std::ofstream out(file, std::ios::binary);
-  out << QJsonDocument(StateJson()).toJson().toStdString();
+  out << QJsonDocument(State()).toJson().toStdString();
   if (!out) Fail("cannot write " + file);
 }
 
@@ -229,8 +234,14 @@ void TScript::Expect(TLine& line) {
   NeedStarted();
   const std::string path = line.Word("PATH");
   const std::string want = line.Rest();
-  const std::string got = ValueAt(StateJson(), path);
+  const std::string got = ValueAt(State(), path);
   if (got != want) throw TScriptStop{3, "expect " + path + ": is " + got + ", expected " + want};
+}
+
+QJsonObject TScript::State() const {
+  QJsonObject state = StateJson();
+  state["Net"] = NetJson();
+  return state;
 }
 
 void TScript::Set(TLine& line) {

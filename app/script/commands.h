@@ -8,10 +8,21 @@
 
 #include "game/services.h"
 #include "loop/clock.h"
+#include "net/tap.h"
+#include "net/wire.h"
 #include "platform/pointer.h"
+
+class QJsonObject;
 
 class TDOptions;
 class Tfmain;
+
+namespace net {
+class TNetClient;
+}
+namespace netplay {
+class THosting;
+}
 
 namespace plat {
 class TGameWindow;
@@ -48,8 +59,20 @@ class TScript {
   void Dump(const std::string& file);
   void Expect(TLine& line);
   void Set(TLine& line);
+  QJsonObject State() const;
+
+  // Network play (app/script/netcommands.cpp).
+  bool NetCommand(const std::string& command, TLine& line);
+  void Host(TLine& line);
+  void Join(TLine& line);
+  void NetWait(TLine& line);
+  void HostRun(TLine& line);
+  void ClientPlay(TLine& line);
+  QJsonObject NetJson() const;
 
   TVirtualClock clock_;
+  // Every timer tick of the game passes here, so a host can publish after it.
+  net::TTimerTap tap_{clock_};
   TScriptedRandom random_;
   plat::TFixedPointer pointer_;
   std::unique_ptr<plat::TGameWindow> window_;
@@ -57,6 +80,11 @@ class TScript {
   std::unique_ptr<Tfmain> game_;
   TDOptions* options_ = nullptr;
   bool closed_ = false;
+  std::unique_ptr<netplay::THosting> hosting_;
+  std::unique_ptr<net::TNetClient> client_;
+  std::string token_;  // from the last welcome: takes the seat back after a drop
+  int32_t protocol_ = net::kProtocolVersion;
+  std::string gameVersion_;  // empty: the game's own
 };
 
 }  // namespace script

@@ -1,0 +1,54 @@
+// Network play around the game loop, for the program and the driver alike.
+// Hosting: requests from other machines become the loop's clicks, every
+// timer tick and click is followed by a snapshot when the game changed, the
+// game is saved on every drop, and a seat whose grace ran out may go to a
+// computer. Joining: the loop mirrors the host (nothing of the rules runs
+// here) and each applied snapshot moves the tokens and offered squares.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "loop/commands.h"
+#include "net/tap.h"
+#include "net/transport.h"
+
+class TGameLoop;
+
+namespace netplay {
+
+// The version both ends must share.
+std::string GameVersion();
+
+// Where the host saves on a drop (in Save, as any saved game).
+inline constexpr const char* kAutosaveName = "network";
+
+class THosting {
+ public:
+  // Publishes after every tick of `tap`'s timers from now on.
+  THosting(TGameLoop& loop, net::TTimerTap& tap, net::THostConfig config);
+  ~THosting();
+  THosting(const THosting&) = delete;
+  THosting& operator=(const THosting&) = delete;
+
+  net::TNetHost& Host() { return host_; }
+  net::THostSession& Session() { return host_.Session(); }
+  // Whether a click at the host's own screen may go to the loop: not during
+  // the turn of a seat played from another machine (Exit and Options may).
+  bool LocalMayClick(std::span<const TCommand> hits) const;
+
+  // A seat whose grace ran out goes to the computer.
+  bool ComputerTakesOver = false;
+  int Autosaves = 0;
+  std::string LastAutosaveProblem;
+
+ private:
+  net::TTimerTap& tap_;
+  net::TNetHost host_;
+};
+
+// The loop shows `client`'s snapshots and sends its clicks to the host.
+void Attach(TGameLoop& loop, net::TClientSession& client);
+
+}  // namespace netplay

@@ -1,0 +1,280 @@
+// The driver's network commands (HACKING.md): a script hosts the game it
+// plays, or joins another driver's game, on loopback. Every wait here is on
+// real events, bounded by a time the script gives.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QJsonObject>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/main.h"
+#include "app/netplay.h"
+#include "app/script/commands.h"
+#include "app/script/parser.h"
+#include "game/state.h"
+#include "loop/buttons.h"
+#include "loop/loop.h"
+#include "net/transport.h"
+#include "present/view.h"
+
+namespace script {
+
+namespace {
+
+// Handles what arrives within `ms` milliseconds, returning as soon as the
+// event loop has nothing more to do after that time.
+void EventWait(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+template <class Done>
+void WaitUntil(Done done, int timeoutMs, const std::string& what) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > timeoutMs)
+      Fail(what + ": not within " + std::to_string(timeoutMs) + " ms");
+    EventWait(2);
+  }
+}
+
+bool GameOver() {
+  if (NoGame) return false;
+  int left = 0;
+  for (int p = 1; p <= PlayerCount; ++p) left += Players[p].Bankrupt ? 0 : 1;
+  return left <= 1;
+}
+
+// The board buttons a remote player's own turn may press, in the order the
+// driver's player presses them.
+constexpr TControl kPlayOrder[] = {TControl::CardOk, TControl::Buy, TControl::Pay, TControl::Dice,
+                                   TControl::EndTurn};
+
+bool MyTurnOffers(int seat, TControl* what = nullptr) {
+  if (seat < 1 || NoGame || CurrentPlayer != seat || ScreenState != kBoardScreen || Moving) return false;
+  for (TControl c : kPlayOrder)
+    if (FindBoardButton(c)->Offered()) {
+      if (what) *what = c;
+      return true;
+    }
+  return false;
+}
+
+}  // namespace
+
+bool TScript::NetCommand(const std::string& command, TLine& line) {
+  if (command == "host") return Host(line), true;
+  if (command == "join") return Join(line), true;
+  if (command == "netwait") return NetWait(line), true;
+  if (command == "hostrun") return HostRun(line), true;
+  if (command == "clientplay") return ClientPlay(line), true;
+  if (command == "netversion") {
+    protocol_ = line.Int("PROTOCOL", 0);
+    const std::string game = line.Rest();
+    gameVersion_ = game;
+    return true;
+  }
+  if (command == "netsend") {
+    if (!client_ || !client_->Open()) Fail("not joined to a host");
+    client_->Session().SendRaw(line.Rest());
+    return true;
+  }
+  if (command == "netdrop") {
+    line.End();
+    if (!client_) Fail("not joined to a host");
+    client_->Close();
+    WaitUntil([this] { return !client_->Open(); }, 10000, "netdrop");
+    return true;
+  }
+  return false;
+}
+
+// host PORT [password=TEXT] [grace=MS] [open] [computer]
+void TScript::Host(TLine& line) {
+  NeedStarted();
+  if (hosting_ || client_) Fail("already hosting or joined");
+  const int port = line.Int("PORT", 0, 65535);
+  net::THostConfig config;
+  config.GameVersion = netplay::GameVersion();
+  bool computer = false;
+  for (std::string word = line.Rest(); !word.empty();) {
+    const size_t blank = word.find(' ');
+    const std::string option = word.substr(0, blank);
+    word = blank == std::string::npos ? std::string() : word.substr(blank + 1);
+    if (option.rfind("password=", 0) == 0) config.Password = option.substr(9);
+    else if (option.rfind("grace=", 0) == 0) config.GraceMs = std::stoll(option.substr(6));
+    else if (option == "open") config.OpenSeats = true;
+    else if (option == "computer") computer = true;
+    else Fail("unknown host option '" + option + "'");
+  }
+  hosting_ = std::make_unique<netplay::THosting>(game_->Loop(), tap_, config);
+  hosting_->ComputerTakesOver = computer;
+  hosting_->Session().Log = [](const std::string& text) { std::fprintf(stderr, "host: %s\n", text.c_str()); };
+  game_->MayClick = [this](std::span<const TCommand> hits) { return hosting_->LocalMayClick(hits); };
+  QString error;
+  if (!hosting_->Host().Listen(QHostAddress::LocalHost, quint16(port), error))
+    Fail("cannot listen on port " + std::to_string(port) + ": " + error.toStdString());
+  std::printf("host listening on %u\n", unsigned(hosting_->Host().Port()));
+  std::fflush(stdout);
+}
+
+// join HOST:PORT NAME [PASSWORD]
+void TScript::Join(TLine& line) {
+  NeedStarted();
+  if (hosting_) Fail("this script hosts");
+  const std::string address = line.Word("HOST:PORT");
+  const std::string name = line.Word("NAME");
+  const std::string password = line.Rest();
+  QString host;
+  quint16 port = 0;
+  if (!net::SplitAddress(QString::fromStdString(address), host, port)) Fail("bad address '" + address + "'");
+  client_.reset();
+  net::TClientConfig config;
+  config.GameVersion = gameVersion_.empty() ? netplay::GameVersion() : gameVersion_;
+  config.Name = name;
+  config.Password = password;
+  config.Token = token_;
+  config.Protocol = protocol_;
+  client_ = std::make_unique<net::TNetClient>(config);
+  netplay::Attach(game_->Loop(), client_->Session());
+  client_->Session().OnRefused = [](const std::string& text) {
+    std::fprintf(stderr, "refused: %s\n", text.c_str());
+  };
+  client_->Open(host, port);
+  net::TClientSession& s = client_->Session();
+  WaitUntil([&] { return (s.Joined && s.Applied > 0) || !s.Error.empty() || !client_->ClosedWhy.isEmpty(); },
+            10000, "join " + address);
+  token_ = s.Token;
+}
+
+// netwait joined N | turn | refused N | snapshot N | seat N | closed, then MS
+void TScript::NetWait(TLine& line) {
+  NeedStarted();
+  const std::string what = line.Word("WHAT");
+  const bool counted = what == "joined" || what == "refused" || what == "snapshot" || what == "seat";
+  const int n = counted ? line.Int("N", 0) : 0;
+  const int ms = line.Int("MS", 0);
+  line.End();
+  std::function<bool()> done;
+  if (hosting_) {
+    net::THostSession& h = hosting_->Session();
+    if (what == "joined") done = [&h, n] { return h.JoinedCount() >= n; };
+    else if (what == "refused") done = [&h, n] { return h.Refused >= n; };
+    else Fail("a host cannot wait for '" + what + "'");
+  } else if (client_) {
+    net::TClientSession& c = client_->Session();
+    if (what == "turn") done = [&c] { return MyTurnOffers(c.Seat); };
+    else if (what == "refused") done = [&c, n] { return c.Refusals >= n; };
+    else if (what == "snapshot") done = [&c, n] { return c.Applied >= uint32_t(n); };
+    else if (what == "seat") done = [&c, n] { return c.Seat == n; };
+    else if (what == "closed") done = [this] { return !client_->Open(); };
+    else Fail("a player cannot wait for '" + what + "'");
+  } else {
+    Fail("neither hosting nor joined");
+  }
+  WaitUntil(done, ms, "netwait " + what);
+}
+
+// hostrun TURNS MS: plays on the virtual clock, serving the players, until
+// TURNS turns have passed (0: until every player has left) or the game is
+// over; then until every player has confirmed the last snapshot.
+void TScript::HostRun(TLine& line) {
+  NeedStarted();
+  if (!hosting_) Fail("not hosting");
+  const int turns = line.Int("TURNS", 0);
+  const int ms = line.Int("MS", 0);
+  line.End();
+  net::THostSession& h = hosting_->Session();
+  const int64_t until = h.Turns + turns;
+  // Ahead of the slowest player by at most this many snapshots.
+  constexpr uint32_t kMaxLag = 64;
+  QElapsedTimer clock;
+  clock.start();
+  game_->Presentation().SetPainting(false);
+  auto finished = [&] {
+    if (turns > 0) return h.Turns >= until || GameOver();
+    return h.JoinedCount() == 0;
+  };
+  while (!finished() && !closed_) {
+    if (clock.elapsed() > ms) {
+      game_->Presentation().SetPainting(true);
+      Fail("hostrun: " + std::to_string(h.Turns) + " turns after " + std::to_string(ms) + " ms");
+    }
+    QCoreApplication::processEvents();
+    if (h.Lag() > kMaxLag) {
+      EventWait(1);
+      continue;
+    }
+    clock_.Advance(100);
+    hosting_->Host().Publish();
+  }
+  game_->Presentation().SetPainting(true);
+  WaitUntil([&h] { return h.Lag() == 0; }, ms, "hostrun: players confirming the last snapshot");
+  std::printf("host: %lld turns, %lld snapshots compared with %lld players' games, %lld differences\n",
+              static_cast<long long>(h.Turns), static_cast<long long>(h.Compared),
+              static_cast<long long>(h.JoinedCount()), static_cast<long long>(h.Differences));
+  std::fflush(stdout);
+}
+
+// clientplay MS: plays this machine's seat by the board buttons, one press
+// per snapshot, until the host closes the connection.
+void TScript::ClientPlay(TLine& line) {
+  NeedStarted();
+  if (!client_) Fail("not joined to a host");
+  const int ms = line.Int("MS", 0);
+  line.End();
+  net::TClientSession& c = client_->Session();
+  uint32_t acted = 0;
+  QElapsedTimer clock;
+  clock.start();
+  while (client_->Open()) {
+    if (clock.elapsed() > ms) Fail("clientplay: the host still plays after " + std::to_string(ms) + " ms");
+    EventWait(2);
+    TControl press{};
+    if (c.Applied != acted && MyTurnOffers(c.Seat, &press)) {
+      const TCommand command{press};
+      c.Request({&command, 1});
+      acted = c.Applied;
+    }
+  }
+}
+
+QJsonObject TScript::NetJson() const {
+  QJsonObject net;
+  if (hosting_) {
+    const net::THostSession& h = hosting_->Session();
+    net["Role"] = "host";
+    net["Port"] = int(hosting_->Host().Port());
+    net["Seq"] = qint64(h.Seq());
+    net["Players"] = h.JoinedCount();
+    net["Turns"] = qint64(h.Turns);
+    net["Compared"] = qint64(h.Compared);
+    net["Differences"] = qint64(h.Differences);
+    net["Refused"] = qint64(h.Refused);
+    net["LastRefusal"] = QString::fromStdString(h.LastRefusal);
+    net["Autosaves"] = hosting_->Autosaves;
+    QJsonObject remote;
+    for (int seat = 1; seat <= 4; ++seat) remote[QString::number(seat)] = h.SeatIsRemote(seat);
+    net["Remote"] = remote;
+  } else if (client_) {
+    const net::TClientSession& c = client_->Session();
+    net["Role"] = "player";
+    net["Open"] = client_->Open();
+    net["Joined"] = c.Joined;
+    net["Seat"] = c.Seat;
+    net["Error"] = QString::fromStdString(c.Error);
+    net["Applied"] = qint64(c.Applied);
+    net["Snapshots"] = qint64(c.Snapshots);
+    net["Gaps"] = qint64(c.Gaps);
+    net["Refusals"] = qint64(c.Refusals);
+    net["LastRefusal"] = QString::fromStdString(c.LastRefusal);
+  } else {
+    net["Role"] = "";
+  }
+  return net;
+}
+
+}  // namespace script

@@ -1,0 +1,80 @@
+#include "net/check.h"
+
+#include "game/services.h"
+#include "game/state.h"
+#include "loop/buttons.h"
+
+namespace net {
+
+namespace {
+
+TProblem Problem(const char* kind, std::string text) { return {kind, std::move(text)}; }
+
+bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
+// The values each control can carry at all (a click can produce no others).
+bool WellFormed(const TCommand& c) {
+  switch (c.Control) {
+    case TControl::Square:
+    case TControl::TradeSquare:
+    case TControl::Street:
+      return InRange(c.Value, -1, 39) && c.Side == 0;
+    case TControl::Level:
+      return InRange(c.Value, 0, 5) && c.Side == 0;
+    case TControl::TradePartner:
+      return (c.Value == -1 || c.Value == 1) && c.Side == 0;
+    case TControl::BankList:
+      return InRange(c.Value, 0, 1) && c.Side == 0;
+    case TControl::TradeMoney:
+      for (int32_t a : kMoneyButtons)
+        if (a == c.Value) return c.Side == 1 || c.Side == 2;
+      return false;
+    default:
+      return c.Value == 0 && c.Side == 0;
+  }
+}
+
+bool HostOnly(TControl c) {
+  return c == TControl::TitleNew || c == TControl::TitleLoad || c == TControl::TitleClose ||
+         c == TControl::Exit || c == TControl::Options;
+}
+
+}  // namespace
+
+TProblem RequestProblem(int seat, std::span<const TCommand> hits) {
+  if (hits.empty()) return Problem("malformed", "a request without a control");
+  const int32_t screen = ScreenOf(hits.front().Control);
+  for (const TCommand& c : hits) {
+    if (!WellFormed(c) || ScreenOf(c.Control) != screen)
+      return Problem("malformed", "control " + std::to_string(int(c.Control)) + " with value " +
+                                      std::to_string(c.Value) + " side " + std::to_string(c.Side));
+    if (HostOnly(c.Control))
+      return Problem("host", "only the host starts, loads, saves or ends a game");
+  }
+  if (seat < 1 || seat > 4) return Problem("seat", "a watcher has no seat to play");
+  if (NoGame) return Problem("offered", "no game is being played");
+  if (seat != CurrentPlayer) return Problem("turn", "it is not seat " + std::to_string(seat) + "'s turn");
+  if (!Players[seat].IsHuman || Players[seat].Bankrupt)
+    return Problem("seat", "seat " + std::to_string(seat) + " is not played by a person");
+  return {};
+}
+
+TProblem OfferProblem(std::span<const TCommand> hits) {
+  if (hits.empty()) return Problem("malformed", "a request without a control");
+  const int32_t screen = ScreenOf(hits.front().Control);
+  if (screen != ScreenState) return Problem("stale", "that screen is not shown");
+  if (screen == kTradeScreen &&
+      (Timers().Enabled(TimerId::Timer_Propose) || Timers().Enabled(TimerId::Timer_Mortgage)))
+    return Problem("offered", "the trade waits for the computer");
+  if (screen == kBoardScreen) {
+    bool any = false;
+    for (const TCommand& c : hits) {
+      const TBoardButton* b = FindBoardButton(c.Control);
+      any = any || c.Control == TControl::Square || (b && b->Offered());
+    }
+    if (!any) return Problem("offered", "that button is not offered now");
+  }
+  return {};
+}
+
+}  // namespace net

@@ -1,0 +1,28 @@
+// Whether a request from a player's machine may be carried out now: the
+// seat's turn and the conditions a click at the host obeys (the screen
+// shown, the board-button table, the trade screen's wait for a computer).
+// Qt-free, so it is tested on the rules alone.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "loop/commands.h"
+
+namespace net {
+
+struct TProblem {
+  std::string Kind;  // empty: none; else turn, seat, host, offered, malformed
+  std::string Text;
+  explicit operator bool() const { return !Kind.empty(); }
+};
+
+// Whether the request could ever be the seat's now: its form, controls only
+// the host has, the seat and its turn. `seat` 0 is a watcher. The game state
+// is read as it stands (G).
+TProblem RequestProblem(int seat, std::span<const TCommand> hits);
+// Whether what it presses is there to press: the screen shown, the trade
+// screen's wait for a computer, a board button the table offers now.
+TProblem OfferProblem(std::span<const TCommand> hits);
+
+}  // namespace net

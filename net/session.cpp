@@ -1,0 +1,360 @@
+#include "net/session.h"
+
+#include <algorithm>
+#include <cctype>
+#include <random>
+
+#include "game/services.h"
+#include "game/state.h"
+#include "net/check.h"
+
+namespace net {
+
+namespace {
+
+// How many snapshots back a player's fingerprint can still be compared.
+constexpr size_t kPrintsKept = 1024;
+
+bool SameName(const std::string& a, const std::string& b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::tolower(x) == std::tolower(y);
+         });
+}
+
+bool FitName(const std::string& name) {
+  if (name.empty() || name.size() > kMaxNameLength) return false;
+  for (unsigned char c : name)
+    if (c < 0x20 || c == 0x7F) return false;
+  return true;
+}
+
+void Key(std::string& k, const TTurnButton& b) {
+  k += b.Visible ? '1' : '0';
+  k += b.Enabled ? '1' : '0';
+}
+
+// What decides which controls a click finds: a request made before it last
+// changed was made on a board that is gone.
+std::string DecisionKey() {
+  std::string k = std::to_string(ScreenState) + "/" + std::to_string(CurrentPlayer) + "/" +
+                  std::to_string(BuildSquare) + "/" + std::to_string(ChestDeck.Current) + "/" +
+                  std::to_string(ChanceDeck.Current) + "/" + std::to_string(TradeOffer.Side[1].Player) +
+                  "/";
+  k += NoGame ? '1' : '0';
+  k += Moving ? '1' : '0';
+  k += Current().Money >= 0 ? '1' : '0';
+  for (const TTurnButton* b : {&BBKocka, &BBBuyLand, &BBPay, &BBWait, &BBCard, &BBNext, &BBTrade, &BB_OK})
+    Key(k, *b);
+  return k;
+}
+
+}  // namespace
+
+THostSession::THostSession(THostConfig config, TSend send, TClose close, TApply apply)
+    : config_(std::move(config)),
+      send_(std::move(send)),
+      close_(std::move(close)),
+      apply_(std::move(apply)),
+      tokenState_((uint64_t(std::random_device{}()) << 32) ^ std::random_device{}() ^ 0x9E3779B97F4A7C15ull) {}
+
+void THostSession::Received(int connection, std::string_view text, int64_t now) {
+  TPlayer& p = players_[connection];
+  if (text.size() > kMaxClientMessage) {
+    if (Log) Log("connection " + std::to_string(connection) + ": a message of " + std::to_string(text.size()) + " bytes");
+    Refuse(connection, "a message too long for this host");
+    return;
+  }
+  const std::optional<TMessage> m = Decode(text);
+  if (!p.Joined) {
+    if (m && std::holds_alternative<THello>(*m)) return Hello(connection, p, std::get<THello>(*m));
+    Refuse(connection, "the first message must say hello");
+    return;
+  }
+  if (!m) return Refusal(connection, p, 0, "malformed", "a message this host cannot read");
+  if (const auto* r = std::get_if<TRequest>(&*m)) return Request(connection, p, *r, now);
+  if (std::holds_alternative<TLatest>(*m)) return SendWhole(connection, p);
+  if (const auto* a = std::get_if<TAck>(&*m)) {
+    if (a->Seq <= seq_ && a->Seq > p.Acked) p.Acked = a->Seq;
+    for (const auto& [seq, print] : prints_)
+      if (seq == a->Seq) {
+        ++Compared;
+        if (print != a->Print) {
+          ++Differences;
+          if (Log) Log("seat " + std::to_string(p.Seat) + " differs from the host at snapshot " + std::to_string(seq));
+        }
+        break;
+      }
+    return;
+  }
+  Refusal(connection, p, 0, "malformed", "a message a player does not send");
+}
+
+void THostSession::Refuse(int connection, const std::string& text) {
+  if (Log) Log("connection " + std::to_string(connection) + " refused: " + text);
+  send_(connection, Encode(TRefuse{text}));
+  players_.erase(connection);
+  close_(connection);
+}
+
+void THostSession::Hello(int connection, TPlayer& p, const THello& m) {
+  if (m.Protocol != kProtocolVersion)
+    return Refuse(connection, "this host speaks network protocol " + std::to_string(kProtocolVersion) +
+                                  ", the joining game speaks " + std::to_string(m.Protocol) +
+                                  ": both need the same version of Space Zelvoria");
+  if (m.Game != config_.GameVersion)
+    return Refuse(connection, "this host runs Space Zelvoria " + config_.GameVersion +
+                                  ", the joining game is " + m.Game +
+                                  ": both need the same version");
+  if (m.Password != config_.Password)
+    return Refuse(connection, config_.Password.empty() ? "this host asks for no password"
+                                                       : "wrong password");
+  if (!FitName(m.Name)) return Refuse(connection, "a name needs 1 to 10 printable characters");
+  if (seq_ == 0) Publish();  // the first snapshot, before anyone is sent it
+  p.Joined = true;
+  p.Name = m.Name;
+  p.Token = m.Token;
+  bool known = false;
+  for (const auto& [seat, held] : held_) known = known || (!m.Token.empty() && held.Token == m.Token);
+  if (!known || p.Token.size() != 16) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    p.Token.clear();
+    for (int i = 0; i < 16; ++i) {
+      tokenState_ ^= tokenState_ << 13;
+      tokenState_ ^= tokenState_ >> 7;
+      tokenState_ ^= tokenState_ << 17;
+      p.Token += kHex[tokenState_ & 15];
+    }
+  }
+  p.Refilled = 0;
+  p.Allowance = config_.Burst;
+  Bind(connection, p);
+  if (Log) Log(p.Name + " joined at seat " + std::to_string(p.Seat));
+  send_(connection, Encode(TWelcome{p.Seat, p.Token}));
+  SendWhole(connection, p);
+}
+
+bool THostSession::SeatTaken(int seat, const std::string& token) const {
+  for (const auto& [c, other] : players_)
+    if (other.Joined && other.Seat == seat) return true;
+  const auto held = held_.find(seat);
+  return held != held_.end() && held->second.Token != token;
+}
+
+void THostSession::Bind(int connection, TPlayer& p) {
+  (void)connection;
+  if (p.Seat != 0) return;
+  for (const auto& [seat, held] : held_)
+    if (held.Token == p.Token) {
+      p.Seat = seat;
+      held_.erase(seat);
+      return;
+    }
+  if (NoGame) return;
+  auto free = [&](int s) {
+    return Players[s].IsHuman && !Players[s].Bankrupt && !SeatTaken(s, p.Token);
+  };
+  for (int s = 1; s <= PlayerCount; ++s)
+    if (free(s) && SameName(Players[s].Name.Str(), p.Name)) {
+      p.Seat = s;
+      return;
+    }
+  if (config_.OpenSeats)
+    for (int s = 1; s <= PlayerCount; ++s)
+      if (free(s)) {
+        p.Seat = s;
+        return;
+      }
+}
+
+void THostSession::SendWhole(int connection, TPlayer& p) {
+  TState s;
+  s.Seq = seq_;
+  s.Whole = true;
+  s.Slots = last_;
+  send_(connection, Encode(s));
+  p.Sent = seq_;
+}
+
+void THostSession::Request(int connection, TPlayer& p, const TRequest& m, int64_t now) {
+  if (p.Refilled == 0) p.Refilled = now;
+  p.Allowance = std::min<double>(config_.Burst, p.Allowance + double(now - p.Refilled) * config_.PerSecond / 1000.0);
+  p.Refilled = now;
+  if (p.Allowance < 1) return Refusal(connection, p, m.Seq, "rate", "too many requests; slow down");
+  p.Allowance -= 1;
+  if (m.Seq <= p.LastRequest)
+    return Refusal(connection, p, m.Seq, "stale", "request " + std::to_string(m.Seq) + " came before");
+  p.LastRequest = m.Seq;
+  if (const TProblem problem = RequestProblem(p.Seat, m.Hits))
+    return Refusal(connection, p, m.Seq, problem.Kind, problem.Text);
+  if (m.BasedOn < epoch_ || m.BasedOn > seq_)
+    return Refusal(connection, p, m.Seq, "stale",
+                   "made on snapshot " + std::to_string(m.BasedOn) + ", the board changed at " +
+                       std::to_string(epoch_));
+  if (const TProblem problem = OfferProblem(m.Hits))
+    return Refusal(connection, p, m.Seq, problem.Kind, problem.Text);
+  apply_(m.Hits);
+  Publish();
+}
+
+void THostSession::Refusal(int connection, TPlayer& p, uint32_t seq, const std::string& kind,
+                           const std::string& text) {
+  ++Refused;
+  LastRefusal = kind + ": " + text;
+  if (Log) Log("refused request " + std::to_string(seq) + " of " + p.Name + " (seat " + std::to_string(p.Seat) + "): " + LastRefusal);
+  send_(connection, Encode(TRefusal{seq, kind, text}));
+}
+
+void THostSession::Publish() {
+  TSlots now = TakeSnapshot(G, Timers());
+  if (seq_ > 0 && now == last_) return;
+  const std::vector<TChange> changes = Diff(last_, now);
+  ++seq_;
+  const std::string key = DecisionKey();
+  if (key != lastKey_) {
+    epoch_ = seq_;
+    lastKey_ = key;
+  }
+  if (!NoGame && CurrentPlayer != lastCurrent_ && lastCurrent_ != 0) ++Turns;
+  lastCurrent_ = NoGame ? 0 : CurrentPlayer;
+  prints_.emplace_back(seq_, Fingerprint(now));
+  if (prints_.size() > kPrintsKept) prints_.pop_front();
+  last_ = std::move(now);
+  TState delta;
+  delta.Seq = seq_;
+  delta.Whole = false;
+  delta.Changes = changes;
+  const std::string deltaText = Encode(delta);
+  for (auto& [connection, p] : players_) {
+    if (!p.Joined) continue;
+    if (p.Seat == 0) {
+      Bind(connection, p);
+      if (p.Seat != 0) send_(connection, Encode(TWelcome{p.Seat, p.Token}));
+    }
+    if (p.Sent + 1 == seq_) {
+      send_(connection, deltaText);
+      p.Sent = seq_;
+    } else {
+      SendWhole(connection, p);
+    }
+  }
+}
+
+void THostSession::Disconnected(int connection, int64_t now) {
+  const auto it = players_.find(connection);
+  if (it == players_.end()) return;
+  const TPlayer p = it->second;
+  players_.erase(it);
+  if (!p.Joined) return;
+  if (Log) Log(p.Name + " left seat " + std::to_string(p.Seat));
+  if (p.Seat != 0) {
+    held_[p.Seat] = {p.Token, now + config_.GraceMs};
+    if (OnDrop) OnDrop(p.Seat);
+  }
+}
+
+void THostSession::Tick(int64_t now) {
+  for (auto it = held_.begin(); it != held_.end();) {
+    if (it->second.Until > now) {
+      ++it;
+      continue;
+    }
+    const int seat = it->first;
+    it = held_.erase(it);
+    if (Log) Log("seat " + std::to_string(seat) + " is no longer held");
+    if (OnSeatFree) OnSeatFree(seat);
+  }
+}
+
+bool THostSession::SeatIsRemote(int seat) const {
+  if (held_.count(seat)) return true;
+  for (const auto& [c, p] : players_)
+    if (p.Joined && p.Seat == seat) return true;
+  return false;
+}
+
+int THostSession::JoinedCount() const {
+  int n = 0;
+  for (const auto& [c, p] : players_) n += p.Joined ? 1 : 0;
+  return n;
+}
+
+TClientSession::TClientSession(TClientConfig config, TSend send)
+    : config_(std::move(config)), send_(std::move(send)) {
+  Token = config_.Token;
+}
+
+void TClientSession::Connected() {
+  send_(Encode(THello{config_.Protocol, config_.GameVersion, config_.Name, config_.Password, Token}));
+}
+
+void TClientSession::Received(std::string_view text) {
+  const std::optional<TMessage> m = Decode(text);
+  if (!m) return;  // nothing a host sends is worth more than the next snapshot
+  if (const auto* w = std::get_if<TWelcome>(&*m)) {
+    Joined = true;
+    Seat = w->Seat;
+    Token = w->Token;
+    return;
+  }
+  if (const auto* r = std::get_if<TRefuse>(&*m)) {
+    Joined = false;
+    Error = r->Text;
+    if (OnRefused) OnRefused(Error);
+    return;
+  }
+  if (const auto* r = std::get_if<TRefusal>(&*m)) {
+    ++Refusals;
+    LastRefusal = r->Kind + ": " + r->Text;
+    if (OnRefused) OnRefused(LastRefusal);
+    return;
+  }
+  if (const auto* s = std::get_if<TState>(&*m)) {
+    if (s->Whole) {
+      askedLatest_ = false;
+      return Apply(s->Slots, s->Seq);
+    }
+    TSlots next = base_;
+    if (s->Seq != Applied + 1 || base_.empty() || !Patch(next, s->Changes)) {
+      ++Gaps;
+      if (!askedLatest_) send_(Encode(TLatest{}));
+      askedLatest_ = true;
+      return;
+    }
+    return Apply(next, s->Seq);
+  }
+}
+
+void TClientSession::Apply(const TSlots& slots, uint32_t seq) {
+  if (!ApplySnapshot(slots, G, Timers()).empty()) {
+    ++Gaps;
+    return;
+  }
+  base_ = slots;
+  Applied = seq;
+  ++Snapshots;
+  send_(Encode(TAck{seq, Fingerprint(TakeSnapshot(G, Timers()))}));
+  if (OnApplied) OnApplied();
+}
+
+void TClientSession::Request(std::span<const TCommand> hits) {
+  if (!Joined || hits.empty()) return;
+  TRequest r;
+  r.Seq = ++requestSeq_;
+  r.BasedOn = Applied;
+  r.Hits.assign(hits.begin(), hits.begin() + std::min(hits.size(), kMaxHits));
+  send_(Encode(r));
+}
+
+}  // namespace net
+
+namespace net {
+
+uint32_t THostSession::Lag() const {
+  uint32_t lag = 0;
+  for (const auto& [c, p] : players_)
+    if (p.Joined) lag = std::max(lag, seq_ - p.Acked);
+  return lag;
+}
+
+}  // namespace net

@@ -1,0 +1,146 @@
+// The two ends of a network game without the transport: the host, which
+// runs the rules for every seat and answers players' machines, and a
+// player's machine, which shows the host's snapshots and sends its clicks.
+// Messages go out through a function and come in as text; time is handed
+// in (milliseconds), so every rule here is tested without sockets or clocks.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "loop/commands.h"
+#include "net/snapshot.h"
+#include "net/wire.h"
+
+namespace net {
+
+struct THostConfig {
+  std::string GameVersion;
+  std::string Password;  // empty: anyone may join
+  // Human seats nobody at the host plays: the first free one goes to a
+  // player whose name matches no seat (a host without a window).
+  bool OpenSeats = false;
+  // A dropped player's seat is held this long for its token.
+  int64_t GraceMs = 60000;
+  // Requests: a burst of this many, refilled at this rate per second.
+  int Burst = 20;
+  int PerSecond = 10;
+};
+
+class THostSession {
+ public:
+  using TSend = std::function<void(int connection, const std::string& text)>;
+  using TClose = std::function<void(int connection)>;
+  using TApply = std::function<void(std::span<const TCommand> hits)>;
+
+  THostSession(THostConfig config, TSend send, TClose close, TApply apply);
+
+  void Received(int connection, std::string_view text, int64_t now);
+  void Disconnected(int connection, int64_t now);
+  // After anything that may have changed the game: a new numbered snapshot
+  // to every player when what they may see changed.
+  void Publish();
+  // Seats whose grace ran out go back to the host (OnSeatFree).
+  void Tick(int64_t now);
+
+  // Whether a player at another machine holds the seat (or it is held for one).
+  bool SeatIsRemote(int seat) const;
+  int JoinedCount() const;  // joined connections
+  // How many snapshots the slowest player has yet to confirm.
+  uint32_t Lag() const;
+
+  // Told after a player dropped (the host saves then), when a held seat's
+  // grace ran out (the host may hand it to a computer) and of every refusal.
+  std::function<void(int seat)> OnDrop;
+  std::function<void(int seat)> OnSeatFree;
+  std::function<void(const std::string& line)> Log;
+
+  // Counts, for the driver and the logs.
+  uint32_t Seq() const { return seq_; }
+  int64_t Compared = 0, Differences = 0, Refused = 0, Turns = 0;
+  std::string LastRefusal;
+
+ private:
+  struct TPlayer {
+    bool Joined = false;
+    int Seat = 0;
+    std::string Name, Token;
+    uint32_t LastRequest = 0;
+    uint32_t Sent = 0;   // the last snapshot sent
+    uint32_t Acked = 0;  // the last snapshot it confirmed
+    double Allowance = 0;
+    int64_t Refilled = 0;
+  };
+  struct THeld {
+    std::string Token;
+    int64_t Until = 0;
+  };
+  void Hello(int connection, TPlayer& p, const THello& m);
+  void Refuse(int connection, const std::string& text);
+  void Request(int connection, TPlayer& p, const TRequest& m, int64_t now);
+  void Refusal(int connection, TPlayer& p, uint32_t seq, const std::string& kind, const std::string& text);
+  void Bind(int connection, TPlayer& p);
+  void SendWhole(int connection, TPlayer& p);
+  bool SeatTaken(int seat, const std::string& token) const;
+
+  THostConfig config_;
+  TSend send_;
+  TClose close_;
+  TApply apply_;
+  std::map<int, TPlayer> players_;
+  std::map<int, THeld> held_;  // seat -> held for a token
+  TSlots last_;
+  std::string lastKey_;
+  int32_t lastCurrent_ = 0;
+  uint32_t seq_ = 0;
+  uint32_t epoch_ = 0;  // the last snapshot that changed what may be pressed
+  std::deque<std::pair<uint32_t, uint64_t>> prints_;
+  uint64_t tokenState_;
+};
+
+struct TClientConfig {
+  std::string GameVersion;
+  std::string Name, Password, Token;
+  int32_t Protocol = kProtocolVersion;  // another only to test a mismatch
+};
+
+class TClientSession {
+ public:
+  using TSend = std::function<void(const std::string& text)>;
+  TClientSession(TClientConfig config, TSend send);
+
+  void Connected();  // says hello
+  void Received(std::string_view text);
+  // One click's controls, to the host.
+  void Request(std::span<const TCommand> hits);
+  // A raw message (the driver's tampering test).
+  void SendRaw(const std::string& text) { send_(text); }
+
+  // Told after each snapshot was applied to the game, and when the host
+  // refused the join or a request.
+  std::function<void()> OnApplied;
+  std::function<void(const std::string& text)> OnRefused;
+
+  bool Joined = false;
+  int Seat = 0;
+  std::string Token;
+  std::string Error;  // why the host refused the join
+  uint32_t Applied = 0;
+  int64_t Snapshots = 0, Gaps = 0, Refusals = 0;
+  std::string LastRefusal;  // "kind: text"
+
+ private:
+  void Apply(const TSlots& slots, uint32_t seq);
+  TClientConfig config_;
+  TSend send_;
+  TSlots base_;
+  uint32_t requestSeq_ = 0;
+  bool askedLatest_ = false;
+};
+
+}  // namespace net
