@@ -21,8 +21,12 @@ THosting::THosting(TGameLoop& loop, net::TTimerTap& tap, net::THostConfig config
       LastAutosaveProblem = e.what();
     }
   };
-  Session().OnSeatFree = [this](int seat) {
-    if (ComputerTakesOver && seat >= 1 && seat <= 4) Players[seat].IsHuman = false;
+  Session().OnSeatFree = [this, &loop](int seat) {
+    if (!ComputerTakesOver || seat < 1 || seat > 4 || NoGame) return;
+    Players[seat].IsHuman = false;
+    // The computer plays from the board: a screen the player left open closes.
+    if (seat == CurrentPlayer && ScreenState == kTradeScreen) loop.Apply({TControl::TradeCancel});
+    if (seat == CurrentPlayer && ScreenState == kBuildScreen) loop.Apply({TControl::BuildCancel});
   };
 }
 

@@ -112,6 +112,7 @@ void THostSession::Hello(int connection, TPlayer& p, const THello& m) {
   if (!FitName(m.Name)) return Refuse(connection, "a name needs 1 to 10 printable characters");
   if (seq_ == 0) Publish();  // the first snapshot, before anyone is sent it
   p.Joined = true;
+  ++Joins;
   p.Name = m.Name;
   p.Token = m.Token;
   bool known = false;
@@ -306,6 +307,7 @@ void TClientSession::Received(std::string_view text) {
   if (const auto* r = std::get_if<TRefusal>(&*m)) {
     ++Refusals;
     LastRefusal = r->Kind + ": " + r->Text;
+    LastRefusalKind = r->Kind;
     if (OnRefused) OnRefused(LastRefusal);
     return;
   }

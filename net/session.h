@@ -62,7 +62,7 @@ class THostSession {
 
   // Counts, for the driver and the logs.
   uint32_t Seq() const { return seq_; }
-  int64_t Compared = 0, Differences = 0, Refused = 0, Turns = 0;
+  int64_t Compared = 0, Differences = 0, Refused = 0, Turns = 0, Joins = 0;
   std::string LastRefusal;
 
  private:
@@ -133,6 +133,7 @@ class TClientSession {
   uint32_t Applied = 0;
   int64_t Snapshots = 0, Gaps = 0, Refusals = 0;
   std::string LastRefusal;  // "kind: text"
+  std::string LastRefusalKind;
 
  private:
   void Apply(const TSlots& slots, uint32_t seq);

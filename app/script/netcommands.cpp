@@ -63,6 +63,34 @@ bool MyTurnOffers(int seat, TControl* what = nullptr) {
   return false;
 }
 
+// In debt with nothing to press: the trade screen's mortgage list, one
+// square a press, then OK; false when nothing is left to mortgage.
+bool DebtStep(int seat, TCommand& press) {
+  if (seat < 1 || NoGame || CurrentPlayer != seat || Moving || Current().Money >= 0) return false;
+  if (ScreenState == kBoardScreen) {
+    if (!FindBoardButton(TControl::Trade)->Offered()) return false;
+    press = {TControl::Trade};
+    return true;
+  }
+  if (ScreenState != kTradeScreen || TradeOffer.Side[1].Player != 0) return false;
+  const TradeSide& side = TradeOffer.Side[0];
+  int64_t raised = 0;
+  for (int k = 0; k < side.Count; ++k) raised += Squares[side.Squares[k]].Price / 2;
+  if (Current().Money + raised < 0 && side.Count < 10) {
+    for (int s = 0; s < 40; ++s) {
+      bool listed = false;
+      for (int k = 0; k < side.Count; ++k) listed = listed || side.Squares[k] == s;
+      const TSquare& q = Squares[s];
+      if (!listed && q.Owner == seat && !q.Mortgaged && q.Houses == 0) {
+        press = {TControl::TradeSquare, s};
+        return true;
+      }
+    }
+  }
+  press = {TControl::TradeOk};
+  return true;
+}
+
 }  // namespace
 
 bool TScript::NetCommand(const std::string& command, TLine& line) {
@@ -92,7 +120,7 @@ bool TScript::NetCommand(const std::string& command, TLine& line) {
   return false;
 }
 
-// host PORT [password=TEXT] [grace=MS] [open] [computer]
+// host PORT [password=TEXT] [grace=MS] [rate=N] [open] [computer]
 void TScript::Host(TLine& line) {
   NeedStarted();
   if (hosting_ || client_) Fail("already hosting or joined");
@@ -106,7 +134,10 @@ void TScript::Host(TLine& line) {
     word = blank == std::string::npos ? std::string() : word.substr(blank + 1);
     if (option.rfind("password=", 0) == 0) config.Password = option.substr(9);
     else if (option.rfind("grace=", 0) == 0) config.GraceMs = std::stoll(option.substr(6));
-    else if (option == "open") config.OpenSeats = true;
+    else if (option.rfind("rate=", 0) == 0) {
+      config.PerSecond = std::stoi(option.substr(5));
+      config.Burst = 2 * config.PerSecond;
+    } else if (option == "open") config.OpenSeats = true;
     else if (option == "computer") computer = true;
     else Fail("unknown host option '" + option + "'");
   }
@@ -150,11 +181,11 @@ void TScript::Join(TLine& line) {
   token_ = s.Token;
 }
 
-// netwait joined N | turn | refused N | snapshot N | seat N | closed, then MS
+// netwait joined N | joins N | turn | refused N | snapshot N | seat N | screen N | closed, then MS
 void TScript::NetWait(TLine& line) {
   NeedStarted();
   const std::string what = line.Word("WHAT");
-  const bool counted = what == "joined" || what == "refused" || what == "snapshot" || what == "seat";
+  const bool counted = what == "joined" || what == "joins" || what == "screen" || what == "refused" || what == "snapshot" || what == "seat";
   const int n = counted ? line.Int("N", 0) : 0;
   const int ms = line.Int("MS", 0);
   line.End();
@@ -162,6 +193,7 @@ void TScript::NetWait(TLine& line) {
   if (hosting_) {
     net::THostSession& h = hosting_->Session();
     if (what == "joined") done = [&h, n] { return h.JoinedCount() >= n; };
+    else if (what == "joins") done = [&h, n] { return h.Joins >= n; };
     else if (what == "refused") done = [&h, n] { return h.Refused >= n; };
     else Fail("a host cannot wait for '" + what + "'");
   } else if (client_) {
@@ -171,6 +203,7 @@ void TScript::NetWait(TLine& line) {
     else if (what == "snapshot") done = [&c, n] { return c.Applied >= uint32_t(n); };
     else if (what == "seat") done = [&c, n] { return c.Seat == n; };
     else if (what == "closed") done = [this] { return !client_->Open(); };
+    else if (what == "screen") done = [n] { return ScreenState == n; };
     else Fail("a player cannot wait for '" + what + "'");
   } else {
     Fail("neither hosting nor joined");
@@ -201,7 +234,9 @@ void TScript::HostRun(TLine& line) {
   while (!finished() && !closed_) {
     if (clock.elapsed() > ms) {
       game_->Presentation().SetPainting(true);
-      Fail("hostrun: " + std::to_string(h.Turns) + " turns after " + std::to_string(ms) + " ms");
+      Fail("hostrun: " + std::to_string(h.Turns) + " turns after " + std::to_string(ms) +
+           " ms; seat " + std::to_string(CurrentPlayer) + " to move on screen " + std::to_string(ScreenState) +
+           " with " + std::to_string(Current().Money));
     }
     QCoreApplication::processEvents();
     if (h.Lag() > kMaxLag) {
@@ -220,7 +255,8 @@ void TScript::HostRun(TLine& line) {
 }
 
 // clientplay MS: plays this machine's seat by the board buttons, one press
-// per snapshot, until the host closes the connection.
+// per snapshot (a refused one again a little later), until the host closes
+// the connection.
 void TScript::ClientPlay(TLine& line) {
   NeedStarted();
   if (!client_) Fail("not joined to a host");
@@ -228,17 +264,24 @@ void TScript::ClientPlay(TLine& line) {
   line.End();
   net::TClientSession& c = client_->Session();
   uint32_t acted = 0;
+  int64_t refusals = c.Refusals;
   QElapsedTimer clock;
   clock.start();
   while (client_->Open()) {
     if (clock.elapsed() > ms) Fail("clientplay: the host still plays after " + std::to_string(ms) + " ms");
     EventWait(2);
-    TControl press{};
-    if (c.Applied != acted && MyTurnOffers(c.Seat, &press)) {
-      const TCommand command{press};
-      c.Request({&command, 1});
-      acted = c.Applied;
+    if (c.Refusals != refusals) {  // too fast for the host: once more, a little later
+      refusals = c.Refusals;
+      EventWait(200);
+      acted = 0;
     }
+    TControl press{};
+    TCommand command{};
+    if (c.Applied == acted) continue;
+    if (MyTurnOffers(c.Seat, &press)) command = {press};
+    else if (!DebtStep(c.Seat, command)) continue;
+    c.Request({&command, 1});
+    acted = c.Applied;
   }
 }
 
@@ -271,6 +314,7 @@ QJsonObject TScript::NetJson() const {
     net["Gaps"] = qint64(c.Gaps);
     net["Refusals"] = qint64(c.Refusals);
     net["LastRefusal"] = QString::fromStdString(c.LastRefusal);
+    net["LastRefusalKind"] = QString::fromStdString(c.LastRefusalKind);
   } else {
     net["Role"] = "";
   }

@@ -1,0 +1,410 @@
+// Network play without sockets: the message codec, snapshots of the field
+// list, the checks on a player's request, and each end of a session fed
+// with messages by hand (one game state per process, so the host and a
+// player are tested apart).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/services.h"
+#include "game/state.h"
+#include "loop/clock.h"
+#include "net/check.h"
+#include "net/session.h"
+#include "net/snapshot.h"
+#include "net/wire.h"
+
+namespace {
+
+using namespace net;
+
+size_t SlotOf(const std::string& path) {
+  for (size_t i = 0; i < SlotInfos().size(); ++i)
+    if (SlotInfos()[i].Path == path) return i;
+  ADD_FAILURE() << path;
+  return 0;
+}
+
+// A game of two people on the board, seat 1 to throw.
+class NetFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGame();
+    InstallServices(TServices{&clock_});
+    PlayerCount = 2;
+    Players[1].Name = "Ann";
+    Players[2].Name = "Bob";
+    Players[1].Money = Players[2].Money = 1500;
+    Players[1].Token = 1;
+    Players[2].Token = 2;
+    NoGame = false;
+    ScreenState = kBoardScreen;
+    CurrentPlayer = 1;
+  }
+  void TearDown() override { ResetGame(); }
+  TVirtualClock clock_;
+};
+
+// --- the codec ---
+
+TEST(NetWire, EveryMessageComesBackAsSent) {
+  ResetGame();
+  const TSlots snapshot = TakeSnapshot(G, Timers());
+  const std::vector<TMessage> messages = {
+      THello{1, "0.1", "Ann Lee", "", ""},
+      THello{7, "0.1", "%x 100", "p w", "0123456789abcdef"},
+      TWelcome{3, "0123456789abcdef"},
+      TRefuse{"wrong password"},
+      TState{9, true, snapshot, {}},
+      TState{10, false, {}, {{uint32_t(SlotOf("ParkingPot")), {250, ""}}, {uint32_t(snapshot.size() - 1), {1, ""}}}},
+      TLatest{},
+      TRequest{4, 9, {{TControl::TradeMoney, 500, 2}, {TControl::Square, -1, 0}}},
+      TRefusal{4, "turn", "it is not seat 2's turn"},
+      TAck{10, 0xFEDCBA9876543210ull},
+  };
+  for (const TMessage& m : messages) {
+    const std::string text = Encode(m);
+    EXPECT_LE(text.size(), kMaxHostMessage);
+    const auto back = Decode(text);
+    ASSERT_TRUE(back) << text;
+    EXPECT_EQ(Encode(*back), text);
+  }
+  // Names with blanks and escapes arrive whole.
+  const auto hello = Decode(Encode(messages[1]));
+  EXPECT_EQ(std::get<THello>(*hello).Name, "%x 100");
+  EXPECT_EQ(std::get<THello>(*hello).Password, "p w");
+}
+
+TEST(NetWire, AnythingOffTheGrammarIsMalformed) {
+  for (const char* text : {
+           "", "hello", "hello 1 0.1 Ann %- %- extra", "hello x 0.1 Ann %- %-",
+           "welcome 5 tok",                       // no seat 5
+           "request 1 0 0",                       // no controls
+           "request 1 0 9 " ,                     // a blank at the end
+           "request 1 0 1 3  0 0",                // two blanks
+           "request 1 0 1 99 0 0",                // no control 99
+           "request 1 0 1 11 0",                  // a word short
+           "request -1 0 1 11 0 0",               // a negative number
+           "request 1 0 1 11 0 99999999999",      // beyond 32 bits
+           "refuse a%2",                          // a cut escape
+           "refuse %41",                          // a plain letter escaped
+           "refuse %0a",                          // lower-case hex
+           "refuse \x01",                         // a control character
+           "ack 1 xyz", "ack 1 12345678901234567", "whole 1 1 0", "changes 1 1 999999 0",
+           "launch /bin/sh"}) {
+    EXPECT_FALSE(Decode(text)) << text;
+  }
+}
+
+// --- snapshots ---
+
+TEST_F(NetFixture, SnapshotsLeaveHiddenFactsHomeAndCarryTheRest) {
+  for (const TSlotInfo& info : SlotInfos()) {
+    EXPECT_EQ(info.Path.find("Used"), std::string::npos) << info.Path;
+    EXPECT_EQ(info.Path.find("Reserve"), std::string::npos) << info.Path;
+    EXPECT_EQ(info.Path.find("AppDir"), std::string::npos) << info.Path;
+  }
+  const TSlots before = TakeSnapshot(G, Timers());
+  ChanceDeck.Used[3] = true;
+  Players[2].Reserve = 400;
+  AppDir = "/somewhere/private";
+  EXPECT_EQ(TakeSnapshot(G, Timers()), before);
+  Players[2].Money = 1499;
+  Squares[5].Owner = 2;
+  clock_.SetEnabled(TimerId::Timer_Propose, true);
+  EXPECT_EQ(Diff(before, TakeSnapshot(G, Timers())).size(), 3u);
+}
+
+TEST_F(NetFixture, ASnapshotAppliedElsewhereGivesTheSameSnapshot) {
+  Squares[12].Owner = 2;
+  Squares[12].OwnerName = "Bob";
+  TradeOffer.Side[0].Count = 2;
+  TradeOffer.Side[0].Squares[1] = 39;
+  clock_.SetEnabled(TimerId::Timer_Mortgage, true);
+  const TSlots sent = TakeSnapshot(G, Timers());
+  TGameState there{};
+  there.AppDir = "mine";
+  TTimerTable timers;
+  EXPECT_EQ(ApplySnapshot(sent, there, timers), "");
+  EXPECT_EQ(TakeSnapshot(there, timers), sent);
+  EXPECT_EQ(Fingerprint(TakeSnapshot(there, timers)), Fingerprint(sent));
+  EXPECT_EQ(there.AppDir, "mine");  // what stays home is not touched
+  EXPECT_TRUE(timers.Enabled(TimerId::Timer_Mortgage));
+}
+
+TEST_F(NetFixture, ASnapshotWithAValueItCannotHoldIsNotAppliedAtAll) {
+  const TSlots good = TakeSnapshot(G, Timers());
+  const struct {
+    const char* path;
+    TSlot value;
+  } cases[] = {
+      {"TradeOffer.Side[0].Count", {11, ""}},       // would index past the list
+      {"TradeOffer.Side[1].Squares[0]", {40, ""}},  // no square 40
+      {"Players[1].Token", {7, ""}},
+      {"CurrentPlayer", {0, ""}},
+      {"Players[2].Name", {0, "ElevenChars"}},
+      {"Squares[0].Houses", {0, "text"}},
+  };
+  for (const auto& c : cases) {
+    TSlots bad = good;
+    bad[SlotOf(c.path)] = c.value;
+    TGameState there{};
+    TTimerTable timers;
+    EXPECT_NE(ApplySnapshot(bad, there, timers), "") << c.path;
+    EXPECT_EQ(there.PlayerCount, 4) << c.path;  // untouched
+  }
+  TSlots shorter = good;
+  shorter.pop_back();
+  TGameState there{};
+  TTimerTable timers;
+  EXPECT_NE(ApplySnapshot(shorter, there, timers), "");
+}
+
+TEST(NetSnapshot, ChangesPatchTheirBaseOrNothing) {
+  const TSlots a = {{1, ""}, {2, ""}, {0, "x"}}, b = {{1, ""}, {3, ""}, {0, "y"}};
+  TSlots patched = a;
+  ASSERT_TRUE(Patch(patched, Diff(a, b)));
+  EXPECT_EQ(patched, b);
+  EXPECT_FALSE(Patch(patched, {{3, {9, ""}}}));
+  EXPECT_EQ(patched, b);
+}
+
+// --- requests ---
+
+TEST_F(NetFixture, RequestsAreCheckedAgainstSeatTurnAndTheButtons) {
+  const TCommand dice{TControl::Dice}, next{TControl::EndTurn};
+  const struct {
+    int seat;
+    std::vector<TCommand> hits;
+    const char* kind;  // "" : carried out
+  } cases[] = {
+      {1, {dice}, ""},
+      {2, {dice}, "turn"},
+      {0, {dice}, "seat"},
+      {1, {next}, "offered"},  // not offered before the throw
+      {1, {{TControl::Options}}, "host"},
+      {1, {{TControl::TitleLoad}}, "host"},
+      {1, {{TControl::Dice, 1}}, "malformed"},
+      {1, {{TControl::Square, 40}}, "malformed"},
+      {1, {{TControl::TradeMoney, 300, 1}}, "malformed"},
+      {1, {{TControl::TradeMoney, 500, 3}}, "malformed"},
+      {1, {dice, {TControl::TradeOk}}, "malformed"},  // two screens in one click
+      {1, {{TControl::TradeOk}}, "stale"},             // the trade screen is not shown
+      {1, {{TControl::Square, 5}}, ""},
+  };
+  for (const auto& c : cases) {
+    TProblem p = RequestProblem(c.seat, c.hits);
+    if (!p) p = OfferProblem(c.hits);
+    EXPECT_EQ(p.Kind, c.kind) << "seat " << c.seat << " control " << int(c.hits[0].Control);
+  }
+  Players[1].IsHuman = false;
+  EXPECT_EQ(RequestProblem(1, std::vector{dice}).Kind, "seat");
+  Players[1].IsHuman = true;
+  ScreenState = kTradeScreen;
+  clock_.SetEnabled(TimerId::Timer_Propose, true);
+  EXPECT_EQ(OfferProblem(std::vector{TCommand{TControl::TradeOk}}).Kind, "offered");
+}
+
+// --- the host's end ---
+
+class NetHost : public NetFixture {
+ protected:
+  void SetUp() override {
+    NetFixture::SetUp();
+    config_.GameVersion = "1.0";
+    Make();
+  }
+  void Make() {
+    host_ = std::make_unique<THostSession>(
+        config_, [this](int c, const std::string& text) { sent_[c].push_back(text); },
+        [this](int c) { closed_.push_back(c); },
+        [this](std::span<const TCommand> hits) { applied_.insert(applied_.end(), hits.begin(), hits.end()); });
+  }
+  void Hello(int c, const std::string& name, const std::string& token = "", const std::string& password = "",
+             int protocol = kProtocolVersion, const std::string& game = "1.0") {
+    host_->Received(c, Encode(THello{protocol, game, name, password, token}), now_);
+  }
+  TWelcome Welcome(int c) {
+    for (const std::string& text : sent_[c])
+      if (auto m = Decode(text); m && std::holds_alternative<TWelcome>(*m)) return std::get<TWelcome>(*m);
+    ADD_FAILURE() << "no welcome to " << c;
+    return {};
+  }
+  std::string Last(int c) { return sent_[c].empty() ? "" : sent_[c].back(); }
+  void Ask(int c, uint32_t seq, TCommand command, uint32_t basedOn) {
+    host_->Received(c, Encode(TRequest{seq, basedOn, {command}}), now_);
+  }
+
+  THostConfig config_;
+  std::unique_ptr<THostSession> host_;
+  std::map<int, std::vector<std::string>> sent_;
+  std::vector<int> closed_;
+  std::vector<TCommand> applied_;
+  int64_t now_ = 1000;
+};
+
+TEST_F(NetHost, AJoinIsRefusedWithAClearReason) {
+  config_.Password = "moon";
+  Make();
+  const struct {
+    int protocol;
+    const char* game;
+    const char* password;
+    const char* name;
+    const char* says;
+  } cases[] = {
+      {2, "1.0", "moon", "Ann", "this host speaks network protocol 1, the joining game speaks 2"},
+      {1, "0.9", "moon", "Ann", "this host runs Space Zelvoria 1.0, the joining game is 0.9"},
+      {1, "1.0", "sun", "Ann", "wrong password"},
+      {1, "1.0", "moon", "", "a name needs 1 to 10 printable characters"},
+      {1, "1.0", "moon", "Annabellaxx", "a name needs 1 to 10 printable characters"},
+  };
+  int c = 1;
+  for (const auto& k : cases) {
+    Hello(c, k.name, "", k.password, k.protocol, k.game);
+    const auto m = Decode(Last(c));
+    ASSERT_TRUE(m && std::holds_alternative<TRefuse>(*m)) << Last(c);
+    EXPECT_NE(std::get<TRefuse>(*m).Text.find(k.says), std::string::npos) << std::get<TRefuse>(*m).Text;
+    EXPECT_EQ(closed_.back(), c);
+    ++c;
+  }
+  host_->Received(c, Encode(TRequest{1, 0, {{TControl::Dice}}}), now_);  // before any hello
+  EXPECT_EQ(closed_.back(), c);
+  EXPECT_EQ(host_->JoinedCount(), 0);
+  EXPECT_TRUE(applied_.empty());
+}
+
+TEST_F(NetHost, PlayersTakeTheirSeatsByNameAndOnlyTheirTurnIsApplied) {
+  Hello(1, "ann");
+  Hello(2, "Bob");
+  Hello(3, "Eve");
+  EXPECT_EQ(Welcome(1).Seat, 1);
+  EXPECT_EQ(Welcome(2).Seat, 2);
+  EXPECT_EQ(Welcome(3).Seat, 0);  // watches
+  EXPECT_TRUE(std::get<TState>(*Decode(Last(3))).Whole);
+  const uint32_t seen = host_->Seq();
+  Ask(2, 1, {TControl::Dice}, seen);
+  Ask(3, 1, {TControl::Dice}, seen);
+  Ask(1, 1, {TControl::Dice}, seen);
+  ASSERT_EQ(applied_.size(), 1u);
+  EXPECT_EQ(std::get<TRefusal>(*Decode(Last(2))).Kind, "turn");
+  EXPECT_EQ(std::get<TRefusal>(*Decode(sent_[3].back())).Kind, "seat");
+  EXPECT_EQ(host_->Refused, 2);
+}
+
+TEST_F(NetHost, RequestsMadeOnAnOldBoardOrSentTwiceAreStale) {
+  Hello(1, "Ann");
+  const uint32_t seen = host_->Seq();
+  BBKocka.Enabled = false;  // what may be pressed changes at the host
+  BBNext.Visible = BBNext.Enabled = true;
+  host_->Publish();
+  Ask(1, 1, {TControl::EndTurn}, seen);
+  EXPECT_EQ(std::get<TRefusal>(*Decode(Last(1))).Kind, "stale");
+  Ask(1, 2, {TControl::EndTurn}, host_->Seq());
+  EXPECT_EQ(applied_.size(), 1u);
+  Ask(1, 2, {TControl::EndTurn}, host_->Seq());  // the same number again
+  EXPECT_EQ(std::get<TRefusal>(*Decode(Last(1))).Kind, "stale");
+  Ask(1, 3, {TControl::EndTurn}, host_->Seq() + 5);  // a board not yet sent
+  EXPECT_EQ(std::get<TRefusal>(*Decode(Last(1))).Kind, "stale");
+  EXPECT_EQ(applied_.size(), 1u);
+}
+
+TEST_F(NetHost, ABurstOfRequestsIsCutToTheRate) {
+  config_.Burst = 3;
+  config_.PerSecond = 2;
+  Make();
+  Hello(1, "Ann");
+  for (uint32_t seq = 1; seq <= 5; ++seq) Ask(1, seq, {TControl::Square, 5}, host_->Seq());
+  EXPECT_EQ(applied_.size(), 3u);
+  EXPECT_EQ(std::get<TRefusal>(*Decode(Last(1))).Kind, "rate");
+  now_ += 1000;  // two more a second
+  for (uint32_t seq = 6; seq <= 8; ++seq) Ask(1, seq, {TControl::Square, 5}, host_->Seq());
+  EXPECT_EQ(applied_.size(), 5u);
+}
+
+TEST_F(NetHost, ADroppedSeatIsHeldForItsTokenUntilTheGraceRunsOut) {
+  config_.GraceMs = 5000;
+  Make();
+  int drops = 0, freed = 0;
+  host_->OnDrop = [&](int seat) { drops += seat; };
+  host_->OnSeatFree = [&](int seat) { freed = seat; };
+  Hello(1, "Bob");
+  const std::string token = Welcome(1).Token;
+  EXPECT_EQ(token.size(), 16u);
+  host_->Disconnected(1, now_);
+  EXPECT_EQ(drops, 2);
+  EXPECT_TRUE(host_->SeatIsRemote(2));
+  Hello(2, "Bob");  // the name alone does not take a held seat
+  EXPECT_EQ(Welcome(2).Seat, 0);
+  Hello(3, "Bob", token);
+  EXPECT_EQ(Welcome(3).Seat, 2);
+  EXPECT_EQ(Welcome(3).Token, token);
+  host_->Disconnected(3, now_);
+  host_->Tick(now_ + 4999);
+  EXPECT_EQ(freed, 0);
+  host_->Tick(now_ + 5000);
+  EXPECT_EQ(freed, 2);
+  EXPECT_FALSE(host_->SeatIsRemote(2));
+}
+
+TEST_F(NetHost, PlayersGetEveryChangeNumberedAndTheirFingerprintsCompared) {
+  Hello(1, "Ann");
+  const uint32_t first = host_->Seq();
+  Players[1].Money = 1400;
+  host_->Publish();
+  host_->Publish();  // nothing changed: no snapshot
+  EXPECT_EQ(host_->Seq(), first + 1);
+  const TState delta = std::get<TState>(*Decode(Last(1)));
+  EXPECT_FALSE(delta.Whole);
+  EXPECT_EQ(delta.Seq, first + 1);
+  ASSERT_EQ(delta.Changes.size(), 1u);
+  host_->Received(1, Encode(TAck{first + 1, Fingerprint(TakeSnapshot(G, Timers()))}), now_);
+  host_->Received(1, Encode(TAck{first, 12345}), now_);
+  EXPECT_EQ(host_->Compared, 2);
+  EXPECT_EQ(host_->Differences, 1);
+  host_->Received(1, Encode(TLatest{}), now_);
+  EXPECT_TRUE(std::get<TState>(*Decode(Last(1))).Whole);
+  host_->Received(1, std::string(kMaxClientMessage + 1, 'x'), now_);
+  EXPECT_EQ(closed_.back(), 1);
+}
+
+// --- a player's end ---
+
+TEST_F(NetFixture, APlayerAppliesSnapshotsInOrderAndAsksForTheLatestAfterAGap) {
+  std::vector<std::string> sent;
+  TClientSession client({"1.0", "Ann", "", ""}, [&](const std::string& t) { sent.push_back(t); });
+  client.Connected();
+  ASSERT_TRUE(std::holds_alternative<THello>(*Decode(sent.back())));
+  client.Received(Encode(TWelcome{1, "0123456789abcdef"}));
+  EXPECT_EQ(client.Seat, 1);
+
+  Players[1].Money = 700;
+  const TSlots host = TakeSnapshot(G, Timers());
+  ResetGameState();
+  client.Received(Encode(TState{4, true, host, {}}));
+  EXPECT_EQ(Players[1].Money, 700);
+  EXPECT_EQ(std::get<TAck>(*Decode(sent.back())).Print, Fingerprint(host));
+
+  TSlots next = host;
+  next[SlotOf("ParkingPot")].Number = 250;
+  client.Received(Encode(TState{6, false, {}, Diff(host, next)}));  // 5 went missing
+  EXPECT_TRUE(std::holds_alternative<TLatest>(*Decode(sent.back())));
+  const size_t asked = sent.size();
+  client.Received(Encode(TState{7, false, {}, {}}));
+  EXPECT_EQ(sent.size(), asked);  // asked once
+  EXPECT_EQ(client.Applied, 4u);
+  EXPECT_EQ(client.Gaps, 2);
+  client.Received(Encode(TState{7, true, next, {}}));
+  EXPECT_EQ(client.Applied, 7u);
+  client.Received(Encode(TState{8, false, {}, {}}));
+  EXPECT_EQ(client.Applied, 8u);
+
+  client.Request(std::vector{TCommand{TControl::Dice}});
+  const TRequest r = std::get<TRequest>(*Decode(sent.back()));
+  EXPECT_EQ(r.BasedOn, 8u);
+  EXPECT_EQ(r.Seq, 1u);
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+# Bob presses the dice while it is Ann's turn, then sends what no click makes.
+start
+join 127.0.0.1:@PORT@ Bob
+expect Net.Seat 2
+expect CurrentPlayer 1
+click 190 546
+netwait refused 1 30000
+expect Net.LastRefusal turn: it is not seat 2's turn
+netsend request 2 0 1 11 77 0
+netwait refused 2 30000
+expect Net.LastRefusal malformed: control 11 with value 77 side 0
+netsend request 3 0 1 99 0 0
+netwait refused 3 30000
+expect Net.LastRefusal malformed: a message this host cannot read
+quit

@@ -1,0 +1,11 @@
+# A host with a password; only a game of its own version that knows it joins.
+start
+click 440 280
+dialog D1 RadioButton1 click
+dialog D1 Edit1 set Ann
+dialog D1 OKBtn click
+host 0 password=moon
+netwait joins 1 30000
+hostrun 0 60000
+expect Net.Refused 0
+quit
