@@ -4,6 +4,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "net/transport.h"
+#include "net/wire.h"
+
 namespace {
 
 // The texts of this file, translated under one name.
@@ -40,7 +43,16 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption language("lang", CommandLine::tr("Use the language LANG (for example de or en)."),
                                     CommandLine::tr("LANG"));
   const QCommandLineOption verbose("verbose", CommandLine::tr("Tell what the game and its libraries are doing."));
-  parser.addOptions({help, version, windowed, fullScreen, skin, load, dataDir, language, verbose});
+  const QCommandLineOption host("host", CommandLine::tr("Host a network game (on PORT, given after it; %1 when none).")
+                                           .arg(net::kDefaultPort));
+  const QCommandLineOption headless("headless", CommandLine::tr("With --host: no window, no display; the seats go to whoever joins."));
+  const QCommandLineOption players("players", CommandLine::tr("With --headless: a new game of N seats (2 to 4)."), CommandLine::tr("N"));
+  const QCommandLineOption join("join", CommandLine::tr("Join the network game at HOST (or HOST:PORT)."), CommandLine::tr("HOST"));
+  const QCommandLineOption name("name", CommandLine::tr("With --join: the name of the seat to play."), CommandLine::tr("NAME"));
+  const QCommandLineOption password("password", CommandLine::tr("The password a hosted game asks for, or gives when joining."),
+                                    CommandLine::tr("TEXT"));
+  parser.addOptions({help, version, windowed, fullScreen, skin, load, dataDir, language, verbose,
+                     host, headless, players, join, name, password});
 
   const bool parsed = parser.parse(arguments);
 
@@ -79,8 +91,38 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
                  .toStdString();
     return c;
   }
-  if (!parser.positionalArguments().isEmpty())
-    return fail(CommandLine::tr("Unexpected argument '%1'.").arg(parser.positionalArguments().front()));
+  c.Host = parser.isSet(host);
+  c.Headless = parser.isSet(headless);
+  c.Join = parser.value(join).toStdString();
+  c.Name = parser.value(name).toStdString();
+  c.Password = parser.value(password).toStdString();
+  QStringList positional = parser.positionalArguments();
+  if (c.Host && !positional.isEmpty()) {  // --host PORT
+    bool ok = false;
+    c.Port = positional.front().toInt(&ok);
+    if (!ok || c.Port < 1 || c.Port > 65535)
+      return fail(CommandLine::tr("--host: the port must be a number from 1 to 65535, not '%1'.").arg(positional.front()));
+    positional.removeFirst();
+  }
+  if (!positional.isEmpty())
+    return fail(CommandLine::tr("Unexpected argument '%1'.").arg(positional.front()));
+  if (c.Host && parser.isSet(join)) return fail(CommandLine::tr("Choose either --host or --join."));
+  if (c.Headless && !c.Host) return fail(CommandLine::tr("--headless goes with --host."));
+  if (parser.isSet(players)) {
+    bool ok = false;
+    c.Players = parser.value(players).toInt(&ok);
+    if (!c.Headless || !ok || c.Players < 2 || c.Players > 4)
+      return fail(CommandLine::tr("--players: a headless host's game has 2 to 4 seats."));
+  }
+  if (parser.isSet(join)) {
+    QString address;
+    quint16 port = 0;
+    if (!net::SplitAddress(parser.value(join), address, port))
+      return fail(CommandLine::tr("--join: '%1' is no HOST or HOST:PORT.").arg(parser.value(join)));
+    if (!parser.isSet(name)) return fail(CommandLine::tr("--join needs --name NAME, the seat to play."));
+  }
+  if (parser.isSet(name) && (!parser.isSet(join) || c.Name.empty() || c.Name.size() > net::kMaxNameLength))
+    return fail(CommandLine::tr("--name goes with --join and has 1 to 10 characters."));
   if (parser.isSet(windowed) && parser.isSet(fullScreen))
     return fail(CommandLine::tr("Choose either --windowed or --fullscreen."));
   for (const QCommandLineOption* o : {&skin, &load, &dataDir, &language})

@@ -12,6 +12,12 @@ struct TCommandLine {
   std::string DataDir, Skin, Load, Language;
   TWindow Window = TWindow::Remembered;
   bool Verbose = false;
+  // Network play: host a game (on Port), or join the host at Join as Name.
+  bool Host = false, Headless = false;
+  int Port = 0;      // 0: the default port
+  int Players = 2;   // a headless host's new game: seats open to whoever joins
+  std::string Join;  // HOST or HOST:PORT
+  std::string Name, Password;
 };
 
 // Reads the arguments (the program first). Texts are in the language of the

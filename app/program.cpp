@@ -10,6 +10,10 @@
 #include "app/dstart.h"
 #include "app/language.h"
 #include "app/main.h"
+#include "app/netplay.h"
+#include "app/settings.h"
+#include "game/state.h"
+#include "loop/loop.h"
 #include "app/options.h"
 #include "app/paths.h"
 #include "app/usersettings.h"
@@ -105,6 +109,63 @@ bool MayHoldQtOptions(const QStringList& arguments) {
   return false;
 }
 
+net::THostConfig HostConfig(const TCommandLine& line) {
+  net::THostConfig config;
+  config.GameVersion = netplay::GameVersion();
+  config.Password = line.Password;
+  return config;
+}
+
+void LogToStderr(net::THostSession& session) {
+  session.Log = [](const std::string& text) { std::fprintf(stderr, "zelvoria: %s\n", text.c_str()); };
+}
+
+// A host with no window: the rules on the loop alone, on Qt's timers under
+// a core application. Its seats are people who join (the first free one
+// each), a seat left longer than the grace goes to a computer.
+int RunHeadlessHost(const TCommandLine& line, const std::string& load) {
+  plat::TQtTimers timers;
+  plat::TClockRandom random;
+  TLanguageFiles files;
+  net::TTimerTap tap(timers);
+  TGameLoop loop(tap, random, files);
+  if (const std::string problem = ReadSettings(); !problem.empty())
+    std::fprintf(stderr, "zelvoria: %s\n", problem.c_str());
+  try {
+    loop.StartUp();
+    if (!load.empty()) {
+      LoadGameFromPath(load);
+    } else {
+      PlayerCount = int8_t(line.Players);
+      for (int p = 1; p <= 4; ++p) {
+        Players[p].IsHuman = true;
+        Players[p].Name = "Player " + std::to_string(p);
+        Players[p].Token = int8_t(p);
+      }
+      NoGame = false;
+      ScreenState = kBoardScreen;
+    }
+  } catch (const TFileError& e) {
+    std::fprintf(stderr, "zelvoria: %s\n", e.what());
+    return 1;
+  }
+  loop.SetActive(true);
+  net::THostConfig config = HostConfig(line);
+  config.OpenSeats = true;
+  netplay::THosting hosting(loop, tap, config);
+  hosting.ComputerTakesOver = true;
+  LogToStderr(hosting.Session());
+  QString error;
+  const quint16 port = quint16(line.Port ? line.Port : net::kDefaultPort);
+  if (!hosting.Host().Listen(QHostAddress::Any, port, error)) {
+    std::fprintf(stderr, "zelvoria: cannot host on port %u: %s\n", unsigned(port), error.toLocal8Bit().constData());
+    return 1;
+  }
+  std::printf("zelvoria: hosting on port %u\n", unsigned(hosting.Host().Port()));
+  std::fflush(stdout);
+  return QCoreApplication::exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -127,6 +188,19 @@ int main(int argc, char** argv) {
     if (const QString problem = LanguageProblem(line); !problem.isEmpty())
       return BadArguments(problem);
     store.reset();
+    if (line.Action == TCommandLine::TAction::Play && line.Headless) {
+      if (!folders.Found) {
+        Say(stderr, QStringLiteral("zelvoria: ") + QString::fromStdString(NoDataMessage(folders)));
+        return 1;
+      }
+      UseFolders(folders);
+      AppDir = folders.Data;
+      const std::string load = line.Load.empty() ? std::string() : SavedGamePath(line.Load);
+      if (!line.Load.empty() && load.empty())
+        return BadArguments(Program::tr("--load: there is no saved game '%1'.")
+                                .arg(QString::fromStdString(line.Load)));
+      return RunHeadlessHost(line, load);
+    }
   }
 
   QApplication app(argc, argv);
@@ -177,7 +251,8 @@ int main(int argc, char** argv) {
   plat::InstallDisplay(&window);
   plat::InstallPointer(&window);
 
-  Tfmain game(timers, random);
+  net::TTimerTap tap(timers);  // a host publishes after every tick
+  Tfmain game(tap, random);
   game.DataDir = folders.Data;
   game.SkinForThisRun = line.Skin;
   int failed = 0;
@@ -211,8 +286,49 @@ int main(int argc, char** argv) {
   };
   game.ShowOptions = [options, &window] { OpenOverBoard(*options, window); };
   game.Close = [&window] { window.close(); };
-  window.OnClick = [&game] { game.DXDrawClick(); };
-  window.OnActiveChanged = [&game](bool active) { game.SetActive(active); };
+  // Network play: the host's game goes on, and a player's window shows it,
+  // whether or not the window is the active one.
+  std::unique_ptr<netplay::THosting> hosting;
+  std::unique_ptr<net::TNetClient> client;
+  const bool networked = line.Host || !line.Join.empty();
+  if (line.Host) {
+    hosting = std::make_unique<netplay::THosting>(game.Loop(), tap, HostConfig(line));
+    LogToStderr(hosting->Session());
+    QString error;
+    const quint16 port = quint16(line.Port ? line.Port : net::kDefaultPort);
+    if (!hosting->Host().Listen(QHostAddress::Any, port, error)) {
+      plat::ReportError(Program::tr("Cannot host a network game on port %1: %2").arg(port).arg(error).toStdString());
+      return 1;
+    }
+    window.setWindowTitle(Program::tr("Space Zelvoria — hosting on port %1").arg(hosting->Host().Port()));
+    game.MayClick = [&hosting](std::span<const TCommand> hits) { return hosting->LocalMayClick(hits); };
+  } else if (!line.Join.empty()) {
+    QString address;
+    quint16 port = 0;
+    net::SplitAddress(QString::fromStdString(line.Join), address, port);
+    client = std::make_unique<net::TNetClient>(
+        net::TClientConfig{netplay::GameVersion(), line.Name, line.Password, std::string()});
+    netplay::Attach(game.Loop(), client->Session());
+    client->Session().OnRefused = [&client](const std::string& text) {
+      if (!client->Session().Joined)
+        plat::ReportError(Program::tr("The host refused to let you join:").toStdString() + "\n" + text);
+    };
+    const QString joinText = QString::fromStdString(line.Join);
+    client->OnClosed = [&client, joinText](const QString& why) {
+      if (client->Session().Joined)
+        plat::ReportError(Program::tr("The connection to %1 was lost: %2").arg(joinText, why).toStdString());
+      else if (client->Session().Error.empty())
+        plat::ReportError(Program::tr("Cannot join %1: %2").arg(joinText, why).toStdString());
+    };
+    window.setWindowTitle(Program::tr("Space Zelvoria — %1 at %2")
+                              .arg(QString::fromStdString(line.Name), joinText));
+    client->Open(address, port);
+  }
+  window.OnClick = [&game, &hosting] {
+    game.DXDrawClick();
+    if (hosting) hosting->Host().Publish();
+  };
+  window.OnActiveChanged = [&game, networked](bool active) { game.SetActive(active || networked); };
   window.OnClose = [&mode] {
     mode.Remember();
     QApplication::quit();
@@ -222,7 +338,10 @@ int main(int argc, char** argv) {
   if (line.Window != TCommandLine::TWindow::Remembered)
     fullScreen = line.Window == TCommandLine::TWindow::FullScreen;
   mode.Show(fullScreen);
+  if (networked) game.SetActive(true);
   const int status = QApplication::exec();
+  hosting.reset();
+  client.reset();
   plat::InstallDisplay(nullptr);
   plat::InstallPointer(nullptr);
   D1 = nullptr;
