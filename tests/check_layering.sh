@@ -4,18 +4,19 @@
 # trade, computer, loop) include no Qt at all, so they build without it.
 top=${1:-.}
 cd "$top" || exit 2
-ours="game trade computer loop platform present app tools tests"
+ours="game trade computer loop net platform present app tools tests"
 # folder: the folders it may include besides itself, and "Qt" where Qt is allowed
 rules='
 game:
 trade: game
 computer: game trade
 loop: game trade computer
+net: game trade computer loop Qt
 platform: game Qt
 present: game trade loop platform Qt
-app: game trade computer loop platform present Qt
-tools: game trade computer loop platform present app Qt
-tests: game trade computer loop platform present app tools Qt
+app: game trade computer loop net platform present Qt
+tools: game trade computer loop net platform present app Qt
+tests: game trade computer loop net platform present app tools Qt
 '
 status=0
 for folder in $ours; do
@@ -36,6 +37,14 @@ for folder in $ours; do
     status=1
   fi
 done
+# Network play's protocol and sessions are Qt-free; only its transport uses Qt.
+bad=$(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q[A-Za-z]|qt|platform/|present/|app/)' \
+  net/wire.* net/snapshot.* net/check.* net/session.* net/tap.h 2>/dev/null)
+if [ -n "$bad" ]; then
+  echo "net/ outside transport.* includes no Qt; it includes:"
+  echo "$bad"
+  status=1
+fi
 # desktop/ holds no code.
 if [ -n "$(find desktop -name '*.h' -o -name '*.cpp' 2>/dev/null)" ]; then
   echo "desktop/ holds code"

@@ -47,7 +47,12 @@ class NetGame : public ::testing::Test {
     env.remove("QT_QPA_PLATFORM");
     p->setProcessEnvironment(env);
     p->start(ZELVORIA_SCRIPT_DRIVER, {"-"});
+    EXPECT_TRUE(p->waitForStarted(kLong));
     p->write(script.data(), qint64(script.size()));
+    // Written now: without an event loop here a process's input would only
+    // go out once something waits on that very process.
+    while (p->bytesToWrite() > 0 && p->waitForBytesWritten(kLong)) {
+    }
     p->closeWriteChannel();
     processes_.push_back(std::move(p));
     return *processes_.back();
@@ -158,6 +163,7 @@ TEST_F(NetGame, ThreeWatchersSeeEverySnapshotAsTheHostHasIt) {
   for (QProcess* w : watchers) {
     const TEnd e = End(*w);
     EXPECT_RAN(e);
+    EXPECT_EQ(e.err, "");
   }
   const TEnd h = End(host, true);
   EXPECT_RAN(h);

@@ -174,10 +174,12 @@ void TScript::Join(TLine& line) {
   client_->Session().OnRefused = [](const std::string& text) {
     std::fprintf(stderr, "refused: %s\n", text.c_str());
   };
-  client_->Open(host, port);
   net::TClientSession& s = client_->Session();
+  client_->Open(host, port);
   WaitUntil([&] { return (s.Joined && s.Applied > 0) || !s.Error.empty() || !client_->ClosedWhy.isEmpty(); },
             10000, "join " + address);
+  if (!s.Joined && s.Error.empty())
+    Fail("join " + address + ": no connection (" + client_->ClosedWhy.toStdString() + ")");
   token_ = s.Token;
 }
 
