@@ -32,9 +32,10 @@ THosting::THosting(TGameLoop& loop, net::TTimerTap& tap, net::THostConfig config
 
 THosting::~THosting() { tap_.After = nullptr; }
 
-bool THosting::LocalMayClick(std::span<const TCommand> hits) const {
+bool THosting::LocalMayClick(std::span<const TCommand> hits) {
   if (NoGame || ScreenState == kTitleScreen) return true;
-  if (!host_.Session().SeatIsRemote(CurrentPlayer)) return true;
+  if (Session().AnswerHere(hits)) return false;  // answered here; the host settles or declines
+  if (!Session().SeatIsRemote(CurrentPlayer)) return !Session().HoldForPartner(hits);
   for (const TCommand& c : hits)
     if (c.Control != TControl::Exit && c.Control != TControl::Options) return false;
   return true;

@@ -35,8 +35,9 @@ class THosting {
   net::TNetHost& Host() { return host_; }
   net::THostSession& Session() { return host_.Session(); }
   // Whether a click at the host's own screen may go to the loop: not during
-  // the turn of a seat played from another machine (Exit and Options may).
-  bool LocalMayClick(std::span<const TCommand> hits) const;
+  // the turn of a seat played from another machine (Exit and Options may),
+  // nor when it answers or waits for an answer to a trade between machines.
+  bool LocalMayClick(std::span<const TCommand> hits);
 
   // A seat whose grace ran out goes to the computer.
   bool ComputerTakesOver = false;

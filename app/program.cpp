@@ -320,8 +320,14 @@ int main(int argc, char** argv) {
       else if (client->Session().Error.empty())
         plat::ReportError(Program::tr("Cannot join %1: %2").arg(joinText, why).toStdString());
     };
-    window.setWindowTitle(Program::tr("Space Zelvoria — %1 at %2")
-                              .arg(QString::fromStdString(line.Name), joinText));
+    const QString title = Program::tr("Space Zelvoria — %1 at %2").arg(QString::fromStdString(line.Name), joinText);
+    window.setWindowTitle(title);
+    // The trade screen shows the offer; the title says that it waits for this player.
+    client->Session().OnProposal = [&window, &client, title](int partner) {
+      window.setWindowTitle(partner != 0 && partner == client->Session().Seat
+                                ? Program::tr("A trade is offered to you: OK accepts it, Cancel declines it")
+                                : title);
+    };
     client->Open(address, port);
   }
   window.OnClick = [&game, &hosting] {

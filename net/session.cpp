@@ -132,6 +132,7 @@ void THostSession::Hello(int connection, TPlayer& p, const THello& m) {
   Bind(connection, p);
   if (Log) Log(p.Name + " joined at seat " + std::to_string(p.Seat));
   send_(connection, Encode(TWelcome{p.Seat, p.Token}));
+  if (proposal_ != 0) send_(connection, Encode(TProposal{proposal_}));
   SendWhole(connection, p);
 }
 
@@ -186,6 +187,10 @@ void THostSession::Request(int connection, TPlayer& p, const TRequest& m, int64_
   if (m.Seq <= p.LastRequest)
     return Refusal(connection, p, m.Seq, "stale", "request " + std::to_string(m.Seq) + " came before");
   p.LastRequest = m.Seq;
+  if (proposal_ != 0 && p.Seat == proposal_) {
+    if (!Answer(m.Hits)) Refusal(connection, p, m.Seq, "offered", "a trade waits for your OK or Cancel");
+    return;
+  }
   if (const TProblem problem = RequestProblem(p.Seat, m.Hits))
     return Refusal(connection, p, m.Seq, problem.Kind, problem.Text);
   if (m.BasedOn < epoch_ || m.BasedOn > seq_)
@@ -194,8 +199,74 @@ void THostSession::Request(int connection, TPlayer& p, const TRequest& m, int64_
                        std::to_string(epoch_));
   if (const TProblem problem = OfferProblem(m.Hits))
     return Refusal(connection, p, m.Seq, problem.Kind, problem.Text);
+  if (HoldForPartner(m.Hits)) {
+    if (proposal_ != 0 && m.Hits.front().Control != TControl::TradeOk)
+      Refusal(connection, p, m.Seq, "offered", "the trade waits for the partner's answer");
+    return;
+  }
   apply_(m.Hits);
   Publish();
+}
+
+bool THostSession::HoldForPartner(std::span<const TCommand> hits) {
+  if (ScreenState != kTradeScreen || hits.empty()) {
+    SetProposal(0);
+    return false;
+  }
+  const int partner = TradeOffer.Side[1].Player;
+  const bool people = partner >= 1 && partner <= 4 && partner != CurrentPlayer && Players[partner].IsHuman;
+  if (proposal_ != 0) {
+    for (const TCommand& c : hits)
+      if (c.Control == TControl::TradeCancel) {
+        SetProposal(0);  // withdrawn: the screen closes as a Cancel closes it
+        return false;
+      }
+    return true;
+  }
+  for (const TCommand& c : hits)
+    if (c.Control == TControl::TradeOk && people && (SeatIsRemote(partner) || SeatIsRemote(CurrentPlayer))) {
+      if (Log) Log("a trade waits for the answer of seat " + std::to_string(partner));
+      SetProposal(partner);
+      return true;
+    }
+  return false;
+}
+
+void THostSession::SetProposal(int partner) {
+  if (proposal_ == partner) return;
+  proposal_ = partner;
+  for (auto& [connection, p] : players_)
+    if (p.Joined) send_(connection, Encode(TProposal{partner}));
+}
+
+// The partner's answer: OK settles the trade as the proposer's OK would,
+// Cancel declines and leaves the offer to its proposer.
+bool THostSession::AnswerHere(std::span<const TCommand> hits) {
+  return proposal_ != 0 && !SeatIsRemote(proposal_) && Answer(hits);
+}
+
+bool THostSession::Answer(std::span<const TCommand> hits) {
+  if (ScreenState != kTradeScreen) {
+    SetProposal(0);
+    return false;
+  }
+  for (const TCommand& c : hits) {
+    if (c.Control == TControl::TradeOk) {
+      if (Log) Log("seat " + std::to_string(proposal_) + " accepts the trade");
+      SetProposal(0);
+      const TCommand ok{TControl::TradeOk};
+      apply_({&ok, 1});
+      Publish();
+      return true;
+    }
+    if (c.Control == TControl::TradeCancel) {
+      if (Log) Log("seat " + std::to_string(proposal_) + " declines the trade");
+      SetProposal(0);
+      Publish();
+      return true;
+    }
+  }
+  return false;
 }
 
 void THostSession::Refusal(int connection, TPlayer& p, uint32_t seq, const std::string& kind,
@@ -248,6 +319,7 @@ void THostSession::Disconnected(int connection, int64_t now) {
   players_.erase(it);
   if (!p.Joined) return;
   if (Log) Log(p.Name + " left seat " + std::to_string(p.Seat));
+  if (p.Seat != 0 && (p.Seat == proposal_ || p.Seat == CurrentPlayer)) SetProposal(0);  // no answer comes
   if (p.Seat != 0) {
     held_[p.Seat] = {p.Token, now + config_.GraceMs};
     if (OnDrop) OnDrop(p.Seat);
@@ -302,6 +374,11 @@ void TClientSession::Received(std::string_view text) {
     Joined = false;
     Error = r->Text;
     if (OnRefused) OnRefused(Error);
+    return;
+  }
+  if (const auto* r = std::get_if<TProposal>(&*m)) {
+    Proposal = r->Partner;
+    if (OnProposal) OnProposal(Proposal);
     return;
   }
   if (const auto* r = std::get_if<TRefusal>(&*m)) {

@@ -50,6 +50,15 @@ class THostSession {
 
   // Whether a player at another machine holds the seat (or it is held for one).
   bool SeatIsRemote(int seat) const;
+  // A trade between two people at different machines is
+  // settled only on the partner's answer: true when `hits` (pressed for the
+  // player to move) must wait for it: an OK that now asks the partner, or
+  // anything but Cancel (which withdraws the offer) while an answer is due.
+  bool HoldForPartner(std::span<const TCommand> hits);
+  int Proposal() const { return proposal_; }  // the partner asked, 0: none
+  // The partner's answer from the host's own screen (a partner there, the
+  // proposer at another machine): whether `hits` answered.
+  bool AnswerHere(std::span<const TCommand> hits);
   int JoinedCount() const;  // joined connections
   // How many snapshots the slowest player has yet to confirm.
   uint32_t Lag() const;
@@ -87,6 +96,8 @@ class THostSession {
   void Bind(int connection, TPlayer& p);
   void SendWhole(int connection, TPlayer& p);
   bool SeatTaken(int seat, const std::string& token) const;
+  void SetProposal(int partner);
+  bool Answer(std::span<const TCommand> hits);
 
   THostConfig config_;
   TSend send_;
@@ -99,6 +110,7 @@ class THostSession {
   int32_t lastCurrent_ = 0;
   uint32_t seq_ = 0;
   uint32_t epoch_ = 0;  // the last snapshot that changed what may be pressed
+  int proposal_ = 0;
   std::deque<std::pair<uint32_t, uint64_t>> prints_;
   uint64_t tokenState_;
 };
@@ -125,8 +137,11 @@ class TClientSession {
   // refused the join or a request.
   std::function<void()> OnApplied;
   std::function<void(const std::string& text)> OnRefused;
+  // Told when a trade starts or stops waiting for a partner's answer.
+  std::function<void(int partner)> OnProposal;
 
   bool Joined = false;
+  int Proposal = 0;  // the partner whose answer a trade waits for
   int Seat = 0;
   std::string Token;
   std::string Error;  // why the host refused the join

@@ -118,6 +118,12 @@ struct TEncoder {
     w.Add(m.Text);
     return w.Take();
   }
+  std::string operator()(const TProposal& m) const {
+    TWords w;
+    w.Add("proposal");
+    w.Add(m.Partner);
+    return w.Take();
+  }
   std::string operator()(const TAck& m) const {
     TWords w;
     w.Add("ack");
@@ -144,6 +150,11 @@ std::optional<TMessage> DecodeWords(const std::vector<std::string>& w) {
     return TWelcome{*seat, w[2]};
   }
   if (kind == "refuse" && n == 2) return TRefuse{w[1]};
+  if (kind == "proposal" && n == 2) {
+    const auto seat = Number<int32_t>(w[1], 0, 4);
+    if (!seat) return std::nullopt;
+    return TProposal{*seat};
+  }
   if (kind == "latest" && n == 1) return TLatest{};
   if ((kind == "whole" || kind == "changes") && n >= 3) {
     const auto& infos = SlotInfos();

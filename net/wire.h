@@ -74,7 +74,14 @@ struct TAck {
   uint64_t Print = 0;
 };
 
-using TMessage = std::variant<THello, TWelcome, TRefuse, TState, TLatest, TRequest, TRefusal, TAck>;
+// host -> every player: a trade between two people waits for the answer of
+// the partner at seat Partner (0: none waits any more). The partner's OK on
+// the trade screen accepts it, Cancel declines.
+struct TProposal {
+  int32_t Partner = 0;
+};
+
+using TMessage = std::variant<THello, TWelcome, TRefuse, TState, TLatest, TRequest, TRefusal, TAck, TProposal>;
 
 std::string Encode(const TMessage& message);
 // nullopt: malformed.

@@ -154,6 +154,18 @@ TEST_F(NetGame, ADroppedSeatIsTakenBackThenGoesToAComputerAndTheSaveHostsAgain) 
   EXPECT_RAN(g);
 }
 
+TEST_F(NetGame, APartnerAtAnotherMachineDeclinesThenAcceptsATrade) {
+  QProcess& host = Host("trade_host.zs");
+  QProcess& ann = Player("trade_ann.zs");
+  QProcess& bob = Player("trade_bob.zs");
+  const TEnd a = End(ann), b = End(bob), h = End(host, true);
+  EXPECT_RAN(a);
+  EXPECT_RAN(b);
+  EXPECT_RAN(h);
+  for (const char* logged : {"seat 2 declines the trade", "seat 2 accepts the trade"})
+    EXPECT_NE(h.err.find(logged), std::string::npos) << logged << "\n" << h.err;
+}
+
 // A soak: thousands of turns of four computers, three machines watching.
 TEST_F(NetGame, ThreeWatchersSeeEverySnapshotAsTheHostHasIt) {
   QProcess& host = Host("soak_host.zs");

@@ -370,6 +370,34 @@ TEST_F(NetHost, PlayersGetEveryChangeNumberedAndTheirFingerprintsCompared) {
   EXPECT_EQ(closed_.back(), 1);
 }
 
+TEST_F(NetHost, ATradeBetweenMachinesWaitsForThePartnersAnswer) {
+  Hello(1, "Ann");
+  Hello(2, "Bob");
+  ScreenState = kTradeScreen;
+  TradeOffer.Side[1].Player = 2;
+  const TCommand ok{TControl::TradeOk}, cancel{TControl::TradeCancel};
+  Ask(1, 1, ok, host_->Seq());
+  EXPECT_TRUE(applied_.empty());
+  EXPECT_EQ(std::get<TProposal>(*Decode(Last(2))).Partner, 2);
+  Ask(1, 2, {TControl::TradeSquare, 5}, host_->Seq());  // the offer is fixed meanwhile
+  EXPECT_EQ(std::get<TRefusal>(*Decode(Last(1))).Kind, "offered");
+  Ask(2, 1, cancel, host_->Seq());  // declined: the offer stays, nothing is applied
+  EXPECT_EQ(host_->Proposal(), 0);
+  EXPECT_TRUE(applied_.empty());
+  Ask(1, 3, ok, host_->Seq());
+  Ask(2, 2, ok, host_->Seq());  // accepted: the OK is carried out for the proposer
+  ASSERT_EQ(applied_.size(), 1u);
+  EXPECT_EQ(applied_[0].Control, TControl::TradeOk);
+  EXPECT_EQ(host_->Proposal(), 0);
+  // A proposer may withdraw; a partner gone gives no answer.
+  Ask(1, 4, ok, host_->Seq());
+  Ask(1, 5, cancel, host_->Seq());
+  EXPECT_EQ(applied_.back().Control, TControl::TradeCancel);
+  Ask(1, 6, ok, host_->Seq());
+  host_->Disconnected(2, now_);
+  EXPECT_EQ(host_->Proposal(), 0);
+}
+
 // --- a player's end ---
 
 TEST_F(NetFixture, APlayerAppliesSnapshotsInOrderAndAsksForTheLatestAfterAGap) {

@@ -7,10 +7,13 @@
 #include <QJsonObject>
 #include <QTimer>
 #include <cstdio>
+#include <iterator>
+#include <sstream>
 
 #include "app/main.h"
 #include "app/netplay.h"
 #include "app/script/commands.h"
+#include "app/script/dump.h"
 #include "app/script/parser.h"
 #include "game/state.h"
 #include "loop/buttons.h"
@@ -91,6 +94,12 @@ bool DebtStep(int seat, TCommand& press) {
   return true;
 }
 
+constexpr const char* kControlNames[] = {
+    "TitleNew", "TitleLoad", "TitleClose", "Exit", "Trade", "UseCard", "EndTurn", "Options",
+    "Buy", "Pay", "Wait", "Dice", "CardOk", "Square", "TradeSquare", "TradeMoney",
+    "TradePartner", "BankList", "TradeOk", "TradeCancel", "Street", "Level", "BuildCancel"};
+static_assert(std::size(kControlNames) == size_t(TControl::BuildCancel) + 1);
+
 }  // namespace
 
 bool TScript::NetCommand(const std::string& command, TLine& line) {
@@ -108,6 +117,22 @@ bool TScript::NetCommand(const std::string& command, TLine& line) {
   if (command == "netsend") {
     if (!client_ || !client_->Open()) Fail("not joined to a host");
     client_->Session().SendRaw(line.Rest());
+    return true;
+  }
+  if (command == "netpress") {  // netpress CONTROL [VALUE [SIDE]]: a request as a click makes it
+    if (!client_ || !client_->Open()) Fail("not joined to a host");
+    const std::string name = line.Word("CONTROL");
+    TCommand c{};
+    bool known = false;
+    for (size_t i = 0; i < std::size(kControlNames); ++i)
+      if (name == kControlNames[i]) {
+        c.Control = TControl(i);
+        known = true;
+      }
+    if (!known) Fail("no control '" + name + "'");
+    std::istringstream values(line.Rest());
+    values >> c.Value >> c.Side;  // either may be left out
+    client_->Session().Request({&c, 1});
     return true;
   }
   if (command == "netdrop") {
@@ -183,11 +208,17 @@ void TScript::Join(TLine& line) {
   token_ = s.Token;
 }
 
-// netwait joined N | joins N | turn | refused N | snapshot N | seat N | screen N | closed, then MS
+// netwait joined N | joins N | value PATH VALUE | turn | refused N | snapshot N | seat N | screen N | proposal N | closed, then MS
 void TScript::NetWait(TLine& line) {
   NeedStarted();
   const std::string what = line.Word("WHAT");
-  const bool counted = what == "joined" || what == "joins" || what == "screen" || what == "refused" || what == "snapshot" || what == "seat";
+  if (what == "value") {  // netwait value PATH VALUE MS: until `expect PATH VALUE` would hold
+    const std::string path = line.Word("PATH"), want = line.Word("VALUE");
+    const int ms = line.Int("MS", 0);
+    line.End();
+    return WaitUntil([&] { return ValueAt(State(), path) == want; }, ms, "netwait value " + path);
+  }
+  const bool counted = what == "joined" || what == "joins" || what == "screen" || what == "proposal" || what == "refused" || what == "snapshot" || what == "seat";
   const int n = counted ? line.Int("N", 0) : 0;
   const int ms = line.Int("MS", 0);
   line.End();
@@ -206,6 +237,7 @@ void TScript::NetWait(TLine& line) {
     else if (what == "seat") done = [&c, n] { return c.Seat == n; };
     else if (what == "closed") done = [this] { return !client_->Open(); };
     else if (what == "screen") done = [n] { return ScreenState == n; };
+    else if (what == "proposal") done = [&c, n] { return c.Proposal == n; };
     else Fail("a player cannot wait for '" + what + "'");
   } else {
     Fail("neither hosting nor joined");
@@ -301,6 +333,7 @@ QJsonObject TScript::NetJson() const {
     net["Refused"] = qint64(h.Refused);
     net["LastRefusal"] = QString::fromStdString(h.LastRefusal);
     net["Autosaves"] = hosting_->Autosaves;
+    net["Proposal"] = h.Proposal();
     QJsonObject remote;
     for (int seat = 1; seat <= 4; ++seat) remote[QString::number(seat)] = h.SeatIsRemote(seat);
     net["Remote"] = remote;
@@ -317,6 +350,7 @@ QJsonObject TScript::NetJson() const {
     net["Refusals"] = qint64(c.Refusals);
     net["LastRefusal"] = QString::fromStdString(c.LastRefusal);
     net["LastRefusalKind"] = QString::fromStdString(c.LastRefusalKind);
+    net["Proposal"] = c.Proposal;
   } else {
     net["Role"] = "";
   }

@@ -7,6 +7,8 @@ dialog D1 Edit1 set Ann
 dialog D1 Edit2 set Cpu
 dialog D1 CB2 select Computer
 dialog D1 OKBtn click
+# The board's first frame, so that players join a settled board.
+wait 100
 host 0 grace=2000 computer
 netwait joins 2 30000
 hostrun 0 60000

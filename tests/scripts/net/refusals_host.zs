@@ -5,6 +5,8 @@ dialog D1 RadioButton1 click
 dialog D1 Edit1 set Ann
 dialog D1 Edit2 set Bob
 dialog D1 OKBtn click
+# The board's first frame, so that players join a settled board.
+wait 100
 host 0
 netwait joins 2 30000
 hostrun 0 120000

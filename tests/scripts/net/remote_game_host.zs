@@ -6,6 +6,8 @@ dialog D1 Edit1 set Ann
 dialog D1 Edit2 set Cpu
 dialog D1 CB2 select Computer
 dialog D1 OKBtn click
+# The board's first frame, so that players join a settled board.
+wait 100
 # Rich enough never to be stuck in debt (a person is never made bankrupt),
 # and a rate no clicking person reaches: every refusal would be a fault.
 set Players[1].Money 20000

@@ -7,6 +7,8 @@ dialog D1 CB2 select Computer
 dialog D1 CB3 select Computer
 dialog D1 CB4 select Computer
 dialog D1 OKBtn click
+# The board's first frame, so that players join a settled board.
+wait 100
 set Players[1].IsHuman false
 host 0
 netwait joined 3 30000

@@ -4,6 +4,8 @@ click 440 280
 dialog D1 RadioButton1 click
 dialog D1 Edit1 set Ann
 dialog D1 OKBtn click
+# The board's first frame, so that players join a settled board.
+wait 100
 host 0 password=moon
 netwait joins 1 30000
 hostrun 0 60000
