@@ -82,8 +82,13 @@ void NameTheApplication() {
 
 // The folders and the language come before the real reading of the
 // arguments, so that the help and every message are in the player's language.
-TCommandLine ReadArguments(TFolders& folders, std::unique_ptr<TUserSettings>& store) {
-  const QStringList arguments = QCoreApplication::arguments();
+// The window system's application takes X11's -name (also as --name) out
+// of the arguments; a --name read before it goes back in.
+TCommandLine ReadArguments(TFolders& folders, std::unique_ptr<TUserSettings>& store,
+                           const std::string& name = {}) {
+  QStringList arguments = QCoreApplication::arguments();
+  if (!name.empty() && !arguments.contains(QStringLiteral("--name")))
+    arguments << QStringLiteral("--name") << QString::fromStdString(name);
   const TCommandLine first = ParseCommandLine(arguments);
   folders = ChooseFolders(SystemFolderInputs(first.DataDir));
   store = std::make_unique<TUserSettings>(folders.Found ? folders.PreferencesFile : std::string());
@@ -172,12 +177,14 @@ int main(int argc, char** argv) {
   plat::InstallMessageFilter();  // Qt's chatter stays out unless --verbose asks for it
   TFolders folders;
   std::unique_ptr<TUserSettings> store;
+  std::string name;  // --name, which the window system's application takes out
   {
     // Help, version and bad arguments need no display.
     int count = argc;
     QCoreApplication core(count, argv);
     NameTheApplication();
     const TCommandLine line = ReadArguments(folders, store);
+    name = line.Name;
     if (line.Action == TCommandLine::TAction::Help ||
         line.Action == TCommandLine::TAction::Version) {
       Say(stdout, QString::fromStdString(line.Text));
@@ -207,7 +214,7 @@ int main(int argc, char** argv) {
   NameTheApplication();
   QApplication::setApplicationDisplayName(QStringLiteral("Space Zelvoria"));
   QGuiApplication::setDesktopFileName(QStringLiteral(ZELVORIA_APP_ID));
-  const TCommandLine line = ReadArguments(folders, store);
+  const TCommandLine line = ReadArguments(folders, store, name);
   switch (line.Action) {
     case TCommandLine::TAction::Help:
     case TCommandLine::TAction::Version:
