@@ -100,8 +100,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
   if (c.Host && !positional.isEmpty()) {  // --host PORT
     bool ok = false;
     c.Port = positional.front().toInt(&ok);
-    if (!ok || c.Port < 1 || c.Port > 65535)
-      return fail(CommandLine::tr("--host: the port must be a number from 1 to 65535, not '%1'.").arg(positional.front()));
+    if (!ok || c.Port < 0 || c.Port > 65535)
+      return fail(CommandLine::tr("--host: the port must be a number from 0 (a free one) to 65535, not '%1'.").arg(positional.front()));
     positional.removeFirst();
   }
   if (!positional.isEmpty())

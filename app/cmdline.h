@@ -14,7 +14,7 @@ struct TCommandLine {
   bool Verbose = false;
   // Network play: host a game (on Port), or join the host at Join as Name.
   bool Host = false, Headless = false;
-  int Port = 0;      // 0: the default port
+  int Port = -1;     // -1: the default port, 0: a free one
   int Players = 2;   // a headless host's new game: seats open to whoever joins
   std::string Join;  // HOST or HOST:PORT
   std::string Name, Password;

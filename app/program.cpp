@@ -161,7 +161,7 @@ int RunHeadlessHost(const TCommandLine& line, const std::string& load) {
   hosting.ComputerTakesOver = true;
   LogToStderr(hosting.Session());
   QString error;
-  const quint16 port = quint16(line.Port ? line.Port : net::kDefaultPort);
+  const quint16 port = quint16(line.Port >= 0 ? line.Port : net::kDefaultPort);
   if (!hosting.Host().Listen(QHostAddress::Any, port, error)) {
     std::fprintf(stderr, "zelvoria: cannot host on port %u: %s\n", unsigned(port), error.toLocal8Bit().constData());
     return 1;
@@ -302,7 +302,7 @@ int main(int argc, char** argv) {
     hosting = std::make_unique<netplay::THosting>(game.Loop(), tap, HostConfig(line));
     LogToStderr(hosting->Session());
     QString error;
-    const quint16 port = quint16(line.Port ? line.Port : net::kDefaultPort);
+    const quint16 port = quint16(line.Port >= 0 ? line.Port : net::kDefaultPort);
     if (!hosting->Host().Listen(QHostAddress::Any, port, error)) {
       plat::ReportError(Program::tr("Cannot host a network game on port %1: %2").arg(port).arg(error).toStdString());
       return 1;

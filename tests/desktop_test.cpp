@@ -185,6 +185,43 @@ TEST(CommandLine, OptionsAndMistakes) {
   EXPECT_EQ(ParseCommandLine({"zelvoria", "--lang", "de", "--bogus"}).Language, "de");
 }
 
+TEST(CommandLine, NetworkPlay) {
+  using A = TCommandLine::TAction;
+  const TCommandLine host = ParseCommandLine({"zelvoria", "--host", "5000", "--headless", "--players", "3",
+                                              "--password", "moon"});
+  EXPECT_EQ(host.Action, A::Play) << host.Text;
+  EXPECT_TRUE(host.Host && host.Headless);
+  EXPECT_EQ(host.Port, 5000);
+  EXPECT_EQ(host.Players, 3);
+  EXPECT_EQ(host.Password, "moon");
+  EXPECT_EQ(ParseCommandLine({"zelvoria", "--host"}).Port, -1);  // the default port
+  const TCommandLine join = ParseCommandLine({"zelvoria", "--join", "[::1]:5000", "--name", "Ann"});
+  EXPECT_EQ(join.Action, A::Play) << join.Text;
+  EXPECT_EQ(join.Join, "[::1]:5000");
+  EXPECT_EQ(join.Name, "Ann");
+  const struct {
+    QStringList args;
+    const char* text;
+  } mistakes[] = {
+      {{"zelvoria", "--host", "70000"}, "the port must be a number from 0 (a free one) to 65535, not '70000'"},
+      {{"zelvoria", "--host", "--join", "h", "--name", "A"}, "either --host or --join"},
+      {{"zelvoria", "--headless"}, "--headless goes with --host"},
+      {{"zelvoria", "--host", "--players", "3"}, "--players: a headless host's game has 2 to 4 seats"},
+      {{"zelvoria", "--host", "--headless", "--players", "5"}, "2 to 4 seats"},
+      {{"zelvoria", "--join", "h:0", "--name", "A"}, "--join: 'h:0' is no HOST or HOST:PORT"},
+      {{"zelvoria", "--join", "h"}, "--join needs --name NAME"},
+      {{"zelvoria", "--join", "h", "--name", "Annabellaxx"}, "--name goes with --join and has 1 to 10"},
+      {{"zelvoria", "--name", "Ann"}, "--name goes with --join"},
+      {{"zelvoria", "5000"}, "Unexpected argument '5000'"},
+  };
+  for (const auto& c : mistakes) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const TCommandLine r = ParseCommandLine(c.args);
+    EXPECT_EQ(r.Action, A::Fail);
+    EXPECT_NE(r.Text.find(c.text), std::string::npos) << r.Text;
+  }
+}
+
 class German : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(UseLanguage("de"), "de"); }

@@ -9,8 +9,9 @@ add_executable(net_e2e_tests net_e2e_test.cpp)
 target_link_libraries(net_e2e_tests PRIVATE Qt6::Core GTest::gtest_main)
 target_compile_definitions(net_e2e_tests PRIVATE
   ZELVORIA_SCRIPT_DRIVER="$<TARGET_FILE:zelvoria-script>"
+  ZELVORIA_GAME="$<TARGET_FILE:zelvoria>"
   ZELVORIA_DATA_DIR="${CMAKE_BINARY_DIR}/data"
   ZELVORIA_NET_SCRIPTS="${CMAKE_CURRENT_SOURCE_DIR}/scripts/net")
-add_dependencies(net_e2e_tests zelvoria-script zelvoria-data)
+add_dependencies(net_e2e_tests zelvoria zelvoria-script zelvoria-data)
 gtest_discover_tests(net_e2e_tests DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" TIMEOUT 900)

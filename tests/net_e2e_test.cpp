@@ -166,6 +166,32 @@ TEST_F(NetGame, APartnerAtAnotherMachineDeclinesThenAcceptsATrade) {
     EXPECT_NE(h.err.find(logged), std::string::npos) << logged << "\n" << h.err;
 }
 
+// The program itself hosting with no window and no display at all.
+TEST_F(NetGame, TheHeadlessHostNeedsNoDisplayAndGivesSeatsToWhoeverJoins) {
+  QProcess host;
+  host.setWorkingDirectory(dir_.path());
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("ASAN_OPTIONS", "detect_leaks=0");
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(name);
+  host.setProcessEnvironment(env);
+  host.start(ZELVORIA_GAME, {"--host", "0", "--headless", "--password", "moon"});
+  QByteArray out;
+  for (int i = 0; i < 200 && !out.contains('\n'); ++i) {
+    if (!host.waitForReadyRead(1000) && host.state() == QProcess::NotRunning) break;
+    out += host.readAllStandardOutput();
+  }
+  const QByteArray prefix = "zelvoria: hosting on port ";
+  ASSERT_GE(out.indexOf(prefix), 0) << out.toStdString() << host.readAllStandardError().toStdString();
+  port_ = out.mid(out.indexOf(prefix) + prefix.size()).trimmed().toInt();
+  QProcess& zed = Player("headless_player.zs");
+  const TEnd z = End(zed);
+  EXPECT_RAN(z);
+  host.terminate();
+  ASSERT_TRUE(host.waitForFinished(kLong));
+  const std::string err = host.readAllStandardError().toStdString();
+  EXPECT_NE(err.find("Zed joined at seat 1"), std::string::npos) << err;
+}
+
 // A soak: thousands of turns of four computers, three machines watching.
 TEST_F(NetGame, ThreeWatchersSeeEverySnapshotAsTheHostHasIt) {
   QProcess& host = Host("soak_host.zs");
