@@ -8,7 +8,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/sidefile.h"
 #include "game/services.h"
 #include "loop/loop.h"
 
@@ -35,6 +37,9 @@ class Tfmain : private IShell {
   // The frame timer runs only while the application is active.
   void SetActive(bool active);
 
+  // The game loop, with the game's events, log and statistics.
+  TGameLoop& Loop() { return *loop_; }
+
   // The view, with its painting switch.
   TPresentView& Presentation() { return *view_; }
 
@@ -59,4 +64,5 @@ class Tfmain : private IShell {
   std::unique_ptr<IFiles> files_;
   std::unique_ptr<plat::TClickSound> sound_;
   std::unique_ptr<TGameLoop> loop_;
+  std::vector<TSideSectionHandle> sections_;  // the log and statistics in the side file
 };

@@ -220,7 +220,7 @@ void TScript::Screenshot(const std::string& file) {
 void TScript::Dump(const std::string& file) {
   NeedStarted();
   std::ofstream out(file, std::ios::binary);
-  out << QJsonDocument(StateJson()).toJson().toStdString();
+  out << QJsonDocument(StateJson(&game_->Loop())).toJson().toStdString();
   if (!out) Fail("cannot write " + file);
 }
 
@@ -229,7 +229,7 @@ void TScript::Expect(TLine& line) {
   NeedStarted();
   const std::string path = line.Word("PATH");
   const std::string want = line.Rest();
-  const std::string got = ValueAt(StateJson(), path);
+  const std::string got = ValueAt(StateJson(&game_->Loop()), path);
   if (got != want) throw TScriptStop{3, "expect " + path + ": is " + got + ", expected " + want};
 }
 
