@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <string>
 
+#include "app/sidefile.h"
+#include "game/events.h"
 #include "game/services.h"
 #include "game/state.h"
 #include "platform/files.h"
@@ -201,5 +203,8 @@ void TD1::OKBtnClick() {
   for (int p = 2; p <= 4; ++p) Players[p].IsHuman = CB[p]->currentIndex() == 0;  // "Human" in any language
   NoGame = false;
   ScreenState = kBoardScreen;
+  // A new game, a new record: fresh log and statistics, the first turn told.
+  FreshSideSections();
+  Emit({.Kind = TEventKind::TurnStarts, .Player = CurrentPlayer});
   accept();
 }

@@ -4,6 +4,7 @@
 
 #include "app/language.h"
 #include "app/options.h"
+#include "app/recordjson.h"
 #include "app/savegame.h"
 #include "app/settings.h"
 #include "game/state.h"
@@ -19,9 +20,13 @@ Tfmain::Tfmain(ITimerHost& timers, IRandom& random)
       sound_(std::make_unique<plat::TClickSound>()),
       loop_(std::make_unique<TGameLoop>(timers, random, *files_, view_.get())) {
   loop_->SetShell(this);
+  sections_ = AddRecordSections(loop_->Log(), loop_->Stats());
 }
 
-Tfmain::~Tfmain() { loop_.reset(); }
+Tfmain::~Tfmain() {
+  sections_.clear();
+  loop_.reset();
+}
 
 void Tfmain::FormCreate() {
   AppDir = DataDir.empty() ? std::filesystem::current_path().string() : DataDir;

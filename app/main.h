@@ -8,7 +8,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/sidefile.h"
 #include "game/services.h"
 #include "loop/loop.h"
 
@@ -35,7 +37,8 @@ class Tfmain : private IShell {
   // The frame timer runs only while the application is active.
   void SetActive(bool active);
 
-  // The loop, for network play (hosting or mirroring a host).
+  // The game loop, with the game's events, log and statistics (and for
+  // network play, hosting or mirroring a host).
   TGameLoop& Loop() { return *loop_; }
   // Asked before a click at this screen reaches the loop (a host holds back
   // clicks during a remote seat's turn); none: every click goes.
@@ -65,4 +68,5 @@ class Tfmain : private IShell {
   std::unique_ptr<IFiles> files_;
   std::unique_ptr<plat::TClickSound> sound_;
   std::unique_ptr<TGameLoop> loop_;
+  std::vector<TSideSectionHandle> sections_;  // the log and statistics in the side file
 };

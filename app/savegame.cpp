@@ -1,9 +1,11 @@
 #include "app/savegame.h"
 
 #include "app/savegame_codec.h"
+#include "app/sidefile.h"
 #include "game/services.h"
 #include "game/state.h"
 #include "platform/files.h"
+#include "platform/report.h"
 
 namespace {
 
@@ -37,7 +39,11 @@ std::string SaveFileName(const std::string& name) {
 std::string SaveGame(const std::string& name) {
   RequireSafeName(name);
   const std::string file = SaveFileName(name);
-  plat::WriteRecord(InSaveDir(file), EncodeSavedGame());
+  const std::vector<uint8_t> record = EncodeSavedGame();
+  // The side file first: should the record then fail, the side file names
+  // a record that is not there, and a load of the old one starts it afresh.
+  WriteSideFile(InSaveDir(file), record);
+  plat::WriteRecord(InSaveDir(file), record);
   return file;
 }
 
@@ -64,11 +70,18 @@ void LoadGame(const std::string& file) {
   for (int p = 1; p <= G.PlayerCount; ++p) View().PlaceToken(p);
   G.ScreenState = kBoardScreen;
   G.NoGame = false;
+  // What is kept beside the record never fails the load: at worst it starts afresh.
+  if (const std::string problem = ReadSideFile(path, bytes); !problem.empty())
+    plat::ReportError(problem);
 }
 
-void SweepInterruptedSaves() { plat::SweepTemporaries(kSaveDir, "*.sav"); }
+void SweepInterruptedSaves() {
+  plat::SweepTemporaries(kSaveDir, "*.sav");
+  plat::SweepTemporaries(kSaveDir, "*.sav.json");
+}
 
 void DeleteSavedGame(const std::string& name) {
   RequireSafeName(name);
   plat::DeleteFile(InSaveDir(name));
+  DeleteSideFile(InSaveDir(name));
 }

@@ -14,22 +14,23 @@ std::string SaveNameProblem(const std::string& name);
 // The name with ".sav" appended unless it already ends with exactly ".sav".
 std::string SaveFileName(const std::string& name);
 
-// Writes the game in G to Save\<name>[.sav], replacing a file of that name;
-// returns the file name used. Throws TFileError for a refused name (nothing
+// Writes the game in G to Save\<name>[.sav], replacing a file of that name,
+// and beside it its side file (app/sidefile.h); returns the file name used. Throws TFileError for a refused name (nothing
 // written) or a file error; the game is never changed.
 std::string SaveGame(const std::string& name);
 
 // Reads Save\<file>, checks it whole and only then replaces the game, shows
 // Trade as the loaded turn has it, places the tokens, shows the board and
-// marks a game as started. Throws
+// marks a game as started; then reads the side file (a problem with it is
+// reported, never fails the load). Throws
 // TFileError (game unchanged) for a refused name, a file error, a short or
 // invalid record.
 void LoadGame(const std::string& file);
 
-// Removes what saves killed half way left in Save (NAME.sav.XXXXXX), never
-// a save; a missing folder is no error.
+// Removes what saves killed half way left in Save (NAME.sav.XXXXXX and
+// NAME.sav.json.XXXXXX), never a save; a missing folder is no error.
 void SweepInterruptedSaves();
 
-// Deletes Save\<name> as given; throws TFileError for a refused name
+// Deletes Save\<name> as given, and its side file; throws TFileError for a refused name
 // (nothing deleted) or a failed deletion.
 void DeleteSavedGame(const std::string& name);

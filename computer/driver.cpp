@@ -1,5 +1,10 @@
 #include "computer/computer.h"
 
+#include <string>
+#include <utility>
+
+#include "game/eventtext.h"
+#include "game/events.h"
 #include "game/rules.h"
 #include "game/services.h"
 
@@ -7,6 +12,10 @@ namespace {
 
 bool Pressable(const TTurnButton& b) { return b.Visible && b.Enabled; }
 bool ComputerTimerOn() { return Timers().Enabled(TimerId::TimerComputer); }
+
+void Reason(std::string text) {
+  Emit({.Kind = TEventKind::Reason, .Player = CurrentPlayer, .Text = std::move(text)});
+}
 
 void Choose(int32_t action) {
   ComputerAction = action;
@@ -26,8 +35,11 @@ void RaiseMoney() {
       return;
     }
   }
+  Reason("has nothing left to mortgage or sell against a debt of " +
+         std::to_string(-int64_t(Current().Money)));
   ReleaseToBank(CurrentPlayer);
   Current().Bankrupt = true;
+  TellBankrupt(CurrentPlayer);
   BBNextClick();
 }
 
@@ -42,6 +54,14 @@ void EndOfTurn() {
   for (int g = 8; g >= 1; --g)
     if (GroupBuildable[g - 1] && PlanGroupBuild(g)) planned = true;
   if (planned) {
+    // Each plan replaced the one before: the lowest group planned is built.
+    int squares[3];
+    const int m = GroupSquares(BuildGroup, squares);
+    const int64_t cost =
+        int64_t(Squares[FirstSquare(BuildGroup)].HouseCost) * (m * BuildLevel - GroupHouses(BuildGroup));
+    Reason("builds " + LevelName(BuildLevel) + " on each of " + SquareName(squares[0]) +
+           "'s group: " + std::to_string(Current().Money - cost - 200) +
+           " left above its reserve of 200");
     ScreenState = kBuildScreen;
     Timers().SetEnabled(TimerId::Timer_Build, true);
     return;
@@ -70,6 +90,7 @@ void ComputerStep() {
     RaiseMoney();
     return;
   }
+  const bool timerWasOn = ComputerTimerOn();
   if (Pressable(BBBuyLand) && !ComputerTimerOn()) Choose(kActBuyLand);
   // A chest card on display wins over buying; a Chance card does not.
   if (ChestDeck.Current > 0)
@@ -78,6 +99,11 @@ void ComputerStep() {
     Choose(kActOK);
   if (Pressable(BBKocka) && !ComputerTimerOn()) Choose(kActDice);
   if (Pressable(BBNext) && !ComputerTimerOn()) EndOfTurn();
+  if (!timerWasOn && ComputerTimerOn() && ComputerAction == kActBuyLand) {
+    const TSquare& sq = Squares[Current().Position];
+    Reason("buys " + SquareName(Current().Position) + ": it can pay " + std::to_string(sq.Price) +
+           " and keep " + std::to_string(int64_t(Current().Money) - sq.Price));
+  }
 }
 
 // Codes are compared in ascending order, so an action chosen by a pressed

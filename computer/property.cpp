@@ -1,5 +1,9 @@
 #include "computer/computer.h"
 
+#include <string>
+
+#include "game/eventtext.h"
+#include "game/events.h"
 #include "game/money.h"
 #include "game/rules.h"
 #include "game/services.h"
@@ -76,6 +80,9 @@ void PlanGroupSale(int group) {
   BuildLevel = t;
   BuildSquare = f;
   BuildPlanIsSale = true;
+  Emit({.Kind = TEventKind::Reason, .Player = CurrentPlayer,
+        .Text = "sells buildings on " + SquareName(f) + "'s group down to " + std::to_string(t) +
+                " to cover a debt of " + std::to_string(-money)});
   ScreenState = kBuildScreen;
   Timers().SetEnabled(TimerId::Timer_Build, true);
 }
@@ -101,8 +108,11 @@ void Timer_BuildTimer() {
   // run the turn may have passed, and nobody else pays for them.
   const bool applies = sq.Owner == CurrentPlayer && (!BuildPlanIsSale || sq.Houses > BuildLevel);
   if (applies) {
-    AddMoney(Current().Money, -int64_t(LevelChangeCost(BuildSquare, BuildLevel)));
+    const int cost = LevelChangeCost(BuildSquare, BuildLevel);
+    const int before = sq.Houses;
+    AddMoney(Current().Money, -int64_t(cost));
     sq.Houses = static_cast<int8_t>(BuildLevel);
+    TellLevelChange(BuildSquare, before, cost);
   }
   if (at == m - 1) {
     ScreenState = kBoardScreen;

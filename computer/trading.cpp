@@ -2,13 +2,32 @@
 
 #include <initializer_list>
 #include <span>
+#include <string>
+#include <utility>
 
+#include "game/eventtext.h"
+#include "game/events.h"
 #include "game/services.h"
 
 namespace {
 
 constexpr int kReserve = 200;
 
+
+// Why the computer's own list holds what it holds.
+void TellBankListReason() {
+  const TradeSide& s1 = TradeOffer.Side[0];
+  std::string names;
+  for (int k = 0; k < s1.Count && k < 10; ++k)
+    names += (k == 0 ? "" : k + 1 == s1.Count ? " and " : ", ") + SquareName(s1.Squares[k]);
+  if (names.empty()) return;
+  const int64_t money = Current().Money;
+  std::string text =
+      NeedMoney ? "mortgages " + names + " to cover a debt of " + std::to_string(-money)
+                : "buys back " + names + ": " + std::to_string(money - s1.Money - kReserve) +
+                      " left above its reserve of " + std::to_string(kReserve);
+  Emit({.Kind = TEventKind::Reason, .Player = CurrentPlayer, .Text = std::move(text)});
+}
 
 }  // namespace
 
@@ -21,6 +40,12 @@ void ComputerPropose() {
   const TradeSide& human = TradeOffer.Side[0];
   const TradeSide& computer = TradeOffer.Side[1];
   ComputerAccepts = int64_t(computer.Value) + computer.Money <= int64_t(human.Value) + human.Money;
+  const int64_t gets = int64_t(human.Value) + human.Money;
+  const int64_t gives = int64_t(computer.Value) + computer.Money;
+  Emit({.Kind = TEventKind::Reason, .Player = computer.Player,
+        .Text = std::string(ComputerAccepts ? "accepts " : "declines ") +
+                PlayerName(human.Player) + "'s offer: it gets " + std::to_string(gets) +
+                " in value for " + std::to_string(gives)});
   View().SetPointerVisible(false);
   Timers().SetEnabled(TimerId::Timer_Propose, true);
 }
@@ -63,6 +88,7 @@ void BuildComputerBankList() {
       }
   }
   Timers().SetEnabled(TimerId::Timer_Mortgage, true);
+  TellBankListReason();
 }
 
 // One-shot for the same reason as Timer_ProposeTimer: applied twice, the list

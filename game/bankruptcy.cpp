@@ -1,3 +1,4 @@
+#include "game/events.h"
 #include "game/rules.h"
 
 // Squares that can never be owned are left alone, so a bad player number cannot make them buyable.
@@ -12,4 +13,18 @@ void ReleaseToBank(int player) {
     sq.Sold = false;
     sq.Houses = 0;
   }
+}
+
+void TellDebt(int player, int other) {
+  if (player < 1 || player > 4 || Players[player].Money >= 0) return;
+  Emit({.Kind = TEventKind::Debt, .Player = player, .Other = other,
+        .Amount = EventAmount(-int64_t(Players[player].Money))});
+}
+
+void TellBankrupt(int player) {
+  Emit({.Kind = TEventKind::Bankrupt, .Player = player});
+  int left = 0, last = -1;
+  for (int p = 1; p <= PlayerCount && p <= 4; ++p)
+    if (!Players[p].Bankrupt) ++left, last = p;
+  if (left == 1) Emit({.Kind = TEventKind::Winner, .Player = last});
 }

@@ -1,5 +1,13 @@
+#include "game/events.h"
 #include "game/money.h"
 #include "game/rules.h"
+
+void TellLevelChange(int square, int before, int cost) {
+  const int level = Squares[square].Houses;
+  if (level == before) return;
+  Emit({.Kind = level > before ? TEventKind::Build : TEventKind::Sell, .Player = CurrentPlayer,
+        .Square = square, .Amount = cost < 0 ? -cost : cost, .Value = level});
+}
 
 int GroupHouses(int group) {
   int squares[3];
@@ -29,6 +37,9 @@ bool HumanMayChangeLevel(int square, int level) {
 // Only streets carry buildings; any other square or level is left as it is.
 void ApplyLevelChange(int square, int level) {
   if (level < 0 || level > 5 || !IsStreet(square)) return;
-  AddMoney(Current().Money, -int64_t(LevelChangeCost(square, level)));
+  const int cost = LevelChangeCost(square, level);
+  const int before = Squares[square].Houses;
+  AddMoney(Current().Money, -int64_t(cost));
   Squares[square].Houses = static_cast<int8_t>(level);
+  TellLevelChange(square, before, cost);
 }

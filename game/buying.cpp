@@ -1,3 +1,4 @@
+#include "game/events.h"
 #include "game/money.h"
 #include "game/rules.h"
 
@@ -21,6 +22,7 @@ void BBBuyLandClick() {
   sq.OwnerName = pl.Name.Str();
   sq.Sold = true;
   sq.Owner = static_cast<int8_t>(CurrentPlayer);
+  Emit({.Kind = TEventKind::Buy, .Player = CurrentPlayer, .Square = pl.Position, .Amount = sq.Price});
   BBBuyLand.Enabled = false;
   if (!BBKocka.Visible) BBNext.Visible = true;
 }

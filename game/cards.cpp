@@ -1,5 +1,8 @@
 #include <span>
 
+#include "game/cardtext.h"
+#include "game/eventtext.h"
+#include "game/events.h"
 #include "game/money.h"
 #include "game/rules.h"
 #include "game/services.h"
@@ -20,6 +23,8 @@ void DrawCard(TCardDeck& deck) {
   } while (card < 1 || card > 10 || deck.Used[card]);
   deck.Used[card] = true;
   deck.Current = card;
+  Emit({.Kind = TEventKind::Card, .Player = CurrentPlayer, .Square = Current().Position,
+        .Value = card, .Text = CardWording(&deck == &ChanceDeck, card, SquareName)});
 }
 
 // The buttons stay hidden until the card walk arrives.
@@ -32,9 +37,13 @@ void StartCardWalk(int target) {
   Moving = true;
 }
 
-void PayOwner(int owner, int64_t amount) {
+void PayOwner(int owner, int64_t amount, int square) {
   AddMoney(Current().Money, -amount);
   AddMoney(Players[owner].Money, amount);
+  if (amount != 0)
+    Emit({.Kind = TEventKind::Rent, .Player = CurrentPlayer, .Other = owner, .Square = square,
+          .Amount = EventAmount(amount)});
+  TellDebt(CurrentPlayer, owner);
 }
 
 // The first of `squares` (ascending) at or after `from`, round the ring.
@@ -93,9 +102,11 @@ void ApplyChanceCard(int card) {
         AddMoney(pl.Money, -50);
         AddMoney(Players[p].Money, 50);
       }
+      TellDebt(CurrentPlayer, -1);
       break;
     case 4:
       PayRepairs(25);
+      TellDebt(CurrentPlayer, -1);
       break;
     case 5: {
       int target = NextOf(Starports(), pl.Position);
@@ -104,7 +115,7 @@ void ApplyChanceCard(int card) {
         int owner = Squares[target].Owner;
         int n = 0;
         for (int s : Starports()) n += Squares[s].Owner == owner;
-        PayOwner(owner, 2 * int64_t(Squares[target].Rent[n]));
+        PayOwner(owner, 2 * int64_t(Squares[target].Rent[n]), target);
       }
       break;
     }
@@ -121,7 +132,7 @@ void ApplyChanceCard(int card) {
       if (OwnedByOther(target)) {
         Random().Reseed();  // a throw like any other
         int d = Random().Uniform(IRandom::Purpose::Die, 1, 6);
-        PayOwner(Squares[target].Owner, 10 * d);
+        PayOwner(Squares[target].Owner, 10 * d, target);
       }
       break;
     }
@@ -131,6 +142,7 @@ void ApplyChanceCard(int card) {
       break;
     case 10:
       PayFine(15);
+      TellDebt(CurrentPlayer, -1);
       break;
     default:
       break;
@@ -142,8 +154,8 @@ void ApplyChestCard(int card) {
   switch (card) {
     case 1: pl.HasJailCard = true; break;
     case 2: AddMoney(pl.Money, 100); break;
-    case 3: PayFine(100); break;
-    case 4: PayRepairs(30); break;
+    case 3: PayFine(100); TellDebt(CurrentPlayer, -1); break;
+    case 4: PayRepairs(30); TellDebt(CurrentPlayer, -1); break;
     case 5: AddMoney(pl.Money, 100); break;
     case 6: AddMoney(pl.Money, 10); break;
     case 7:
@@ -151,6 +163,8 @@ void ApplyChestCard(int card) {
         AddMoney(pl.Money, 50);
         AddMoney(Players[p].Money, -50);
       }
+      for (int p = 1; p <= PlayerCount; ++p)
+        if (p != CurrentPlayer) TellDebt(p, CurrentPlayer);
       break;
     case 8: AddMoney(pl.Money, 20); break;
     case 9: AddMoney(pl.Money, 25); break;
@@ -158,6 +172,7 @@ void ApplyChestCard(int card) {
       BBNext.Visible = false;
       pl.InJail = true;
       pl.JailTurns = 3;
+      Emit({.Kind = TEventKind::JailIn, .Player = CurrentPlayer, .Square = pl.Position});
       StartCardWalk(10);
       break;
     default:

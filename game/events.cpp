@@ -1,6 +1,7 @@
 #include "game/events.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "game/services.h"
 
@@ -18,4 +19,8 @@ void TEventHub::Remove(IEventSink* sink) { std::erase(sinks_, sink); }
 
 void Emit(const TGameEvent& event) {
   if (IEventSink* sink = InstalledServices().Events) sink->OnEvent(event);
+}
+
+int32_t EventAmount(int64_t amount) {
+  return amount > INT32_MAX ? INT32_MAX : amount < INT32_MIN ? INT32_MIN : int32_t(amount);
 }

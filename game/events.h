@@ -29,6 +29,7 @@ enum class TEventKind : uint8_t {
   Bankrupt,       // Player went bankrupt (to Other, -1 the bank)
   Reason,         // a computer Player's reason for what it does next, in Text
   Winner,         // Player is the only seat left
+  JailWait,       // Player waited a turn in jail; Value turns left
 };
 
 struct TGameEvent {
@@ -38,7 +39,7 @@ struct TGameEvent {
   int32_t Square = -1;  // 0..39, -1 none
   int32_t Amount = 0;   // money
   int32_t Value = 0;    // what the kind says
-  std::string Text;     // what the kind says
+  std::string Text{};   // what the kind says
 };
 
 class IEventSink {
@@ -60,3 +61,6 @@ class TEventHub : public IEventSink {
 
 // Tells the installed sink (none: nobody hears it).
 void Emit(const TGameEvent& event);
+
+// An amount as an event carries it (the rules sum in 64 bits).
+int32_t EventAmount(int64_t amount);

@@ -1,3 +1,4 @@
+#include "game/events.h"
 #include "game/money.h"
 #include "game/rules.h"
 #include "game/services.h"
@@ -22,10 +23,17 @@ void ComputerJailChoice() {
   if (Pressable(BBPay)) ComputerAction = kActPay;
   if (Pressable(BBCard)) ComputerAction = kActCard;
   Timers().SetEnabled(TimerId::TimerComputer, true);
+  const char* why = ComputerAction == kActCard  ? "uses its escape pod: it holds one"
+                    : ComputerAction == kActPay ? "pays 100 to leave jail: it has the money"
+                    : ComputerAction == kActWait ? "waits in jail: it cannot pay 100"
+                                                 : nullptr;
+  if (why) Emit({.Kind = TEventKind::Reason, .Player = CurrentPlayer, .Text = why});
 }
 
 void BBPayClick() {
   TPlayer& pl = Current();
+  if (pl.InJail)
+    Emit({.Kind = TEventKind::JailOut, .Player = CurrentPlayer, .Amount = 100, .Text = "pays 100"});
   AddMoney(pl.Money, -100);
   pl.JailTurns = 0;
   pl.InJail = false;
@@ -37,6 +45,8 @@ void BBPayClick() {
 void BBCardClick() {
   TPlayer& pl = Current();
   BBKocka.Enabled = BBKocka.Visible = true;
+  if (pl.InJail)
+    Emit({.Kind = TEventKind::JailOut, .Player = CurrentPlayer, .Text = "uses the escape pod"});
   pl.JailTurns = 0;
   pl.InJail = false;
   pl.HasJailCard = false;
@@ -51,6 +61,9 @@ void BBWaitClick() {
   if (pl.JailTurns <= 0) {
     pl.JailTurns = 0;
     pl.InJail = false;
+    Emit({.Kind = TEventKind::JailOut, .Player = CurrentPlayer, .Text = "has waited out the time"});
+  } else {
+    Emit({.Kind = TEventKind::JailWait, .Player = CurrentPlayer, .Value = pl.JailTurns});
   }
   HideJailChoices();
   // Dice is hidden outright: after a turn passed without a throw it may still be showing.

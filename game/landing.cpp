@@ -1,15 +1,20 @@
 #include <span>
 
+#include "game/events.h"
 #include "game/money.h"
 #include "game/rules.h"
 #include "game/services.h"
 
 namespace {
 
-// The current player pays `amount` to `owner` in one step, whatever the balance.
-void PayOwner(int owner, int64_t amount) {
+// The current player pays `amount` rent for `square` to `owner` in one step, whatever the balance.
+void PayOwner(int owner, int64_t amount, int square) {
   AddMoney(Current().Money, -amount);
   AddMoney(Players[owner].Money, amount);
+  if (amount != 0)
+    Emit({.Kind = TEventKind::Rent, .Player = CurrentPlayer, .Other = owner, .Square = square,
+          .Amount = EventAmount(amount)});
+  TellDebt(CurrentPlayer, owner);
 }
 
 bool OwnedByOther(const TSquare& sq) { return sq.Owner != 0 && sq.Owner != CurrentPlayer; }
@@ -45,21 +50,21 @@ void PayStreetRent(int square) {
   if (!sq.Sold || !OwnedByOther(sq) || sq.IsStarport || sq.IsUtility || sq.Mortgaged) return;
   // A level outside 0..5 (only from a damaged saved game) is read as the nearest valid one.
   int level = sq.Houses < 0 ? 0 : sq.Houses > 5 ? 5 : sq.Houses;
-  PayOwner(sq.Owner, sq.Rent[level]);
+  PayOwner(sq.Owner, sq.Rent[level], square);
 }
 
 void PayStarportRent() {
   const TSquare& sq = Squares[Current().Position];
   if (!sq.IsStarport || !OwnedByOther(sq)) return;
   int n = UnmortgagedOwnedBy(sq.Owner, Starports());
-  PayOwner(sq.Owner, sq.Rent[n]);
+  PayOwner(sq.Owner, sq.Rent[n], Current().Position);
 }
 
 void PayUtilityRent() {
   const TSquare& sq = Squares[Current().Position];
   if (!sq.IsUtility || !OwnedByOther(sq)) return;
   int n = UnmortgagedOwnedBy(sq.Owner, Utilities());
-  PayOwner(sq.Owner, int64_t(sq.Rent[n]) * DiceTotal);
+  PayOwner(sq.Owner, int64_t(sq.Rent[n]) * DiceTotal, Current().Position);
 }
 
 void ApplySquareEffects() {
@@ -71,18 +76,24 @@ void ApplySquareEffects() {
       const int32_t tax = BoardSquare(pl.Position).Rent[0];
       AddMoney(pl.Money, -tax);
       AddMoney(ParkingPot, tax);
+      Emit({.Kind = TEventKind::Tax, .Player = CurrentPlayer, .Square = pl.Position, .Amount = tax});
+      TellDebt(CurrentPlayer, -1);
       break;
     }
     case TSquareKind::Start:
       AddMoney(pl.Money, 200);
+      Emit({.Kind = TEventKind::PassStart, .Player = CurrentPlayer, .Amount = 200, .Value = 1});
       break;
     case TSquareKind::Parking:
+      Emit({.Kind = TEventKind::Parking, .Player = CurrentPlayer, .Square = pl.Position,
+            .Amount = ParkingPot});
       AddMoney(pl.Money, ParkingPot);
       ParkingPot = 0;
       break;
     case TSquareKind::GoToJail:
       pl.InJail = true;
       pl.JailTurns = 3;
+      Emit({.Kind = TEventKind::JailIn, .Player = CurrentPlayer, .Square = pl.Position});
       BBKocka.Enabled = false;
       BBNext.Visible = false;
       BBBuyLand.Enabled = false;

@@ -53,7 +53,15 @@ int GroupHouses(int group);
 int LevelChangeCost(int square, int level);
 bool HumanMayChangeLevel(int square, int level);  // the build screen's affordability rule
 void ApplyLevelChange(int square, int level);     // charges the current player
+// Tells a build or sale on the square, now at its level, from `before` for `cost`.
+void TellLevelChange(int square, int before, int cost);
 
 // Bankruptcy.
 void ReleaseToBank(int player);
+
+// Telling what was decided (game/events.h): a player whose money is below 0
+// owes it (to other, -1 the bank); a bankruptcy, and the winner once every
+// other seat is bankrupt.
+void TellDebt(int player, int other);
+void TellBankrupt(int player);
 

@@ -1,3 +1,4 @@
+#include "game/events.h"
 #include "game/money.h"
 #include "game/rules.h"
 #include "game/services.h"
@@ -10,7 +11,10 @@ void ArriveFromCard() {
   TSquare& sq = Squares[pl.Position];
   BBNext.Visible = true;
   BBTrade.Visible = true;
-  if (SquareKind(pl.Position) == TSquareKind::Start) AddMoney(pl.Money, 200);
+  if (SquareKind(pl.Position) == TSquareKind::Start) {
+    AddMoney(pl.Money, 200);
+    Emit({.Kind = TEventKind::PassStart, .Player = CurrentPlayer, .Amount = 200, .Value = 1});
+  }
   if (sq.Owner == 0 && !sq.NotForSale && sq.Price <= pl.Money) {
     BBBuyLand.Enabled = true;
     BBBuyLand.Visible = true;
@@ -35,6 +39,8 @@ void BBKockaClick() {
     if (MoveTarget > 39) MoveTarget -= 40;
     BBKocka.Enabled = false;
     Moving = true;
+    Emit({.Kind = TEventKind::Throw, .Player = CurrentPlayer, .Amount = Die1 == Die2 ? 1 : 0,
+          .Value = DiceTotal});
   } else {
     OfferJailChoices();
   }
@@ -51,7 +57,10 @@ void WalkStep() {
     pl.Position = pl.Position > 0 ? pl.Position - 1 : 39;
   } else if (pl.Position >= 39) {
     pl.Position = 0;
-    if (!pl.InJail) AddMoney(pl.Money, 200);
+    if (!pl.InJail) {
+      AddMoney(pl.Money, 200);
+      Emit({.Kind = TEventKind::PassStart, .Player = CurrentPlayer, .Amount = 200});
+    }
   } else {
     pl.Position += 1;
   }
@@ -62,6 +71,8 @@ void WalkStep() {
   Timers().SetInterval(TimerId::DXTimer, 30);
   BBNext.Visible = true;
   Moving = false;
+  // The walk to jail was told as going to jail.
+  if (!pl.InJail) Emit({.Kind = TEventKind::Move, .Player = CurrentPlayer, .Square = pl.Position});
   if (CardMove)
     ArriveFromCard();
   else
@@ -74,6 +85,7 @@ void WalkStep() {
 void BBNextClick() {
   CurrentPlayer = CurrentPlayer >= PlayerCount ? 1 : CurrentPlayer + 1;
   TPlayer& pl = Current();
+  Emit({.Kind = TEventKind::TurnStarts, .Player = CurrentPlayer});
   if (pl.InJail) {
     OfferJailChoices();
   } else {

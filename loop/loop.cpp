@@ -56,7 +56,10 @@ TGameLoop::TGameLoop(ITimerHost& host, IRandom& random, IFiles& files, IView* vi
   host_.SetHandler(TimerId::Timer_Build, [] { Timer_BuildTimer(); });
   host_.SetHandler(TimerId::Timer_Mortgage, [] { Timer_MortgageTimer(); });
   host_.SetHandler(TimerId::Timer_Propose, [] { Timer_ProposeTimer(); });
-  services_ = std::make_unique<TServicesScope>(TServices{&host_, &random, rulesView_.get(), &files});
+  events_.Add(&log_);
+  events_.Add(&stats_);
+  services_ = std::make_unique<TServicesScope>(
+      TServices{&host_, &random, rulesView_.get(), &files, &events_});
 }
 
 TGameLoop::~TGameLoop() {
@@ -75,6 +78,12 @@ void TGameLoop::StartUp() {
   TradeOffer.Side[1].Player = 2;
   CurrentPlayer = 1;
   ScreenState = kTitleScreen;
+}
+
+void TGameLoop::BeginRecord() {
+  log_.Clear();
+  stats_.Reset();
+  Emit({.Kind = TEventKind::TurnStarts, .Player = CurrentPlayer});
 }
 
 void TGameLoop::Mirror(std::function<void(std::span<const TCommand>)> forward) {

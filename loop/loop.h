@@ -9,6 +9,8 @@
 #include <memory>
 #include <span>
 
+#include "game/events.h"
+#include "game/record.h"
 #include "game/services.h"
 #include "loop/commands.h"
 
@@ -50,6 +52,15 @@ class TGameLoop {
   // screen in the same tick.
   void Frame();
 
+  // The game's events: every listener joins the hub (speech, a network
+  // host); the log and the statistics have joined first.
+  TEventHub& Events() { return events_; }
+  TGameLog& Log() { return log_; }
+  TGameStats& Stats() { return stats_; }
+  // A fresh record for the game that begins now: an empty log, statistics
+  // from this moment, and the turn of the current player told.
+  void BeginRecord();
+
   // One control pressed on its own.
   void Apply(const TCommand& command) { Click({&command, 1}); }
   // What one click hit, in the hit test's order, all of one screen: ignored
@@ -78,6 +89,9 @@ class TGameLoop {
 
   ITimerHost& host_;
   IShell* shell_ = nullptr;
+  TEventHub events_;
+  TGameLog log_;
+  TGameStats stats_;
   std::unique_ptr<TRulesView> rulesView_;
   std::unique_ptr<TServicesScope> services_;
   std::function<void(std::span<const TCommand>)> forward_;

@@ -73,6 +73,9 @@ const TTemplate kReasons[] = {
                                    "turn button to press")},
     {QT_TRANSLATE_NOOP("Messages", "square %1 %2")},
     {QT_TRANSLATE_NOOP("Messages", "player %1 %2")},
+    {QT_TRANSLATE_NOOP("Messages", "%1; the game's log starts afresh"), {1}},
+    {QT_TRANSLATE_NOOP("Messages", "is not a JSON object")},
+    {QT_TRANSLATE_NOOP("Messages", "the section %1 cannot be read and starts afresh")},
 };
 
 // The settings file names its line.

@@ -57,14 +57,6 @@ int32_t GridToPixels(int32_t v) {
   return int32_t(px);
 }
 
-std::string OfferPicture(int square) {
-  if (square == 12) return "Misc\\electro";
-  if (square == 28) return "Misc\\water";
-  const int g = SquareGroup(square);
-  if (g == 9) return "Misc\\starport";
-  return "Grounds\\" + std::to_string(g);
-}
-
 }  // namespace
 
 plat::TPoint TradeSlot(int side, int k) {
@@ -176,7 +168,7 @@ void AddOfferedPicture(int side, int square) {
   TScreenItem& pic = SideList(side).Add();
   // The square is listed already; without its picture it is simply not drawn.
   try {
-    LoadPicture(pic, SkinDir() + "\\" + OfferPicture(square) + ".bmp");
+    LoadPicture(pic, SkinDir() + "\\" + LandPicture(square) + ".bmp");
     Prepare(pic);
   } catch (const TFileError& e) {
     plat::ReportError(e.what());

@@ -24,6 +24,7 @@ endfunction()
 
 zelvoria_script_test(Game.NewGameThroughStartDialog new_game.zs)
 zelvoria_script_test(Game.HumanTurnBuyAndRent human_turn.zs)
+zelvoria_script_test(Game.LogAndStatisticsTellAndSurviveASave game_log.zs)
 zelvoria_script_test(Game.ThrowFrom38PassesAndLandsOnStart pass_start.zs)
 zelvoria_script_test(Game.ChestCardShownAndConfirmed chest_card.zs)
 zelvoria_script_test(Game.JailedPlayerWaitsThenPays jail.zs)

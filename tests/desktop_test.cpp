@@ -352,3 +352,18 @@ TEST(WindowMode, F11SwitchesAndTheWindowIsRememberedInTheStore) {
 }
 
 }  // namespace
+
+// What the side file of a saved game reports reads in German too.
+TEST_F(German, SideFileProblemsAreShownWhole) {
+  const struct {
+    std::string english, german;
+  } cases[] = {
+      {"Save\\x.sav.json: is not a JSON object; the game's log starts afresh",
+       "Save\\x.sav.json: ist kein JSON-Objekt; das Spielprotokoll beginnt neu"},
+      {"Save\\x.sav.json: is not a regular file; the game's log starts afresh",
+       "Save\\x.sav.json: ist keine gewöhnliche Datei; das Spielprotokoll beginnt neu"},
+      {"Save\\x.sav.json: the section log cannot be read and starts afresh",
+       "Save\\x.sav.json: der Abschnitt log ist nicht lesbar und beginnt neu"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(plat::TranslatedMessage(c.english).toStdString(), c.german);
+}

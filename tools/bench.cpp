@@ -285,12 +285,11 @@ class TPeerBoard {
     p.setOpacity(1.0);
   }
   void PutCard(QPainter& p, int square) {
-    const int g = SquareGroup(square);
-    if (g < 1 || g > 8) {
+    if (!IsStreet(square)) {
       Put(p, ILMisc[9], 642, 501);
       return;
     }
-    Put(p, ILBack[30 + g - 1], 582, 527);
+    Put(p, ILBack[30 + SquareGroup(square) - 1], 582, 527);
     Put(p, ILCRent[0], 642, 530);
     Put(p, ILCPrice[PricePanelIndex(square)], 642, 501);
     Put(p, ILCRent[RentTableIndex(square)], 721, 530);

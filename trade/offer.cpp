@@ -1,5 +1,10 @@
 #include "trade/offer.h"
 
+#include <string>
+#include <vector>
+
+#include "game/eventtext.h"
+#include "game/events.h"
 #include "game/money.h"
 #include "game/rules.h"
 #include "game/services.h"
@@ -18,6 +23,17 @@ bool Listed(const TradeSide& s, int square) {
   for (int32_t sq : s.Squares)
     if (sq == square) return true;
   return false;
+}
+
+// "Mars, Venus and 200", "nothing".
+std::string Goods(const std::vector<int>& squares, int32_t money) {
+  std::vector<std::string> items;
+  for (int s : squares) items.push_back(SquareName(s));
+  if (money > 0) items.push_back(std::to_string(money));
+  if (items.empty()) return "nothing";
+  std::string text = items[0];
+  for (size_t i = 1; i < items.size(); ++i) text += (i + 1 == items.size() ? " and " : ", ") + items[i];
+  return text;
 }
 
 }  // namespace
@@ -123,20 +139,25 @@ void SettleTrade() {
   const TradeSide& s2 = TradeOffer.Side[1];
   // Only squares still held by the giving side change hands, so a stale offer
   // can never hand over someone else's square.
+  std::vector<int> gave, got;
   for (int k = 0; k < s1.Count && k < 10; ++k) {
     TSquare& sq = Squares[s1.Squares[k]];
     if (sq.Owner != c) continue;
     sq.OwnerName = Players[p].Name.Str();
     sq.Owner = static_cast<int8_t>(p);
+    gave.push_back(s1.Squares[k]);
   }
   for (int k = 0; k < s2.Count && k < 10; ++k) {
     TSquare& sq = Squares[s2.Squares[k]];
     if (sq.Owner != p) continue;
     sq.OwnerName = Players[c].Name.Str();
     sq.Owner = static_cast<int8_t>(c);
+    got.push_back(s2.Squares[k]);
   }
   AddMoney(Players[c].Money, int64_t(s2.Money) - s1.Money);
   AddMoney(Players[p].Money, int64_t(s1.Money) - s2.Money);
+  Emit({.Kind = TEventKind::Trade, .Player = c, .Other = p,
+        .Text = "gives " + Goods(gave, s1.Money) + " for " + Goods(got, s2.Money)});
 }
 
 void ApplyBankList() {
@@ -146,8 +167,11 @@ void ApplyBankList() {
     AddMoney(c.Money, TradeOffer.Side[1].Money);
   else
     AddMoney(c.Money, -int64_t(s1.Money));
-  for (int k = 0; k < s1.Count && k < 10; ++k)
+  for (int k = 0; k < s1.Count && k < 10; ++k) {
     Squares[s1.Squares[k]].Mortgaged = MortgageMode;
+    Emit({.Kind = MortgageMode ? TEventKind::Mortgage : TEventKind::BuyBack, .Player = CurrentPlayer,
+          .Square = s1.Squares[k], .Amount = Squares[s1.Squares[k]].Price / 2});
+  }
 }
 
 void OpenTradeScreen() {

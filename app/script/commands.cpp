@@ -239,7 +239,7 @@ void TScript::Expect(TLine& line) {
 }
 
 QJsonObject TScript::State() const {
-  QJsonObject state = StateJson();
+  QJsonObject state = StateJson(&game_->Loop());
   state["Net"] = NetJson();
   return state;
 }

@@ -10,10 +10,12 @@
 #include <cstdlib>
 #include <type_traits>
 
+#include "app/recordjson.h"
 #include "app/script/parser.h"
 #include "game/fields.h"
 #include "game/services.h"
 #include "game/state.h"
+#include "loop/loop.h"
 #include "present/lists.h"
 
 namespace script {
@@ -95,7 +97,7 @@ QDialog* ShownDialog(const QString& name) {
   return nullptr;
 }
 
-QJsonObject StateJson() {
+QJsonObject StateJson(TGameLoop* loop) {
   QJsonObject state = RecordJson(G);
   QJsonObject timers;
   for (int i = 0; i < kTimerCount; ++i) {
@@ -110,6 +112,10 @@ QJsonObject StateJson() {
   const QDialog* shown = ShownDialog();
   state["Dialog"] = shown ? shown->objectName() : QString();
   state["Controls"] = ControlsJson(shown);
+  if (loop) {
+    state["Log"] = LogJson(loop->Log());
+    state["Stats"] = StatsJson(loop->Stats());
+  }
   return state;
 }
 

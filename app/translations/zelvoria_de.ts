@@ -250,6 +250,18 @@
         <translation>%1 hat die Länge %2, mehr als %3</translation>
     </message>
     <message>
+        <source>%1; the game&apos;s log starts afresh</source>
+        <translation>%1; das Spielprotokoll beginnt neu</translation>
+    </message>
+    <message>
+        <source>is not a JSON object</source>
+        <translation>ist kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>the section %1 cannot be read and starts afresh</source>
+        <translation>der Abschnitt %1 ist nicht lesbar und beginnt neu</translation>
+    </message>
+    <message>
         <source>is not a regular file</source>
         <translation>ist keine gewöhnliche Datei</translation>
     </message>

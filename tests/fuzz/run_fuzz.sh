@@ -22,11 +22,13 @@ flags=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recov
 read -r -a qt_flags <<< "$(pkg-config --cflags Qt6Widgets) -fPIC"
 read -r -a qt_libs <<< "$(pkg-config --libs Qt6Widgets)"
 
-rules=(game/state.cpp game/squares.cpp game/services.cpp game/events.cpp game/board.cpp game/turn.cpp
-       game/landing.cpp game/cards.cpp game/jail.cpp game/buying.cpp game/building.cpp
-       game/bankruptcy.cpp trade/offer.cpp trade/value.cpp computer/property.cpp
-       computer/trading.cpp computer/driver.cpp loop/clock.cpp loop/buttons.cpp loop/loop.cpp
-       loop/controls.cpp)
+# The rules' sources as their own CMakeLists list them, so a new source of the
+# rules is never missing here.
+library_sources() {
+  sed -n '/^add_library(/,/^)/p' "$root/$1/CMakeLists.txt" | grep -o '^ *[A-Za-z0-9_]*\.cpp' |
+    sed "s|^ *|$1/|"
+}
+mapfile -t rules < <(for d in game trade computer loop; do library_sources "$d"; done)
 play=("${rules[@]}" app/savegame_codec.cpp)
 paint=("${rules[@]}" platform/surface.cpp platform/files.cpp platform/pointer.cpp
        platform/report.cpp platform/errortext.cpp present/items.cpp present/lists.cpp

@@ -1,0 +1,16 @@
+// Each game event in plain English words, with the players' and squares'
+// names as the game holds them now (so describe an event as it is heard).
+#pragma once
+
+#include <string>
+
+#include "game/events.h"
+
+std::string DescribeEvent(const TGameEvent& event);
+
+// A player's name (or "Player N" while it has none), a square's (or
+// "square N"), as the log writes them.
+std::string PlayerName(int player);
+std::string SquareName(int square);
+// Buildings at a level 0..5: "nothing", "1 dome" .. "4 domes", "a station".
+std::string LevelName(int level);

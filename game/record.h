@@ -1,0 +1,66 @@
+// What a game keeps of its events: the log (every event in words, newest
+// last) and the statistics (each player sampled at every turn, rent paid and
+// received, laps, the square that brought in the most). Both are listeners
+// on the game's events and read the state as it stands when they hear one.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/events.h"
+
+// What a player is worth: cash, plus each square owned at its price (a
+// mortgaged one at its mortgage value, half the price, which is what the
+// bank paid and wants back), plus what its buildings cost.
+int64_t NetWorth(int player);
+
+class TGameLog : public IEventSink {
+ public:
+  // The oldest lines go once there are more.
+  static constexpr size_t kKeep = 5000;
+
+  void OnEvent(const TGameEvent& event) override;
+  void Add(std::string line);
+  void Clear();
+  const std::vector<std::string>& Lines() const { return lines_; }
+  // Counts every line ever added: a painter repaints when it changes.
+  uint64_t Revision() const { return revision_; }
+
+ private:
+  std::vector<std::string> lines_;
+  uint64_t revision_ = 0;
+};
+
+struct TStatsSample {
+  int32_t Turn = 0;
+  std::array<int64_t, 5> Cash{};   // by player 1..4
+  std::array<int64_t, 5> Worth{};  // NetWorth by player 1..4
+};
+
+struct TPlayerStats {
+  int64_t RentPaid = 0;
+  int64_t RentReceived = 0;
+  int32_t Laps = 0;  // times round the board (passes of Start)
+  std::array<int64_t, 40> SquareRent{};  // rent received, by square
+};
+
+class TGameStats : public IEventSink {
+ public:
+  // Samples beyond this many are thinned to every other one, the first kept.
+  static constexpr size_t kKeep = 4000;
+
+  void OnEvent(const TGameEvent& event) override;
+  // A fresh start: no turns, no rent, one sample of the game as it stands.
+  void Reset();
+  void Sample();
+  // The square that brought the player the most rent, -1 none yet.
+  int BestSquare(int player) const;
+
+  int32_t Turns = 0;
+  int32_t Winner = -1;  // the player announced as the winner, -1 none
+  std::array<TPlayerStats, 5> Players{};
+  std::vector<TStatsSample> Samples;
+  uint64_t Revision = 0;  // changes with every sample or winner
+};

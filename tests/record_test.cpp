@@ -1,0 +1,206 @@
+// The game's record: events told by the rules as they happen, in words in the
+// log, and the statistics sampled from them, on scripted games on the loop.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "computer/computer.h"
+#include "game/eventtext.h"
+#include "game/record.h"
+#include "give_square.h"
+#include "trade/offer.h"
+#include "virtual_game.h"
+
+namespace {
+
+struct RecordTest : ::testing::Test {
+  TVirtualGame game{1};
+
+  void SetUp() override {
+    game.NewComputerGame();
+    game.Loop->BeginRecord();
+  }
+
+  const std::vector<std::string>& Log() { return game.Loop->Log().Lines(); }
+
+  // Ticks until the log holds `line` (bounded); whether it came.
+  bool RunUntilLogged(const std::string& line, int maxTicks = 20000) {
+    for (int i = 0; i < maxTicks; ++i) {
+      if (std::find(Log().begin(), Log().end(), line) != Log().end()) return true;
+      TimerId fired;
+      if (!game.Step(fired)) return false;
+    }
+    return false;
+  }
+
+  // The log's lines from the first `first` onwards, in order, with others between.
+  bool LoggedInOrder(const std::vector<std::string>& lines) {
+    auto at = Log().begin();
+    for (const std::string& line : lines) {
+      at = std::find(at, Log().end(), line);
+      if (at == Log().end()) return false;
+      ++at;
+    }
+    return true;
+  }
+
+  std::string Dump() {
+    std::string all;
+    for (const std::string& l : Log()) all += l + "\n";
+    return all;
+  }
+};
+
+// Three scripted turns: a rent, a Chance card, a purchase with the computer's reason.
+TEST_F(RecordTest, TurnsAreToldWithNamesAndAmounts) {
+  GiveSquare(3, 2);
+  game.Random.PushDice(1, 2);  // C1: 0 -> 3, C2's street
+  game.Random.PushDice(3, 4);  // C2: 0 -> 7, Chance
+  game.Random.Push(IRandom::Purpose::Card, 10);
+  game.Random.PushDice(2, 3);  // C3: 0 -> 5, a starport for sale
+  ASSERT_TRUE(RunUntilLogged("C4's turn")) << Dump();
+  EXPECT_TRUE(LoggedInOrder({
+      "C1's turn",
+      "C1 throws 3",
+      "C1 moves to Square 3",
+      "C1 pays C2 4 rent for Square 3",
+      "C2's turn",
+      "C2 throws 7",
+      "C2 moves to Square 7",
+      "C2 draws a Chance card: Speeding through the asteroid belt: pay 15 into the parking pot.",
+      "C3's turn",
+      "C3 throws 5",
+      "C3 buys Square 5: it can pay 200 and keep 1300",
+      "C3 buys Square 5 for 200",
+      "C4's turn",
+  })) << Dump();
+
+  const TGameStats& stats = game.Loop->Stats();
+  EXPECT_EQ(stats.Players[1].RentPaid, 4);
+  EXPECT_EQ(stats.Players[2].RentReceived, 4);
+  EXPECT_EQ(stats.BestSquare(2), 3);
+  EXPECT_EQ(stats.BestSquare(1), -1);
+  // One sample at the start and one at each turn after it; the last one is C4's.
+  EXPECT_EQ(stats.Turns, 4);
+  ASSERT_EQ(stats.Samples.size(), 5u);
+  EXPECT_EQ(stats.Samples.back().Cash[2], 1500 + 4 - 15);
+  EXPECT_EQ(stats.Samples.back().Worth[3], 1500);  // 1300 and the starport at its price
+}
+
+// A computer in debt tells why it mortgages, then the mortgage; with nothing
+// left it goes bankrupt, and the last seat standing is the winner.
+TEST_F(RecordTest, DebtMortgageBankruptcyAndWinner) {
+  GiveSquare(1, 1);
+  Players[1].Money = -20;
+  ASSERT_TRUE(RunUntilLogged("C1 mortgages Square 1 for 30")) << Dump();
+  EXPECT_TRUE(LoggedInOrder({"C1 mortgages Square 1 to cover a debt of 20",
+                             "C1 mortgages Square 1 for 30"}))
+      << Dump();
+
+  Players[3].Bankrupt = Players[4].Bankrupt = true;
+  Players[1].Money = -500;  // after the mortgage nothing is left
+  ASSERT_TRUE(RunUntilLogged("C2 wins: every other seat is bankrupt")) << Dump();
+  EXPECT_TRUE(LoggedInOrder({"C1 has nothing left to mortgage or sell against a debt of 500",
+                             "C1 goes bankrupt; everything goes back to the bank",
+                             "C2 wins: every other seat is bankrupt"}))
+      << Dump();
+  EXPECT_EQ(game.Loop->Stats().Winner, 2);
+}
+
+// A trade names what changed hands both ways; a computer partner tells its answer.
+TEST_F(RecordTest, TradesAndTheComputersAnswer) {
+  Players[1].IsHuman = true;
+  Players[1].Name = "Ann";
+  GiveSquare(1, 1);
+  GiveSquare(3, 1);
+  GiveSquare(6, 2);
+  ResetTradeOffer(1);
+  TradeOffer.Side[1].Player = 2;
+  ASSERT_TRUE(AddToOffer(1, 1));
+  ASSERT_TRUE(AddToOffer(3, 1));
+  ASSERT_TRUE(AddOfferMoney(1, 100));
+  ASSERT_TRUE(AddToOffer(6, 2));
+  SettleTrade();
+  EXPECT_EQ(Log().back(), "Ann trades with C2: gives Square 1, Square 3 and 100 for Square 6");
+
+  // Nothing offered for a square: the computer declines, and says what it weighed.
+  ResetTradeOffer(1);
+  TradeOffer.Side[1].Player = 2;
+  PartnerIsComputer = true;
+  ASSERT_TRUE(AddToOffer(1, 2));
+  ComputerPropose();
+  ASSERT_FALSE(ComputerAccepts);
+  EXPECT_EQ(Log().back().rfind("C2 declines Ann's offer: it gets 0 in value for ", 0), 0u) << Log().back();
+}
+
+// Net worth counts a mortgaged square at half its price and buildings at cost.
+TEST(NetWorth, CashSquaresMortgagesAndBuildings) {
+  ResetGame();
+  Players[1].Money = 1000;
+  for (int s = 0; s < 40; ++s) WriteBoardTableSquare(s, Squares[s]);
+  GiveSquare(1, 1, 2);                 // 60 and two domes of 50
+  GiveSquare(5, 1, 0, true);           // starport 200, mortgaged: 100
+  GiveSquare(6, 2);                    // another player's
+  EXPECT_EQ(NetWorth(1), 1000 + 60 + 100 + 100);
+  EXPECT_EQ(NetWorth(2), 100);
+  EXPECT_EQ(NetWorth(0), 0);
+  ResetGame();
+}
+
+// Long games: the log keeps its newest lines, the samples thin out but keep
+// the first and the latest turn.
+TEST(Record, LongGamesStayBounded) {
+  ResetGame();
+  TGameLog log;
+  for (size_t i = 0; i < TGameLog::kKeep + 10; ++i) log.Add("line " + std::to_string(i));
+  ASSERT_EQ(log.Lines().size(), TGameLog::kKeep);
+  EXPECT_EQ(log.Lines().front(), "line 10");
+  EXPECT_EQ(log.Lines().back(), "line " + std::to_string(TGameLog::kKeep + 9));
+
+  TGameStats stats;
+  stats.Reset();
+  for (int t = 1; t <= int(3 * TGameStats::kKeep); ++t) stats.OnEvent({.Kind = TEventKind::TurnStarts});
+  EXPECT_LE(stats.Samples.size(), TGameStats::kKeep);
+  EXPECT_GT(stats.Samples.size(), TGameStats::kKeep / 4);
+  EXPECT_EQ(stats.Samples.front().Turn, 0);
+  EXPECT_EQ(stats.Samples.back().Turn, stats.Turns);
+  EXPECT_TRUE(std::is_sorted(stats.Samples.begin(), stats.Samples.end(),
+                             [](const TStatsSample& a, const TStatsSample& b) { return a.Turn < b.Turn; }));
+  ResetGame();
+}
+
+// The words for what a table row alone does not show: missing names, the
+// deck, the levels, the bank as creditor, the jail.
+TEST(DescribeEvent, Wording) {
+  ResetGame();
+  Players[1].Name = "Ann";
+  Squares[11].Name = "Mars";
+  struct Case {
+    TGameEvent event;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{.Kind = TEventKind::Throw, .Player = 1, .Amount = 1, .Value = 8}, "Ann throws a double 4: 8"},
+      {{.Kind = TEventKind::Rent, .Player = 1, .Other = 2, .Square = 11, .Amount = 10},
+       "Ann pays Player 2 10 rent for Mars"},
+      {{.Kind = TEventKind::Card, .Player = 1, .Square = 2, .Text = "Fuel refund."},
+       "Ann draws a cargo card: Fuel refund."},
+      {{.Kind = TEventKind::Build, .Player = 1, .Square = 11, .Amount = 500, .Value = 5},
+       "Ann builds a station on Mars for 500"},
+      {{.Kind = TEventKind::Sell, .Player = 1, .Square = 11, .Amount = 50, .Value = 1},
+       "Ann sells buildings on Mars down to 1 dome for 50"},
+      {{.Kind = TEventKind::Debt, .Player = 1, .Amount = 35}, "Ann owes 35 to the bank"},
+      {{.Kind = TEventKind::PassStart, .Player = 1, .Amount = 200, .Value = 1},
+       "Ann lands on Start and collects 200"},
+      {{.Kind = TEventKind::JailWait, .Player = 1, .Value = 1}, "Ann waits in jail (1 turn left)"},
+      {{.Kind = TEventKind::Parking, .Player = 1, .Square = 20}, "Ann finds the parking pot empty"},
+      {{.Kind = TEventKind::Tax, .Player = 1, .Square = 4, .Amount = 200},
+       "Ann pays 200 tax at square 4 into the parking pot"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DescribeEvent(c.event), c.text);
+  ResetGame();
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// The side file beside a saved game: the log and statistics come back with
+// the record, which stays as it was; whatever is wrong with the side file
+// starts it afresh and never fails the load.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/recordjson.h"
+#include "app/savegame.h"
+#include "app/savegame_codec.h"
+#include "app/sidefile.h"
+#include "platform/report.h"
+#include "save_fixture.h"
+
+namespace {
+
+struct SideFileTest : AppDirTest {
+  TGameLog log;
+  TGameStats stats;
+  std::vector<TSideSectionHandle> sections = AddRecordSections(log, stats);
+  std::vector<std::string> reports;
+
+  void SetUp() override {
+    AppDirTest::SetUp();
+    G.PlayerCount = 2;
+    for (int p = 1; p <= 2; ++p) G.Players[p].Token = int8_t(p);
+    plat::SetErrorSink([this](const std::string& m, QWidget*) { reports.push_back(m); });
+  }
+  void TearDown() override {
+    plat::SetErrorSink({});
+    AppDirTest::TearDown();
+  }
+  // A log of two lines and statistics of a turn with a rent.
+  void PlaySome() {
+    stats.Reset();
+    log.Add("Ann's turn");
+    log.Add("Ann pays Bob 4 rent for Ashfall");
+    stats.OnEvent({.Kind = TEventKind::TurnStarts, .Player = 1});
+    stats.OnEvent({.Kind = TEventKind::Rent, .Player = 1, .Other = 2, .Square = 3, .Amount = 4});
+  }
+};
+
+TEST_F(SideFileTest, SaveAndLoadKeepBothBesideTheUnchangedRecord) {
+  PlaySome();
+  SaveGame("game1");
+  EXPECT_EQ(AllFiles(), (std::vector<std::string>{"Save/game1.sav", "Save/game1.sav.json"}));
+  EXPECT_EQ(ReadFile(dir / "Save" / "game1.sav").size(), kSavedGameSize);
+  const std::string record = ReadFile(dir / "Save" / "game1.sav");
+  EXPECT_EQ(std::vector<uint8_t>(record.begin(), record.end()), EncodeSavedGame());
+
+  log.Add("Bob's turn");
+  stats.OnEvent({.Kind = TEventKind::TurnStarts, .Player = 2});
+  LoadGame("game1.sav");
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Ann's turn", "Ann pays Bob 4 rent for Ashfall"}));
+  EXPECT_EQ(stats.Turns, 1);
+  EXPECT_EQ(stats.Samples.size(), 2u);
+  EXPECT_EQ(stats.Players[2].RentReceived, 4);
+  EXPECT_EQ(stats.BestSquare(2), 3);
+  EXPECT_TRUE(reports.empty());
+
+  // The start-up sweep keeps the side file and removes its killed temporaries;
+  // deleting the save deletes both.
+  WriteFile(dir / "Save" / "game1.sav.json.Ab12Cd", "{");
+  SweepInterruptedSaves();
+  EXPECT_EQ(AllFiles(), (std::vector<std::string>{"Save/game1.sav", "Save/game1.sav.json"}));
+  DeleteSavedGame("game1.sav");
+  EXPECT_TRUE(AllFiles().empty());
+}
+
+// Nothing usable beside the record: a fresh log and statistics, and the
+// player told only when a file is there but unreadable.
+TEST_F(SideFileTest, WhateverIsBesideTheRecordTheLoadGoesOn) {
+  struct Case {
+    const char* what;
+    void (*spoil)(const std::filesystem::path& side);
+    bool reported;
+  };
+  const Case cases[] = {
+      {"none (an older save)", [](const std::filesystem::path& p) { std::filesystem::remove(p); },
+       false},
+      {"not JSON", [](const std::filesystem::path& p) { std::ofstream(p) << "{\"log\": [\"a\""; }, true},
+      {"a folder", [](const std::filesystem::path& p) {
+         std::filesystem::remove(p);
+         std::filesystem::create_directory(p);
+       }, true},
+      {"another record's", [](const std::filesystem::path& p) {
+         std::ofstream(p) << "{\"record\": \"0000000000000000\", \"log\": [\"other\"]}";
+       }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reports.clear();
+    PlaySome();
+    SaveGame("game1");
+    const auto side = dir / "Save" / "game1.sav.json";
+    c.spoil(side);
+    log.Add("later");
+    ASSERT_NO_THROW(LoadGame("game1.sav"));
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(stats.Turns, 0);  // fresh: the loaded game sampled once
+    EXPECT_EQ(stats.Samples.size(), 1u);
+    EXPECT_EQ(reports.size(), c.reported ? 1u : 0u);
+    if (c.reported) {
+      EXPECT_NE(reports[0].find("game1.sav.json"), std::string::npos) << reports[0];
+    }
+    std::filesystem::remove_all(side);
+  }
+}
+
+// One unusable section starts afresh alone, and the player is told which.
+TEST_F(SideFileTest, ABrokenSectionStartsAfreshAlone) {
+  PlaySome();
+  SaveGame("game1");
+  const auto side = dir / "Save" / "game1.sav.json";
+  std::string text = ReadFile(side);
+  const size_t at = text.find("\"log\":[");
+  ASSERT_NE(at, std::string::npos) << text;
+  text.replace(at, 7, "\"log\":[5,");
+  WriteFile(side, text);
+  log.Add("later");
+  LoadGame("game1.sav");
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(stats.Players[2].RentReceived, 4);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find("the section log cannot be read"), std::string::npos) << reports[0];
+}
+
+}  // namespace
