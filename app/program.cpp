@@ -1,6 +1,7 @@
 // Space Zelvoria: the game window on Qt timers.
 #include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -321,7 +322,16 @@ int main(int argc, char** argv) {
         plat::ReportError(Program::tr("The host refused to let you join:").toStdString() + "\n" + text);
     };
     const QString joinText = QString::fromStdString(line.Join);
-    client->OnClosed = [&client, joinText](const QString& why) {
+    // A lost connection is tried again for as long as the host holds the seat.
+    auto retries = std::make_shared<int>(0);
+    client->OnClosed = [&client, &window, joinText, retries](const QString& why) {
+      constexpr int kRetries = 25, kRetryMs = 2000;
+      if (client->Session().Joined && ++*retries <= kRetries) {
+        window.setWindowTitle(Program::tr("Space Zelvoria — the connection to %1 was lost (%2); joining again")
+                                  .arg(joinText, why));
+        QTimer::singleShot(kRetryMs, &window, [&client] { client->Reopen(); });
+        return;
+      }
       if (client->Session().Joined)
         plat::ReportError(Program::tr("The connection to %1 was lost: %2").arg(joinText, why).toStdString());
       else if (client->Session().Error.empty())
@@ -329,6 +339,12 @@ int main(int argc, char** argv) {
     };
     const QString title = Program::tr("Space Zelvoria — %1 at %2").arg(QString::fromStdString(line.Name), joinText);
     window.setWindowTitle(title);
+    auto shown = client->Session().OnApplied;
+    client->Session().OnApplied = [shown, retries, &window, title] {
+      if (*retries > 0) window.setWindowTitle(title);  // back
+      *retries = 0;
+      shown();
+    };
     // The trade screen shows the offer; the title says that it waits for this player.
     client->Session().OnProposal = [&window, &client, title](int partner) {
       window.setWindowTitle(partner != 0 && partner == client->Session().Seat

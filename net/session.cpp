@@ -73,7 +73,11 @@ void THostSession::Received(int connection, std::string_view text, int64_t now) 
   }
   if (!m) return Refusal(connection, p, 0, "malformed", "a message this host cannot read");
   if (const auto* r = std::get_if<TRequest>(&*m)) return Request(connection, p, *r, now);
-  if (std::holds_alternative<TLatest>(*m)) return SendWhole(connection, p);
+  if (std::holds_alternative<TLatest>(*m)) {
+    // A whole snapshot is large: asking for it costs as much as a request.
+    if (!Allow(p, now)) return Refusal(connection, p, 0, "rate", "too many requests; slow down");
+    return SendWhole(connection, p);
+  }
   if (const auto* a = std::get_if<TAck>(&*m)) {
     if (a->Seq <= seq_ && a->Seq > p.Acked) p.Acked = a->Seq;
     for (const auto& [seq, print] : prints_)
@@ -178,12 +182,17 @@ void THostSession::SendWhole(int connection, TPlayer& p) {
   p.Sent = seq_;
 }
 
-void THostSession::Request(int connection, TPlayer& p, const TRequest& m, int64_t now) {
+bool THostSession::Allow(TPlayer& p, int64_t now) {
   if (p.Refilled == 0) p.Refilled = now;
   p.Allowance = std::min<double>(config_.Burst, p.Allowance + double(now - p.Refilled) * config_.PerSecond / 1000.0);
   p.Refilled = now;
-  if (p.Allowance < 1) return Refusal(connection, p, m.Seq, "rate", "too many requests; slow down");
+  if (p.Allowance < 1) return false;
   p.Allowance -= 1;
+  return true;
+}
+
+void THostSession::Request(int connection, TPlayer& p, const TRequest& m, int64_t now) {
+  if (!Allow(p, now)) return Refusal(connection, p, m.Seq, "rate", "too many requests; slow down");
   if (m.Seq <= p.LastRequest)
     return Refusal(connection, p, m.Seq, "stale", "request " + std::to_string(m.Seq) + " came before");
   p.LastRequest = m.Seq;

@@ -95,6 +95,7 @@ class THostSession {
   void Refusal(int connection, TPlayer& p, uint32_t seq, const std::string& kind, const std::string& text);
   void Bind(int connection, TPlayer& p);
   void SendWhole(int connection, TPlayer& p);
+  bool Allow(TPlayer& p, int64_t now);  // the request rate
   bool SeatTaken(int seat, const std::string& token) const;
   void SetProposal(int partner);
   bool Answer(std::span<const TCommand> hits);

@@ -100,7 +100,12 @@ TNetClient::~TNetClient() {
   socket_->abort();
 }
 
+void TNetClient::Reopen() { Open(host_, port_); }
+
 void TNetClient::Open(const QString& host, quint16 port) {
+  host_ = host;
+  port_ = port;
+  ClosedWhy.clear();
   QUrl url;
   url.setScheme(QStringLiteral("ws"));
   url.setHost(host);

@@ -57,6 +57,8 @@ class TNetClient {
   TNetClient& operator=(const TNetClient&) = delete;
 
   void Open(const QString& host, quint16 port);
+  // The same host again after a drop: the session's token takes the seat back.
+  void Reopen();
   void Close();
   bool Open() const { return open_; }
   TClientSession& Session() { return *session_; }
@@ -69,6 +71,8 @@ class TNetClient {
   std::unique_ptr<QWebSocket> socket_;
   std::unique_ptr<TClientSession> session_;
   bool open_ = false;
+  QString host_;
+  quint16 port_ = 0;
 };
 
 // "HOST", "HOST:PORT" or "[IPv6]:PORT"; false when the port is no number 1..65535.

@@ -322,6 +322,11 @@ TEST_F(NetHost, ABurstOfRequestsIsCutToTheRate) {
   now_ += 1000;  // two more a second
   for (uint32_t seq = 6; seq <= 8; ++seq) Ask(1, seq, {TControl::Square, 5}, host_->Seq());
   EXPECT_EQ(applied_.size(), 5u);
+  // Asking for whole snapshots is held to the same rate.
+  const size_t sent = sent_[1].size();
+  for (int i = 0; i < 3; ++i) host_->Received(1, Encode(TLatest{}), now_);
+  EXPECT_EQ(sent_[1].size(), sent + 3);
+  EXPECT_EQ(std::get<TRefusal>(*Decode(Last(1))).Kind, "rate");
 }
 
 TEST_F(NetHost, ADroppedSeatIsHeldForItsTokenUntilTheGraceRunsOut) {
