@@ -10,7 +10,7 @@ namespace netplay {
 std::string GameVersion() { return ZELVORIA_VERSION; }
 
 THosting::THosting(TGameLoop& loop, net::TTimerTap& tap, net::THostConfig config)
-    : tap_(tap), host_(std::move(config), [&loop](std::span<const TCommand> hits) { loop.Click(hits); }) {
+    : loop_(loop), tap_(tap), host_(std::move(config), [&loop](std::span<const TCommand> hits) { loop.Click(hits); }) {
   tap_.After = [this] { host_.Publish(); };
   Session().OnDrop = [this](int) {
     if (NoGame) return;
@@ -21,13 +21,18 @@ THosting::THosting(TGameLoop& loop, net::TTimerTap& tap, net::THostConfig config
       LastAutosaveProblem = e.what();
     }
   };
-  Session().OnSeatFree = [this, &loop](int seat) {
-    if (!ComputerTakesOver || seat < 1 || seat > 4 || NoGame) return;
-    Players[seat].IsHuman = false;
-    // The computer plays from the board: a screen the player left open closes.
-    if (seat == CurrentPlayer && ScreenState == kTradeScreen) loop.Apply({TControl::TradeCancel});
-    if (seat == CurrentPlayer && ScreenState == kBuildScreen) loop.Apply({TControl::BuildCancel});
+  Session().OnSeatFree = [this](int seat) {
+    if (ComputerTakesOver) GiveToComputer(seat);
+    else if (AskComputer) AskComputer(seat);
   };
+}
+
+void THosting::GiveToComputer(int seat) {
+  if (seat < 1 || seat > 4 || NoGame || !Players[seat].IsHuman || Session().SeatIsRemote(seat)) return;
+  Players[seat].IsHuman = false;
+  // The computer plays from the board: a screen the player left open closes.
+  if (seat == CurrentPlayer && ScreenState == kTradeScreen) loop_.Apply({TControl::TradeCancel});
+  if (seat == CurrentPlayer && ScreenState == kBuildScreen) loop_.Apply({TControl::BuildCancel});
 }
 
 THosting::~THosting() { tap_.After = nullptr; }

@@ -6,6 +6,7 @@
 // here) and each applied snapshot moves the tokens and offered squares.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -39,12 +40,18 @@ class THosting {
   // nor when it answers or waits for an answer to a trade between machines.
   bool LocalMayClick(std::span<const TCommand> hits);
 
-  // A seat whose grace ran out goes to the computer.
+  // A seat whose grace ran out goes to the computer: always, or when the
+  // people at the host's window say so (AskComputer is told, and may call
+  // GiveToComputer later).
   bool ComputerTakesOver = false;
+  std::function<void(int seat)> AskComputer;
+  // The seat is the computer's from now on, unless its player is back.
+  void GiveToComputer(int seat);
   int Autosaves = 0;
   std::string LastAutosaveProblem;
 
  private:
+  TGameLoop& loop_;
   net::TTimerTap& tap_;
   net::TNetHost host_;
 };

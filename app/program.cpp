@@ -1,6 +1,7 @@
 // Space Zelvoria: the game window on Qt timers.
 #include <QApplication>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -310,6 +311,18 @@ int main(int argc, char** argv) {
     }
     window.setWindowTitle(Program::tr("Space Zelvoria — hosting on port %1").arg(hosting->Host().Port()));
     game.MayClick = [&hosting](std::span<const TCommand> hits) { return hosting->LocalMayClick(hits); };
+    // A seat left for longer than the grace: a computer, or the people here.
+    hosting->AskComputer = [&window, &hosting](int seat) {
+      auto* box = new QMessageBox(QMessageBox::Question, Program::tr("Space Zelvoria"),
+                                  Program::tr("%1 has not come back. Let the computer play that seat?")
+                                      .arg(QString::fromStdString(Players[seat].Name.Str())),
+                                  QMessageBox::Yes | QMessageBox::No, &window);
+      box->setAttribute(Qt::WA_DeleteOnClose);
+      QObject::connect(box, &QMessageBox::finished, &window, [&hosting, seat](int answer) {
+        if (answer == QMessageBox::Yes) hosting->GiveToComputer(seat);
+      });
+      box->open();  // not modal to the loop: the game goes on meanwhile
+    };
   } else if (!line.Join.empty()) {
     QString address;
     quint16 port = 0;
