@@ -10,4 +10,9 @@ host 0 password=moon
 netwait joins 1 30000
 hostrun 0 60000
 expect Net.Refused 0
+# Ann's seat is held for her: a click at the host's screen does not play it.
+expect Net.Remote.1 true
+click 190 546
+expect Moving false
+expect Die1 0
 quit
