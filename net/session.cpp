@@ -110,9 +110,7 @@ void THostSession::Hello(int connection, TPlayer& p, const THello& m) {
     return Refuse(connection, "this host runs Space Zelvoria " + config_.GameVersion +
                                   ", the joining game is " + m.Game +
                                   ": both need the same version");
-  if (m.Password != config_.Password)
-    return Refuse(connection, config_.Password.empty() ? "this host asks for no password"
-                                                       : "wrong password");
+  if (!config_.Password.empty() && m.Password != config_.Password) return Refuse(connection, "wrong password");
   if (!FitName(m.Name)) return Refuse(connection, "a name needs 1 to 10 printable characters");
   if (seq_ == 0) Publish();  // the first snapshot, before anyone is sent it
   p.Joined = true;
@@ -121,6 +119,21 @@ void THostSession::Hello(int connection, TPlayer& p, const THello& m) {
   p.Token = m.Token;
   bool known = false;
   for (const auto& [seat, held] : held_) known = known || (!m.Token.empty() && held.Token == m.Token);
+  // The same player again while the host has not yet noticed the old
+  // connection drop: the new one takes the seat, the old one is closed.
+  std::vector<int> stale;
+  for (auto& [c, q] : players_)
+    if (c != connection && q.Joined && !m.Token.empty() && q.Token == m.Token) {
+      known = true;
+      if (q.Seat != 0) p.Seat = q.Seat;
+      q.Joined = false;
+      q.Seat = 0;
+      stale.push_back(c);
+    }
+  for (int c : stale) {
+    players_.erase(c);
+    close_(c);
+  }
   if (!known || p.Token.size() != 16) {
     static constexpr char kHex[] = "0123456789abcdef";
     p.Token.clear();

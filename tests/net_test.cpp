@@ -346,7 +346,12 @@ TEST_F(NetHost, ADroppedSeatIsHeldForItsTokenUntilTheGraceRunsOut) {
   Hello(3, "Bob", token);
   EXPECT_EQ(Welcome(3).Seat, 2);
   EXPECT_EQ(Welcome(3).Token, token);
-  host_->Disconnected(3, now_);
+  Hello(4, "Bob", token);  // again, before the host saw connection 3 drop
+  EXPECT_EQ(Welcome(4).Seat, 2);
+  EXPECT_EQ(closed_.back(), 3);
+  host_->Disconnected(3, now_);  // the old one's end changes nothing
+  EXPECT_EQ(drops, 2);
+  host_->Disconnected(4, now_);
   host_->Tick(now_ + 4999);
   EXPECT_EQ(freed, 0);
   host_->Tick(now_ + 5000);
