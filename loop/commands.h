@@ -8,7 +8,7 @@
 
 enum class TControl : uint8_t {
   // The title screen.
-  TitleNew, TitleLoad, TitleClose,
+  TitleNew, TitleLoad, TitleClose, TitleContinue,
   // The board: its ten buttons, then the board itself at a square.
   Exit, Trade, UseCard, EndTurn, Options, Buy, Pay, Wait, Dice, CardOk,
   Square,

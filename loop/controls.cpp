@@ -21,7 +21,7 @@ bool MoneyButton(int amount) {
 }  // namespace
 
 int32_t ScreenOf(TControl control) {
-  if (control <= TControl::TitleClose) return kTitleScreen;
+  if (control <= TControl::TitleContinue) return kTitleScreen;
   if (control <= TControl::Square) return kBoardScreen;
   if (control <= TControl::TradeCancel) return kTradeScreen;
   return kBuildScreen;
@@ -52,6 +52,7 @@ void TGameLoop::ApplyTitle(const TCommand& c) {
   if (c.Control == TControl::TitleNew) shell_->OpenStartDialog();
   if (c.Control == TControl::TitleLoad) shell_->OpenOptions();
   if (c.Control == TControl::TitleClose) shell_->CloseWindow();
+  if (c.Control == TControl::TitleContinue) shell_->ContinueGame();
 }
 
 // A computer's turn belongs to the computer: only Exit and Options answer.

@@ -21,6 +21,8 @@ class IShell {
   virtual void OpenOptions() = 0;
   virtual void CloseWindow() = 0;
   virtual void PlayClick() = 0;
+  // The title's Continue: the last game, as the autosave holds it.
+  virtual void ContinueGame() {}
 };
 
 class TGameLoop {
