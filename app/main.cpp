@@ -6,25 +6,37 @@
 #include "app/options.h"
 #include "app/recordjson.h"
 #include "app/savegame.h"
+#include "app/savegame_codec.h"
 #include "app/settings.h"
+#include "platform/files.h"
 #include "game/state.h"
 #include "platform/report.h"
 #include "platform/sound.h"
 #include "present/hittest.h"
 #include "present/lists.h"
+#include "present/title.h"
 #include "present/view.h"
 
 Tfmain::Tfmain(ITimerHost& timers, IRandom& random)
     : view_(std::make_unique<TPresentView>()),
       files_(std::make_unique<TLanguageFiles>()),
       sound_(std::make_unique<plat::TClickSound>()),
-      loop_(std::make_unique<TGameLoop>(timers, random, *files_, view_.get())) {
+      pace_(std::make_unique<TPacedTimers>(timers)),
+      loop_(std::make_unique<TGameLoop>(*pace_, random, *files_, view_.get())),
+      keyboard_(std::make_unique<TKeyboard>(*loop_)) {
   loop_->SetShell(this);
   sections_ = AddRecordSections(loop_->Log(), loop_->Stats());
+  pace_->AfterTick = [this] { AfterInput(); };
+  keyboard_->OnPause = [this](bool paused) {
+    pace_->SetPaused(paused);
+    Repaint();  // the pause banner: no frame runs until the pause ends
+  };
+  keyboard_->OnFastForward = [this](bool on) { pace_->SetFastForward(on); };
 }
 
 Tfmain::~Tfmain() {
   sections_.clear();
+  keyboard_.reset();
   loop_.reset();
 }
 
@@ -44,9 +56,78 @@ void Tfmain::FormCreate() {
   LoadSkin();
   SetTradePositions();
   sound_->OpenInAppDir("Sound\\button.wav");
+  OfferContinue();
 }
 
-void Tfmain::DXDrawClick() { loop_->Click(PointerCommands()); }
+void Tfmain::DXDrawClick() {
+  if (keyboard_->State().Paused) return;
+  loop_->Click(PointerCommands());
+  AfterInput();
+}
+
+void Tfmain::KeyPress(TKey key) {
+  keyboard_->Press(key);
+  AfterInput();
+}
+
+void Tfmain::SetAutosave(bool on) {
+  autosave_ = on;
+  OfferContinue();
+}
+
+void Tfmain::AfterInput() {
+  if (ScreenState == kTitleScreen || NoGame) {
+    gameOn_ = false;
+    return;
+  }
+  if (gameOn_ && turnOf_ == CurrentPlayer) return;
+  gameOn_ = true;
+  turnOf_ = CurrentPlayer;
+  if (CurrentPlayer >= 1 && CurrentPlayer <= 4 && Players[CurrentPlayer].IsHuman)
+    keyboard_->EndFastForward();
+  Autosave();
+}
+
+// Through the saves' own writer: a temporary beside it, renamed over it once
+// whole, so a killed write never leaves half a game to continue.
+void Tfmain::Autosave() {
+  if (!autosave_) return;
+  try {
+    plat::WriteRecord(std::string(kSaveDir) + "\\" + kAutosaveFile, EncodeSavedGame());
+    autosaveFailed_ = false;
+  } catch (const TFileError& e) {
+    if (autosaveFailed_) return;
+    autosaveFailed_ = true;
+    plat::ReportError(std::string("The game could not be kept for Continue.\n") + e.what());
+  }
+}
+
+void Tfmain::OfferContinue() {
+  bool there = false;
+  if (autosave_) {
+    try {
+      there = !plat::ListFiles(kSaveDir, kAutosaveFile).empty();
+    } catch (const TFileError&) {
+    }
+  }
+  TitleOffersContinue = there;
+}
+
+void Tfmain::ContinueGame() {
+  OfferContinue();
+  if (!TitleOffersContinue) return;
+  try {
+    LoadGame(kAutosaveFile);
+  } catch (const TFileError& e) {
+    plat::ReportError(e.what());
+    return;
+  }
+  AfterInput();
+}
+
+void Tfmain::Repaint() {
+  view_->PaintScreen(ScreenState);
+}
 
 void Tfmain::SetActive(bool active) { loop_->SetActive(active); }
 

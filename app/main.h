@@ -12,7 +12,9 @@
 
 #include "app/sidefile.h"
 #include "game/services.h"
+#include "loop/keys.h"
 #include "loop/loop.h"
+#include "loop/pace.h"
 
 class TPresentView;
 namespace plat { class TClickSound; }
@@ -36,6 +38,19 @@ class Tfmain : private IShell {
   void DXDrawClick();
   // The frame timer runs only while the application is active.
   void SetActive(bool active);
+  // A key, as the window or the driver names it (README's keys).
+  void KeyPress(TKey key);
+
+  const TKeyboard& Keyboard() const { return *keyboard_; }
+  // The computer's speed (the store keeps it; the Options dialog changes it).
+  TComputerSpeed Speed() const { return pace_->Speed(); }
+  void SetSpeed(TComputerSpeed speed) { pace_->SetSpeed(speed); }
+  const TPacedTimers& Pace() const { return *pace_; }
+
+  // The autosave: the game written at every change of turn, for the title's
+  // Continue. Off leaves the file alone (and Continue unoffered).
+  void SetAutosave(bool on);
+  static constexpr const char* kAutosaveFile = "last-game.autosave";
 
   // The game loop, with the game's events, log and statistics.
   TGameLoop& Loop() { return *loop_; }
@@ -59,10 +74,22 @@ class Tfmain : private IShell {
   void OpenOptions() override;
   void CloseWindow() override;
   void PlayClick() override;
+  void ContinueGame() override;
+  // After a tick, a click or a key: a new turn is autosaved and ends fast-forward.
+  void AfterInput();
+  void Autosave();
+  void OfferContinue();
+  void Repaint();
 
   std::unique_ptr<TPresentView> view_;
   std::unique_ptr<IFiles> files_;
   std::unique_ptr<plat::TClickSound> sound_;
+  std::unique_ptr<TPacedTimers> pace_;
   std::unique_ptr<TGameLoop> loop_;
+  std::unique_ptr<TKeyboard> keyboard_;
+  bool autosave_ = true;
+  bool autosaveFailed_ = false;  // reported once until a save succeeds again
+  int turnOf_ = 0;               // whose turn the autosave last saw
+  bool gameOn_ = false;
   std::vector<TSideSectionHandle> sections_;  // the log and statistics in the side file
 };

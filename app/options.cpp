@@ -1,6 +1,9 @@
 #include "app/options.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -107,6 +110,45 @@ TDOptions::TDOptions(QWidget* parent) : QDialog(parent) {
   BitBtn1 = MakeButton(this, "BitBtn1", tr("OK"), 200, 344, 75, 33);
   BitBtn1->setDefault(true);
 
+  // Beside OK, in the room the layout had there.
+  LSpeed = new QLabel(tr("Computer &speed"), this);
+  LSpeed->setObjectName(QStringLiteral("LSpeed"));
+  LSpeed->setGeometry(288, 344, 80, 33);
+  CBSpeed = new QComboBox(this);
+  CBSpeed->setObjectName(QStringLiteral("CBSpeed"));
+  CBSpeed->setGeometry(370, 348, 95, 25);
+  CBSpeed->addItems({tr("Slow"), tr("Normal"), tr("Fast"), tr("Instant")});
+  LSpeed->setBuddy(CBSpeed);
+
+  // The keyboard's way through: the saves, the name, its buttons, the skins,
+  // the switches, OK, the speed.
+  setTabOrder(FLB, Edit1);
+  setTabOrder(Edit1, BBLoad);
+  setTabOrder(BBLoad, BBDel);
+  setTabOrder(BBDel, BBSave);
+  setTabOrder(BBSave, LBSkin);
+  setTabOrder(LBSkin, CBSound);
+  setTabOrder(CBSound, cbFade);
+  setTabOrder(cbFade, CBPNames);
+  setTabOrder(CBPNames, BitBtn1);
+  setTabOrder(BitBtn1, CBSpeed);
+  // A list's current item moved by a key is picked as a click picks it.
+  FLB->installEventFilter(this);
+  LBSkin->installEventFilter(this);
+  connect(FLB, &QListWidget::currentItemChanged, this, [this] {
+    if (listKey_ && FLB->currentItem()) {
+      FLB->currentItem()->setSelected(true);
+      FLBClick();
+    }
+  });
+  connect(LBSkin, &QListWidget::currentItemChanged, this, [this] {
+    if (listKey_ && LBSkin->currentItem()) {
+      LBSkin->currentItem()->setSelected(true);
+      LBSkinClick();
+    }
+  });
+  connect(CBSpeed, &QComboBox::activated, this, [this] { CBSpeedChange(); });
+
   // User actions only: a text or check state set by the program runs the
   // change rule (textChanged) but never a click handler.
   connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
@@ -151,6 +193,30 @@ void TDOptions::FormActivate() {
   CBSound->setChecked(SoundOn);
   CBPNames->setChecked(PlanetNames);
   cbFade->setChecked(FadePlayers);
+  CBSpeed->setCurrentIndex(int(CurrentSpeed ? CurrentSpeed() : TComputerSpeed::Normal));
+}
+
+bool TDOptions::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && (watched == FLB || watched == LBSkin)) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    // Enter in the save list loads, as a double click does.
+    if (watched == FLB && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+      if (FLB->currentItem()) {
+        FLBDblClick();
+        return true;
+      }
+      return false;
+    }
+    listKey_ = true;
+    const bool handled = QDialog::eventFilter(watched, event);
+    return handled;
+  }
+  if (event->type() == QEvent::KeyRelease) listKey_ = false;
+  return QDialog::eventFilter(watched, event);
+}
+
+void TDOptions::CBSpeedChange() {
+  if (OnSpeedChanged) OnSpeedChanged(TComputerSpeed(CBSpeed->currentIndex()));
 }
 
 void TDOptions::ReadFileList() {

@@ -4,9 +4,14 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <functional>
 #include <string>
 
+#include "loop/pace.h"
+
 class QCheckBox;
+class QComboBox;
+class QLabel;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
@@ -37,6 +42,11 @@ class TDOptions : public QDialog {
   void cbFadeClick();
   void CBPNamesClick();
   void BitBtn1Click();
+  void CBSpeedChange();
+
+  // The computer's speed: shown at each opening, told when the player picks one.
+  std::function<TComputerSpeed()> CurrentSpeed;
+  std::function<void(TComputerSpeed)> OnSpeedChanged;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -61,4 +71,8 @@ class TDOptions : public QDialog {
   QCheckBox* cbFade;
   QCheckBox* CBPNames;
   QPushButton* BitBtn1;
+  QLabel* LSpeed;
+  QComboBox* CBSpeed;
+  bool listKey_ = false;  // the save list's current item moves by a key
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -8,6 +8,7 @@
 #include "app/cmdline.h"
 #include "app/dialogscale.h"
 #include "app/dstart.h"
+#include "app/keymap.h"
 #include "app/language.h"
 #include "app/main.h"
 #include "app/options.h"
@@ -212,6 +213,19 @@ int main(int argc, char** argv) {
   game.ShowOptions = [options, &window] { OpenOverBoard(*options, window); };
   game.Close = [&window] { window.close(); };
   window.OnClick = [&game] { game.DXDrawClick(); };
+  window.OnKey = [&game](int key, bool repeat) {
+    const TKey k = KeyFromQt(key);
+    // Held down, only the focus keeps moving: a held Space throws once.
+    const bool arrow = k == TKey::Left || k == TKey::Right || k == TKey::Up || k == TKey::Down;
+    if (k != TKey::None && (!repeat || arrow)) game.KeyPress(k);
+  };
+  game.SetSpeed(store->Speed());
+  options->OnSpeedChanged = [&game, &store](TComputerSpeed speed) {
+    game.SetSpeed(speed);
+    store->SetSpeed(speed);
+    store->Flush();
+  };
+  options->CurrentSpeed = [&game] { return game.Speed(); };
   window.OnActiveChanged = [&game](bool active) { game.SetActive(active); };
   window.OnClose = [&mode] {
     mode.Remember();

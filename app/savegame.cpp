@@ -78,6 +78,8 @@ void LoadGame(const std::string& file) {
 void SweepInterruptedSaves() {
   plat::SweepTemporaries(kSaveDir, "*.sav");
   plat::SweepTemporaries(kSaveDir, "*.sav.json");
+  plat::SweepTemporaries(kSaveDir, "*.autosave");
+  plat::SweepTemporaries(kSaveDir, "*.autosave.json");
 }
 
 void DeleteSavedGame(const std::string& name) {

@@ -28,7 +28,8 @@ std::string SaveGame(const std::string& name);
 void LoadGame(const std::string& file);
 
 // Removes what saves killed half way left in Save (NAME.sav.XXXXXX and
-// NAME.sav.json.XXXXXX), never a save; a missing folder is no error.
+// NAME.sav.json.XXXXXX, the autosave's NAME.autosave.XXXXXX and
+// NAME.autosave.json.XXXXXX), never a save; a missing folder is no error.
 void SweepInterruptedSaves();
 
 // Deletes Save\<name> as given, and its side file; throws TFileError for a refused name

@@ -6,6 +6,7 @@ namespace {
 const QString kWindowRect = QStringLiteral("window/rect");
 const QString kFullScreen = QStringLiteral("window/fullscreen");
 const QString kLanguage = QStringLiteral("general/language");
+const QString kSpeed = QStringLiteral("computer/speed");
 }  // namespace
 
 TUserSettings::TUserSettings(const std::string& file) {
@@ -36,3 +37,9 @@ void TUserSettings::SetWindowRect(const QRect& rect) { SetValue(kWindowRect, rec
 bool TUserSettings::FullScreen() const { return Value(kFullScreen, true).toBool(); }
 void TUserSettings::SetFullScreen(bool on) { SetValue(kFullScreen, on); }
 QString TUserSettings::Language() const { return Value(kLanguage).toString().trimmed(); }
+TComputerSpeed TUserSettings::Speed() const {
+  return SpeedFromName(Value(kSpeed).toString().trimmed().toLower().toStdString());
+}
+void TUserSettings::SetSpeed(TComputerSpeed speed) {
+  SetValue(kSpeed, QString::fromStdString(SpeedName(speed)));
+}

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "loop/pace.h"
+
 class QSettings;
 
 class TUserSettings {
@@ -31,6 +33,9 @@ class TUserSettings {
   void SetFullScreen(bool on);
   // A language such as "de"; empty follows the system.
   QString Language() const;
+  // The computer's speed: `computer/speed`, normal unless set.
+  TComputerSpeed Speed() const;
+  void SetSpeed(TComputerSpeed speed);
 
  private:
   std::unique_ptr<QSettings> file_;

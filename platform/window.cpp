@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -187,6 +188,11 @@ void TGameWindow::mouseReleaseEvent(QMouseEvent* event) {
 void TGameWindow::closeEvent(QCloseEvent* event) {
   if (OnClose) OnClose();
   event->accept();
+}
+
+void TGameWindow::keyPressEvent(QKeyEvent* event) {
+  if (!OnKey) return QWidget::keyPressEvent(event);
+  OnKey(event->key(), event->isAutoRepeat());
 }
 
 void TGameWindow::changeEvent(QEvent* event) {

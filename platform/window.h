@@ -54,6 +54,9 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   std::function<void()> OnClick;
   std::function<void()> OnClose;
   std::function<void(bool active)> OnActiveChanged;
+  // A key pressed on the window: Qt's key code, and whether it is a repeat of
+  // a key held down. Unset, keys go their usual way.
+  std::function<void(int key, bool repeat)> OnKey;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -63,6 +66,7 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void UpdateActive();

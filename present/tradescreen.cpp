@@ -6,6 +6,7 @@
 #include "platform/display.h"
 #include "platform/report.h"
 #include "present/board.h"
+#include "present/keyboard.h"
 #include "present/lists.h"
 
 namespace {
@@ -133,6 +134,7 @@ void PaintTrade() {
 
   DrawText(250, 575, std::to_string(TradeOffer.Side[0].Money), plat::kRed, plat::kBlack);
   DrawText(510, 575, std::to_string(TradeOffer.Side[1].Money), plat::kRed, plat::kBlack);
+  PaintKeyboardOverlay(kTradeScreen);
   plat::PresentFrame();
 }
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QImage>
+#include <QJsonObject>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include <fstream>
 
 #include "app/dstart.h"
+#include "app/keymap.h"
 #include "app/main.h"
 #include "app/options.h"
 #include "app/script/dump.h"
@@ -59,6 +61,8 @@ bool TScript::Run(const std::string& text) {
   if (command == "start") return line.End(), Start(), true;
   if (command == "pointer") return Pointer(line), true;
   if (command == "click") return Click(line), !closed_;
+  if (command == "key") return Key(line), !closed_;
+  if (command == "speed") return Speed(line), true;
   if (command == "wait") return Wait(line.Int("MS", 0)), !closed_;
   if (command == "dice") {
     const int a = line.Int("A", 1, 6), b = line.Int("B", 1, 6);
@@ -121,6 +125,47 @@ void TScript::Click(TLine& line) {
   if (ShownDialog()) return;  // the window is blocked by the dialog
   game_->DXDrawClick();
   QApplication::processEvents();
+}
+
+void TScript::Key(TLine& line) {
+  const std::string name = line.Word("NAME");
+  line.End();
+  const TKey key = KeyFromName(name);
+  if (key == TKey::None) Fail("unknown key '" + name + "'");
+  NeedStarted();
+  // A dialog has the keyboard: the key goes to its focused control, typed.
+  if (QDialog* dialog = ShownDialog()) {
+    QWidget* to = QApplication::focusWidget();
+    if (!to || to->window() != dialog) to = dialog;
+    const int qt = QtFromKey(key);
+    QTest::keyClick(to, Qt::Key(qt), Qt::NoModifier);
+    QApplication::processEvents();
+    return;
+  }
+  game_->KeyPress(key);
+  QApplication::processEvents();
+}
+
+void TScript::Speed(TLine& line) {
+  const std::string name = line.Word("slow|normal|fast|instant");
+  line.End();
+  if (name != "slow" && name != "normal" && name != "fast" && name != "instant")
+    Fail("unknown speed '" + name + "'");
+  NeedStarted();
+  game_->SetSpeed(SpeedFromName(name));
+}
+
+// The state's dump, and what the keyboard, the pace and the announcer hold.
+QJsonObject TScript::Snapshot() const {
+  QJsonObject state = StateJson(&game_->Loop());
+  const TKeyState& k = game_->Keyboard().State();
+  state["Keys"] = QJsonObject{{"Focus", k.Focus},
+                              {"Help", k.Help},
+                              {"Paused", k.Paused},
+                              {"FastForward", k.FastForward}};
+  state["Speed"] = QString::fromStdString(SpeedName(game_->Speed()));
+  state["Now"] = qint64(clock_.Now());
+  return state;
 }
 
 // Frames more than 300 ms (the longest frame interval) before the end of
@@ -220,7 +265,7 @@ void TScript::Screenshot(const std::string& file) {
 void TScript::Dump(const std::string& file) {
   NeedStarted();
   std::ofstream out(file, std::ios::binary);
-  out << QJsonDocument(StateJson(&game_->Loop())).toJson().toStdString();
+  out << QJsonDocument(Snapshot()).toJson().toStdString();
   if (!out) Fail("cannot write " + file);
 }
 
@@ -229,7 +274,7 @@ void TScript::Expect(TLine& line) {
   NeedStarted();
   const std::string path = line.Word("PATH");
   const std::string want = line.Rest();
-  const std::string got = ValueAt(StateJson(&game_->Loop()), path);
+  const std::string got = ValueAt(Snapshot(), path);
   if (got != want) throw TScriptStop{3, "expect " + path + ": is " + got + ", expected " + want};
 }
 

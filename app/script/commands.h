@@ -2,6 +2,7 @@
 // dice of one script, and the commands that act on them (HACKING.md's table).
 #pragma once
 
+#include <QJsonObject>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -41,6 +42,9 @@ class TScript {
   void Start();
   void Pointer(TLine& line);
   void Click(TLine& line);
+  void Key(TLine& line);
+  void Speed(TLine& line);
+  QJsonObject Snapshot() const;
   void Wait(int ms);
   void Advance(int ms);
   void Dialog(TLine& line);
