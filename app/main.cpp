@@ -98,7 +98,8 @@ void Tfmain::Autosave() {
   } catch (const TFileError& e) {
     if (autosaveFailed_) return;
     autosaveFailed_ = true;
-    plat::ReportError(std::string("The game could not be kept for Continue.\n") + e.what());
+    plat::ReportError(std::string(e.what()) +
+                      "\nThe game goes on, but Continue will not find this turn.");
   }
 }
 

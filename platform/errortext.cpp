@@ -63,6 +63,8 @@ const TTemplate kReasons[] = {
     {QT_TRANSLATE_NOOP("Messages", "cannot read the file: %1")},
     {QT_TRANSLATE_NOOP("Messages", "cannot decode the picture")},
     {QT_TRANSLATE_NOOP("Messages", "%1\nThe game starts with the default settings."), {1}},
+    {QT_TRANSLATE_NOOP("Messages", "%1\nThe game goes on, but Continue will not find this turn."),
+     {1}},
     {QT_TRANSLATE_NOOP("Messages", "the starting money %1 lies outside %2..%3")},
     {QT_TRANSLATE_NOOP("Messages",
                        "square %1 at (%2, %3) lies outside the board (X 0..%4, Y 0..%5)")},

@@ -107,6 +107,8 @@ void TScript::Start() {
   options_ = new TDOptions(window_.get());
   game_->ShowStartDialog = [] { D1->open(); };
   game_->ShowOptions = [this] { options_->open(); };
+  options_->CurrentSpeed = [this] { return game_->Speed(); };
+  options_->OnSpeedChanged = [this](TComputerSpeed speed) { game_->SetSpeed(speed); };
   game_->Close = [this] { closed_ = true; window_->close(); };
   window_->show();
   QApplication::processEvents();
@@ -165,6 +167,8 @@ QJsonObject TScript::Snapshot() const {
                               {"FastForward", k.FastForward}};
   state["Speed"] = QString::fromStdString(SpeedName(game_->Speed()));
   state["Now"] = qint64(clock_.Now());
+  const QWidget* focused = QApplication::focusWidget();
+  state["FocusedControl"] = focused && ShownDialog() ? focused->objectName() : QString();
   return state;
 }
 
