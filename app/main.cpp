@@ -12,6 +12,7 @@
 #include "game/state.h"
 #include "platform/report.h"
 #include "platform/sound.h"
+#include "platform/speech.h"
 #include "present/hittest.h"
 #include "present/lists.h"
 #include "present/title.h"
@@ -32,9 +33,20 @@ Tfmain::Tfmain(ITimerHost& timers, IRandom& random)
     Repaint();  // the pause banner: no frame runs until the pause ends
   };
   keyboard_->OnFastForward = [this](bool on) { pace_->SetFastForward(on); };
+  // Until the shared describing function is there, the announcer's own words.
+  announcer_ = std::make_unique<TAnnouncer>(PlainEventText, nullptr);
+  // Join a hub the services already carry; else install one of our own.
+  joined_ = dynamic_cast<TEventHub*>(InstalledServices().Events);
+  if (!joined_) {
+    joined_ = &hub_;
+    events_ = std::make_unique<TServicesScope>(TServices{.Events = &hub_});
+  }
+  joined_->Add(announcer_.get());
 }
 
 Tfmain::~Tfmain() {
+  joined_->Remove(announcer_.get());
+  events_.reset();
   sections_.clear();
   keyboard_.reset();
   loop_.reset();
@@ -66,8 +78,36 @@ void Tfmain::DXDrawClick() {
 }
 
 void Tfmain::KeyPress(TKey key) {
+  if (key == TKey::S) {
+    // Said while it can still be heard.
+    if (announcer_->On()) announcer_->Say("Speech off");
+    SetSpeech(!announcer_->On(), announcer_->Detail());
+    announcer_->Say("Speech on");
+    return;
+  }
+  if (key == TKey::D) {
+    const bool full = announcer_->Detail() == TSpeechDetail::Full;
+    SetSpeech(announcer_->On(), full ? TSpeechDetail::Brief : TSpeechDetail::Full);
+    announcer_->Say(full ? "Brief speech" : "Full speech");
+    return;
+  }
+  const int focus = keyboard_->State().Focus;
   keyboard_->Press(key);
+  if (const int now = keyboard_->State().Focus; now != focus && now >= 0)
+    announcer_->Say(SquareSpeech(now));
   AfterInput();
+}
+
+void Tfmain::SetSpeech(bool on, TSpeechDetail detail) {
+  if (on == announcer_->On() && detail == announcer_->Detail()) return;
+  announcer_->SetOn(on);
+  announcer_->SetDetail(detail);
+  if (OnSpeechChanged) OnSpeechChanged(on, detail);
+}
+
+void Tfmain::UseSpeechEngine() {
+  if (!speech_) speech_ = std::make_unique<plat::TSpeech>();
+  announcer_->SetSpeech(speech_.get());
 }
 
 void Tfmain::SetAutosave(bool on) {

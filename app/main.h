@@ -15,9 +15,13 @@
 #include "loop/keys.h"
 #include "loop/loop.h"
 #include "loop/pace.h"
+#include "app/announcer.h"
 
 class TPresentView;
-namespace plat { class TClickSound; }
+namespace plat {
+class TClickSound;
+class TSpeech;
+}
 
 class Tfmain : private IShell {
  public:
@@ -54,6 +58,13 @@ class Tfmain : private IShell {
 
   // The game loop, with the game's events, log and statistics.
   TGameLoop& Loop() { return *loop_; }
+  // Spoken events: what the announcer said (the driver dumps it), on or off
+  // and how much (S and D, the Options dialog, the store).
+  const TAnnouncer& Announcer() const { return *announcer_; }
+  void SetSpeech(bool on, TSpeechDetail detail);
+  // The program's speech engine; without it the texts are only kept.
+  void UseSpeechEngine();
+  std::function<void(bool on, TSpeechDetail detail)> OnSpeechChanged;
 
   // The view, with its painting switch.
   TPresentView& Presentation() { return *view_; }
@@ -87,6 +98,11 @@ class Tfmain : private IShell {
   std::unique_ptr<TPacedTimers> pace_;
   std::unique_ptr<TGameLoop> loop_;
   std::unique_ptr<TKeyboard> keyboard_;
+  std::unique_ptr<plat::TSpeech> speech_;
+  std::unique_ptr<TAnnouncer> announcer_;
+  TEventHub hub_;  // used unless the services already carry a hub
+  TEventHub* joined_ = nullptr;
+  std::unique_ptr<TServicesScope> events_;
   bool autosave_ = true;
   bool autosaveFailed_ = false;  // reported once until a save succeeds again
   int turnOf_ = 0;               // whose turn the autosave last saw

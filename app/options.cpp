@@ -106,6 +106,7 @@ TDOptions::TDOptions(QWidget* parent) : QDialog(parent) {
   CBSound = MakeCheckBox(GB2, "CBSound", tr("Sound"), 8, 16);
   cbFade = MakeCheckBox(GB2, "cbFade", tr("Fade players"), 96, 16);
   CBPNames = MakeCheckBox(GB2, "CBPNames", tr("Planet names"), 8, 40);
+  CBSpeech = MakeCheckBox(GB2, "CBSpeech", tr("Speak events"), 96, 40);
 
   BitBtn1 = MakeButton(this, "BitBtn1", tr("OK"), 200, 344, 75, 33);
   BitBtn1->setDefault(true);
@@ -130,7 +131,8 @@ TDOptions::TDOptions(QWidget* parent) : QDialog(parent) {
   setTabOrder(LBSkin, CBSound);
   setTabOrder(CBSound, cbFade);
   setTabOrder(cbFade, CBPNames);
-  setTabOrder(CBPNames, BitBtn1);
+  setTabOrder(CBPNames, CBSpeech);
+  setTabOrder(CBSpeech, BitBtn1);
   setTabOrder(BitBtn1, CBSpeed);
   // A list's current item moved by a key is picked as a click picks it.
   FLB->installEventFilter(this);
@@ -148,6 +150,7 @@ TDOptions::TDOptions(QWidget* parent) : QDialog(parent) {
     }
   });
   connect(CBSpeed, &QComboBox::activated, this, [this] { CBSpeedChange(); });
+  connect(CBSpeech, &QCheckBox::clicked, this, [this] { CBSpeechClick(); });
 
   // User actions only: a text or check state set by the program runs the
   // change rule (textChanged) but never a click handler.
@@ -194,6 +197,11 @@ void TDOptions::FormActivate() {
   CBPNames->setChecked(PlanetNames);
   cbFade->setChecked(FadePlayers);
   CBSpeed->setCurrentIndex(int(CurrentSpeed ? CurrentSpeed() : TComputerSpeed::Normal));
+  CBSpeech->setChecked(SpeechOn && SpeechOn());
+}
+
+void TDOptions::CBSpeechClick() {
+  if (OnSpeechToggled) OnSpeechToggled(CBSpeech->isChecked());
 }
 
 bool TDOptions::eventFilter(QObject* watched, QEvent* event) {

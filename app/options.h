@@ -47,6 +47,10 @@ class TDOptions : public QDialog {
   // The computer's speed: shown at each opening, told when the player picks one.
   std::function<TComputerSpeed()> CurrentSpeed;
   std::function<void(TComputerSpeed)> OnSpeedChanged;
+  // Spoken events, the same way.
+  std::function<bool()> SpeechOn;
+  std::function<void(bool)> OnSpeechToggled;
+  void CBSpeechClick();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -73,6 +77,7 @@ class TDOptions : public QDialog {
   QPushButton* BitBtn1;
   QLabel* LSpeed;
   QComboBox* CBSpeed;
+  QCheckBox* CBSpeech;
   bool listKey_ = false;  // the save list's current item moves by a key
   bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -226,6 +226,14 @@ int main(int argc, char** argv) {
     store->Flush();
   };
   options->CurrentSpeed = [&game] { return game.Speed(); };
+  game.UseSpeechEngine();
+  game.SetSpeech(store->SpeechOn(), store->SpeechFull() ? TSpeechDetail::Full : TSpeechDetail::Brief);
+  game.OnSpeechChanged = [&store](bool on, TSpeechDetail detail) {
+    store->SetSpeech(on, detail == TSpeechDetail::Full);
+    store->Flush();
+  };
+  options->SpeechOn = [&game] { return game.Announcer().On(); };
+  options->OnSpeechToggled = [&game](bool on) { game.SetSpeech(on, game.Announcer().Detail()); };
   window.OnActiveChanged = [&game](bool active) { game.SetActive(active); };
   window.OnClose = [&mode] {
     mode.Remember();

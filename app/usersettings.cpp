@@ -7,6 +7,8 @@ const QString kWindowRect = QStringLiteral("window/rect");
 const QString kFullScreen = QStringLiteral("window/fullscreen");
 const QString kLanguage = QStringLiteral("general/language");
 const QString kSpeed = QStringLiteral("computer/speed");
+const QString kSpeechOn = QStringLiteral("speech/on");
+const QString kSpeechDetail = QStringLiteral("speech/detail");
 }  // namespace
 
 TUserSettings::TUserSettings(const std::string& file) {
@@ -42,4 +44,12 @@ TComputerSpeed TUserSettings::Speed() const {
 }
 void TUserSettings::SetSpeed(TComputerSpeed speed) {
   SetValue(kSpeed, QString::fromStdString(SpeedName(speed)));
+}
+bool TUserSettings::SpeechOn() const { return Value(kSpeechOn, false).toBool(); }
+bool TUserSettings::SpeechFull() const {
+  return Value(kSpeechDetail).toString().trimmed().toLower() != QStringLiteral("brief");
+}
+void TUserSettings::SetSpeech(bool on, bool full) {
+  SetValue(kSpeechOn, on);
+  SetValue(kSpeechDetail, full ? QStringLiteral("full") : QStringLiteral("brief"));
 }

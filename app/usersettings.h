@@ -36,6 +36,10 @@ class TUserSettings {
   // The computer's speed: `computer/speed`, normal unless set.
   TComputerSpeed Speed() const;
   void SetSpeed(TComputerSpeed speed);
+  // Spoken events: `speech/on` (off unless set), `speech/detail` (brief or full).
+  bool SpeechOn() const;
+  bool SpeechFull() const;
+  void SetSpeech(bool on, bool full);
 
  private:
   std::unique_ptr<QSettings> file_;

@@ -91,6 +91,7 @@ std::vector<std::string> HelpLines() {
       "   Arrows move a frame over the squares; the card shows that square. While the",
       "   frame shows, Enter opens its build screen and Escape hides the frame.",
       "   F fast-forwards the computer's turns    H or Pause pauses the game",
+      "   S speaks the events (on or off)    D more or less of them",
       "Trade:  Arrows and Space pick a square    1-6 your money    Q-Y the partner's money",
       "   PageUp / PageDown the partner    M mortgage list    U buy-back list",
       "   Enter or K OK    Escape cancel",

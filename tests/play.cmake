@@ -3,6 +3,7 @@
 zelvoria_script_test(Keys.WholeTurnByKeys keys_turn.zs)
 zelvoria_script_test(Keys.TradeByKeys keys_trade.zs)
 zelvoria_script_test(Keys.ComputerSpeedPauseAndFastForward keys_speed.zs)
+zelvoria_script_test(Keys.SpokenFocusAndSwitches keys_speech.zs)
 
 add_executable(play_tests play_test.cpp)
 target_link_libraries(play_tests PRIVATE Qt6::Core GTest::gtest_main)
@@ -12,3 +13,7 @@ target_compile_definitions(play_tests PRIVATE
 add_dependencies(play_tests zelvoria-script zelvoria-data)
 gtest_discover_tests(play_tests DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" TIMEOUT 300)
+
+add_executable(announcer_tests announcer_test.cpp)
+target_link_libraries(announcer_tests PRIVATE app GTest::gtest_main)
+gtest_discover_tests(announcer_tests DISCOVERY_TIMEOUT 60)

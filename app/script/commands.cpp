@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -109,6 +110,8 @@ void TScript::Start() {
   game_->ShowOptions = [this] { options_->open(); };
   options_->CurrentSpeed = [this] { return game_->Speed(); };
   options_->OnSpeedChanged = [this](TComputerSpeed speed) { game_->SetSpeed(speed); };
+  options_->SpeechOn = [this] { return game_->Announcer().On(); };
+  options_->OnSpeechToggled = [this](bool on) { game_->SetSpeech(on, game_->Announcer().Detail()); };
   game_->Close = [this] { closed_ = true; window_->close(); };
   window_->show();
   QApplication::processEvents();
@@ -167,6 +170,12 @@ QJsonObject TScript::Snapshot() const {
                               {"FastForward", k.FastForward}};
   state["Speed"] = QString::fromStdString(SpeedName(game_->Speed()));
   state["Now"] = qint64(clock_.Now());
+  const TAnnouncer& a = game_->Announcer();
+  QJsonArray spoken;
+  for (const std::string& text : a.Spoken()) spoken.append(QString::fromStdString(text));
+  state["Spoken"] = spoken;
+  state["Speech"] = QJsonObject{{"On", a.On()},
+                                {"Detail", a.Detail() == TSpeechDetail::Full ? "full" : "brief"}};
   const QWidget* focused = QApplication::focusWidget();
   state["FocusedControl"] = focused && ShownDialog() ? focused->objectName() : QString();
   return state;
