@@ -2,22 +2,13 @@
 
 #include <span>
 
+#include "game/eventtext.h"
 #include "game/rules.h"
 #include "game/squares.h"
 #include "game/state.h"
 #include "platform/speech.h"
 
 namespace {
-
-std::string PlayerName(int p) {
-  if (p < 1 || p > 4) return "the bank";
-  return Players[p].Name.Str();
-}
-
-std::string SquareName(int s) {
-  if (s < 0 || s > 39) return "a square";
-  return Squares[s].Name.Str();
-}
 
 std::string Money(int32_t amount) { return std::to_string(amount); }
 
@@ -39,8 +30,7 @@ std::string RentNow(int s) {
     return "rent " + Money(RentAt(sq, UnmortgagedOf(sq.Owner, Utilities()))) + " times the dice";
   const int h = sq.Houses;
   std::string text = "rent " + Money(RentAt(sq, h));
-  if (h == 5) text += ", a station";
-  else if (h > 0) text += ", " + std::to_string(h) + (h == 1 ? " dome" : " domes");
+  if (h >= 1 && h <= 5) text += ", " + LevelName(h);
   return text;
 }
 
@@ -77,37 +67,4 @@ std::string SquareSpeech(int s) {
     text += ", for sale at " + Money(sq.Price);
   }
   return text;
-}
-
-std::string PlainEventText(const TGameEvent& e) {
-  const std::string who = PlayerName(e.Player);
-  switch (e.Kind) {
-    case TEventKind::TurnStarts: return who + "'s turn";
-    case TEventKind::Throw:
-      return who + " threw " + std::to_string(e.Value) + (e.Amount == 1 ? ", a double" : "");
-    case TEventKind::Move: return who + " moved to " + SquareName(e.Square);
-    case TEventKind::PassStart: return who + " got " + Money(e.Amount) + " at Start";
-    case TEventKind::Buy: return who + " bought " + SquareName(e.Square) + " for " + Money(e.Amount);
-    case TEventKind::Rent:
-      return who + " paid " + Money(e.Amount) + " rent to " + PlayerName(e.Other);
-    case TEventKind::Tax: return who + " paid " + Money(e.Amount) + " tax";
-    case TEventKind::Parking: return who + " took the parking pot of " + Money(e.Amount);
-    case TEventKind::Card: return who + " drew a card: " + e.Text;
-    case TEventKind::JailIn: return who + " went to jail";
-    case TEventKind::JailOut: return who + " left jail" + (e.Text.empty() ? "" : ", " + e.Text);
-    case TEventKind::Build:
-      return who + " built on " + SquareName(e.Square) + " up to " + std::to_string(e.Value);
-    case TEventKind::Sell:
-      return who + " sold on " + SquareName(e.Square) + " down to " + std::to_string(e.Value);
-    case TEventKind::Mortgage:
-      return who + " mortgaged " + SquareName(e.Square) + " for " + Money(e.Amount);
-    case TEventKind::BuyBack:
-      return who + " bought back " + SquareName(e.Square) + " for " + Money(e.Amount);
-    case TEventKind::Trade: return who + " traded with " + PlayerName(e.Other) + ": " + e.Text;
-    case TEventKind::Debt: return who + " owes " + Money(e.Amount);
-    case TEventKind::Bankrupt: return who + " went bankrupt";
-    case TEventKind::Reason: return who + ": " + e.Text;
-    case TEventKind::Winner: return who + " won the game";
-  }
-  return {};
 }

@@ -1,5 +1,5 @@
 // Spoken events: a listener of the game's events that says the text of each
-// (through a describing function handed in), and what only the keyboard
+// (through a describing function handed in, the game's DescribeEvent), and what only the keyboard
 // knows (the focused square, its owner and rent). Off by default; the texts
 // said are kept, so tests read them without any audio.
 #pragma once
@@ -54,7 +54,3 @@ class TAnnouncer : public IEventSink {
 // A square as said when the focus lands on it: its name, then who owns it
 // and the rent it takes now, or its price while for sale.
 std::string SquareSpeech(int square);
-
-// The events' words until the shared describing function is there: short
-// and plain, with names and amounts.
-std::string PlainEventText(const TGameEvent& event);

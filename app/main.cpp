@@ -7,8 +7,10 @@
 #include "app/recordjson.h"
 #include "app/savegame.h"
 #include "app/savegame_codec.h"
+#include "app/sidefile.h"
 #include "app/settings.h"
 #include "platform/files.h"
+#include "game/eventtext.h"
 #include "game/state.h"
 #include "platform/report.h"
 #include "platform/sound.h"
@@ -33,20 +35,12 @@ Tfmain::Tfmain(ITimerHost& timers, IRandom& random)
     Repaint();  // the pause banner: no frame runs until the pause ends
   };
   keyboard_->OnFastForward = [this](bool on) { pace_->SetFastForward(on); };
-  // Until the shared describing function is there, the announcer's own words.
-  announcer_ = std::make_unique<TAnnouncer>(PlainEventText, nullptr);
-  // Join a hub the services already carry; else install one of our own.
-  joined_ = dynamic_cast<TEventHub*>(InstalledServices().Events);
-  if (!joined_) {
-    joined_ = &hub_;
-    events_ = std::make_unique<TServicesScope>(TServices{.Events = &hub_});
-  }
-  joined_->Add(announcer_.get());
+  announcer_ = std::make_unique<TAnnouncer>(DescribeEvent, nullptr);
+  loop_->Events().Add(announcer_.get());
 }
 
 Tfmain::~Tfmain() {
-  joined_->Remove(announcer_.get());
-  events_.reset();
+  loop_->Events().Remove(announcer_.get());
   sections_.clear();
   keyboard_.reset();
   loop_.reset();
@@ -133,7 +127,11 @@ void Tfmain::AfterInput() {
 void Tfmain::Autosave() {
   if (!autosave_) return;
   try {
-    plat::WriteRecord(std::string(kSaveDir) + "\\" + kAutosaveFile, EncodeSavedGame());
+    const std::string path = std::string(kSaveDir) + "\\" + kAutosaveFile;
+    const std::vector<uint8_t> record = EncodeSavedGame();
+    // As a save is written: the side file (the log, the statistics) first.
+    WriteSideFile(path, record);
+    plat::WriteRecord(path, record);
     autosaveFailed_ = false;
   } catch (const TFileError& e) {
     if (autosaveFailed_) return;

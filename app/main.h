@@ -100,9 +100,6 @@ class Tfmain : private IShell {
   std::unique_ptr<TKeyboard> keyboard_;
   std::unique_ptr<plat::TSpeech> speech_;
   std::unique_ptr<TAnnouncer> announcer_;
-  TEventHub hub_;  // used unless the services already carry a hub
-  TEventHub* joined_ = nullptr;
-  std::unique_ptr<TServicesScope> events_;
   bool autosave_ = true;
   bool autosaveFailed_ = false;  // reported once until a save succeeds again
   int turnOf_ = 0;               // whose turn the autosave last saw

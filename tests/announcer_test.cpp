@@ -98,17 +98,4 @@ TEST_F(Announcer, SquaresSayOwnerAndTheRentTheyTakeNow) {
   EXPECT_EQ(SquareSpeech(40), "");
 }
 
-TEST_F(Announcer, PlainWordsNameThePlayersAndAmounts) {
-  Players[1].Name = "Ann";
-  Players[2].Name = "Bo";
-  Squares[3].Name = "Cinder";
-  EXPECT_EQ(PlainEventText(Event(TEventKind::Rent, 1, 2, 3, 40)),
-            "Ann paid 40 rent to Bo");
-  EXPECT_EQ(PlainEventText(Event(TEventKind::Buy, 2, -1, 3, 60)),
-            "Bo bought Cinder for 60");
-  EXPECT_EQ(PlainEventText(Event(TEventKind::Throw, 1, -1, -1, 1, 8)),
-            "Ann threw 8, a double");
-  EXPECT_EQ(PlainEventText(Event(TEventKind::Debt, 7, -1, -1, 5)), "the bank owes 5");
-}
-
 }  // namespace

@@ -36,3 +36,23 @@ expect Spoken[8] Speech off
 # Off, the focus says nothing more.
 key Left
 expect Spoken ["Speech on","Start","Cinder, owned by Player 2, rent 30, 2 domes","Cargo","Ashfall, owned by Player 2, rent 4","Customs","Mira Port, owned by Player 1, rent 50","Brief speech","Speech off"]
+# A scripted turn told at the brief detail: the throw, the rent, the next
+# turn; the single step onto the square is left out.
+key S
+key Escape
+dice 1 2
+key Space
+wait 1500
+key N
+expect Spoken[9] Speech on
+expect Spoken[10] Player 1 throws 3
+expect Spoken[11] Player 1 pays Player 2 4 rent for Ashfall
+expect Spoken[12] Player 2's turn
+# And at the full detail, the move too.
+key D
+dice 2 3
+key Space
+wait 2000
+expect Spoken[13] Full speech
+expect Spoken[14] Player 2 throws 5
+expect Spoken[15] Player 2 moves to Mira Port
