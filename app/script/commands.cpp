@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonDocument>
@@ -15,6 +17,7 @@
 #include <cstdint>
 #include <fstream>
 
+#include "app/dialogscale.h"
 #include "app/dstart.h"
 #include "app/keymap.h"
 #include "app/main.h"
@@ -78,6 +81,7 @@ bool TScript::Run(const std::string& text) {
   if (command == "seed") return random_.Seed(uint64_t(line.Int("N", 1))), line.End(), true;
   if (command == "dialog") return Dialog(line), !closed_;
   if (command == "screenshot") return Screenshot(line.Word("FILE.png")), line.End(), true;
+  if (command == "windowshot") return WindowShot(line), true;
   if (command == "dump") return Dump(line.Word("FILE.json")), line.End(), true;
   if (command == "expect") return Expect(line), true;
   if (command == "set") return Set(line), true;
@@ -273,6 +277,32 @@ void TScript::Screenshot(const std::string& file) {
                plat::TSurface::kHeight, plat::TSurface::kWidth * 2, QImage::Format_RGB16);
   if (!image.convertToFormat(QImage::Format_RGB888).save(QString::fromStdString(file), "PNG"))
     Fail("cannot write " + file);
+}
+
+// The window as a player would see it at W x H: the frame scaled into it,
+// and a shown dialog drawn over it at the board's scale, as the game shows
+// them. Window and dialog go back as they were afterwards.
+void TScript::WindowShot(TLine& line) {
+  const std::string file = line.Word("FILE.png");
+  const int w = line.Int("W", 100, 10000), h = line.Int("H", 100, 10000);
+  line.End();
+  NeedStarted();
+  const QSize was = window_->size();
+  window_->resize(w, h);
+  QApplication::processEvents();
+  QImage shot = window_->grab().toImage().convertToFormat(QImage::Format_RGB888);
+  if (QDialog* dialog = ShownDialog()) {
+    ScaleDialog(*dialog, std::max(1.0, window_->SurfaceScale()));
+    CentreOver(*dialog, *window_);
+    QApplication::processEvents();
+    QPainter p(&shot);
+    p.drawPixmap(dialog->geometry().topLeft() - window_->geometry().topLeft(), dialog->grab());
+    p.end();
+    ScaleDialog(*dialog, 1.0);
+  }
+  window_->resize(was);
+  QApplication::processEvents();
+  if (!shot.save(QString::fromStdString(file), "PNG")) Fail("cannot write " + file);
 }
 
 void TScript::Dump(const std::string& file) {

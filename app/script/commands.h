@@ -49,6 +49,7 @@ class TScript {
   void Advance(int ms);
   void Dialog(TLine& line);
   void Screenshot(const std::string& file);
+  void WindowShot(TLine& line);
   void Dump(const std::string& file);
   void Expect(TLine& line);
   void Set(TLine& line);
