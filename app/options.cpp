@@ -106,18 +106,19 @@ TDOptions::TDOptions(QWidget* parent) : QDialog(parent) {
   CBSound = MakeCheckBox(GB2, "CBSound", tr("Sound"), 8, 16);
   cbFade = MakeCheckBox(GB2, "cbFade", tr("Fade players"), 96, 16);
   CBPNames = MakeCheckBox(GB2, "CBPNames", tr("Planet names"), 8, 40);
-  CBSpeech = MakeCheckBox(GB2, "CBSpeech", tr("Speak events"), 96, 40);
 
   BitBtn1 = MakeButton(this, "BitBtn1", tr("OK"), 200, 344, 75, 33);
   BitBtn1->setDefault(true);
 
-  // Beside OK, in the room the layout had there.
+  // Beside OK, in the room the layout had there: speech on its left, the
+  // computer's speed on its right.
+  CBSpeech = MakeCheckBox(this, "CBSpeech", tr("Speak events"), 16, 352);
   LSpeed = new QLabel(tr("Computer &speed"), this);
   LSpeed->setObjectName(QStringLiteral("LSpeed"));
-  LSpeed->setGeometry(288, 344, 80, 33);
+  LSpeed->setGeometry(282, 344, 100, 33);
   CBSpeed = new QComboBox(this);
   CBSpeed->setObjectName(QStringLiteral("CBSpeed"));
-  CBSpeed->setGeometry(370, 348, 95, 25);
+  CBSpeed->setGeometry(384, 348, 81, 25);
   CBSpeed->addItems({tr("Slow"), tr("Normal"), tr("Fast"), tr("Instant")});
   LSpeed->setBuddy(CBSpeed);
 

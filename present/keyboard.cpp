@@ -29,14 +29,14 @@ void Fill(TRect r, TRgb colour) {
               s.Pixels() + y * plat::TSurface::kWidth + r.Right, c);
 }
 
-// Three quarters darker, so the text on it reads whatever lies below.
+// Seven eighths darker, so the text on it reads in either skin.
 void Darken(TRect r) {
   r = Clipped(r);
   plat::TSurface& s = plat::BackBuffer();
   for (int y = r.Top; y < r.Bottom; ++y)
     for (int x = r.Left; x < r.Right; ++x) {
       uint16_t& p = s.Pixels()[y * plat::TSurface::kWidth + x];
-      p = uint16_t((p >> 2) & 0x39E7);
+      p = uint16_t((p >> 3) & 0x18E3);
     }
 }
 
@@ -95,7 +95,7 @@ std::vector<std::string> HelpLines() {
       "Trade:  Arrows and Space pick a square    1-6 your money    Q-Y the partner's money",
       "   PageUp / PageDown the partner    M mortgage list    U buy-back list",
       "   Enter or K OK    Escape cancel",
-      "Build:  0-5 the number of buildings (5 a hotel)    Arrows and Enter another street",
+      "Build:  0-5 the number of buildings (5 a station)    Arrows and Enter another street",
       "   Escape cancel",
       "",
       "How to play",
