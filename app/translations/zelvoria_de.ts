@@ -19,6 +19,14 @@
         <source>rent</source>
         <translation>Miete</translation>
     </message>
+    <message>
+        <source>Paused: press H or Pause to go on</source>
+        <translation>Pause: H oder Pause setzt fort</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiterspielen</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -323,6 +331,12 @@ Das Spiel startet mit den Standardeinstellungen.</translation>
         <source>%1, line %2: %3</source>
         <translation>%1, Zeile %2: %3</translation>
     </message>
+    <message>
+        <source>%1
+The game goes on, but Continue will not find this turn.</source>
+        <translation>%1
+Das Spiel geht weiter, aber Weiterspielen findet diesen Zug nicht.</translation>
+    </message>
 </context>
 <context>
     <name>Paths</name>
@@ -474,6 +488,30 @@ Das Spiel startet mit den Standardeinstellungen.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Speak events</source>
+        <translation>Ereignisse ansagen</translation>
+    </message>
+    <message>
+        <source>Computer &amp;speed</source>
+        <translation>Computer&amp;tempo</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Instant</source>
+        <translation>Sofort</translation>
     </message>
 </context>
 </TS>
