@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -138,18 +139,6 @@ TDOptions::TDOptions(QWidget* parent) : QDialog(parent) {
   // A list's current item moved by a key is picked as a click picks it.
   FLB->installEventFilter(this);
   LBSkin->installEventFilter(this);
-  connect(FLB, &QListWidget::currentItemChanged, this, [this] {
-    if (listKey_ && FLB->currentItem()) {
-      FLB->currentItem()->setSelected(true);
-      FLBClick();
-    }
-  });
-  connect(LBSkin, &QListWidget::currentItemChanged, this, [this] {
-    if (listKey_ && LBSkin->currentItem()) {
-      LBSkin->currentItem()->setSelected(true);
-      LBSkinClick();
-    }
-  });
   connect(CBSpeed, &QComboBox::activated, this, [this] { CBSpeedChange(); });
   connect(CBSpeech, &QCheckBox::clicked, this, [this] { CBSpeechClick(); });
 
@@ -205,22 +194,34 @@ void TDOptions::CBSpeechClick() {
   if (OnSpeechToggled) OnSpeechToggled(CBSpeech->isChecked());
 }
 
+// The lists from the keyboard: the item an arrow key (or Space) leaves
+// current is picked as a click picks it (the list makes its first item
+// current as it takes the focus, before any key); Enter in the save list
+// loads, as a double click does.
 bool TDOptions::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && (watched == FLB || watched == LBSkin)) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    // Enter in the save list loads, as a double click does.
-    if (watched == FLB && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-      if (FLB->currentItem()) {
-        FLBDblClick();
-        return true;
-      }
-      return false;
+  auto* list = qobject_cast<QListWidget*>(watched);
+  if (!list || (list != FLB && list != LBSkin)) return QDialog::eventFilter(watched, event);
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+    return QDialog::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (list == FLB && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    if (!FLB->currentItem()) return false;
+    if (event->type() == QEvent::KeyPress) {
+      FLB->currentItem()->setSelected(true);
+      FLBDblClick();
     }
-    listKey_ = true;
-    const bool handled = QDialog::eventFilter(watched, event);
-    return handled;
+    return true;
   }
-  if (event->type() == QEvent::KeyRelease) listKey_ = false;
+  static const int kPick[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Home, Qt::Key_End,
+                              Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Space};
+  if (event->type() == QEvent::KeyRelease && list->currentItem() &&
+      std::find(std::begin(kPick), std::end(kPick), key) != std::end(kPick)) {
+    list->currentItem()->setSelected(true);
+    if (list == FLB)
+      FLBClick();
+    else
+      LBSkinClick();
+  }
   return QDialog::eventFilter(watched, event);
 }
 

@@ -78,6 +78,5 @@ class TDOptions : public QDialog {
   QLabel* LSpeed;
   QComboBox* CBSpeed;
   QCheckBox* CBSpeech;
-  bool listKey_ = false;  // the save list's current item moves by a key
   bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -30,6 +30,33 @@ screenshot keys_focus.png
 key Enter
 expect ScreenState 1
 expect CurrentPlayer 1
+# With the whole group (1 and 3), Enter opens the build screen; its keys
+# choose a level, and the arrows with Enter switch to the other street.
+set Squares[1].Owner 1
+key Right
+key Right
+expect Keys.Focus 3
+key Enter
+expect ScreenState 3
+expect BuildSquare 3
+key 2
+expect ScreenState 1
+expect Squares[3].Houses 2
+expect Players[1].Money 1340
+key Enter
+key Right
+key Right
+expect Keys.Focus 1
+key Enter
+expect BuildSquare 1
+wait 100
+screenshot keys_build.png
+key 1
+expect Squares[1].Houses 1
+expect Players[1].Money 1290
+key Enter
+key Escape
+expect ScreenState 1
 # Escape hides the focus; then Enter passes the turn like N.
 key Escape
 expect Keys.Focus -1
