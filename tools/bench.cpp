@@ -360,6 +360,7 @@ int main(int argc, char** argv) {
   window.installEventFilter(&paints);
   plat::InstallDisplay(&window);
   Tfmain game(clock, random);
+  game.SetAutosave(false);  // the figures are the game's, not the disk's
   try {
     game.FormCreate();
   } catch (const TFileError& e) {
