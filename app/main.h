@@ -1,6 +1,7 @@
 // The game window fmain: the Qt shell around the game loop. It owns the
-// presentation, the files, the click sound and the loop, and does for the
-// loop what only the program can (dialogs, closing, the sound). The platform
+// presentation, the files, the click sound, the pace, the loop, the keyboard
+// and the announcer, and does for the loop what only the program can
+// (dialogs, closing, the sound, the autosave and Continue). The platform
 // pieces (timers, random source, window) are handed in, so the game, the
 // script driver and the bench run the same code.
 #pragma once
@@ -10,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "app/announcer.h"
 #include "app/sidefile.h"
 #include "game/services.h"
 #include "loop/keys.h"
 #include "loop/loop.h"
 #include "loop/pace.h"
-#include "app/announcer.h"
 
 class TPresentView;
 namespace plat {
