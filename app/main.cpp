@@ -123,12 +123,15 @@ void Tfmain::AfterInput() {
 }
 
 // Through the saves' own writer: a temporary beside it, renamed over it once
-// whole, so a killed write never leaves half a game to continue.
+// whole, so a killed write never leaves half a game to continue. A moment no
+// load would take back keeps the autosave there is.
 void Tfmain::Autosave() {
   if (!autosave_) return;
+  const std::vector<uint8_t> record = EncodeSavedGame();
+  auto check = std::make_unique<TSavedGame>();
+  if (std::string error; !DecodeSavedGame(record.data(), record.size(), *check, error)) return;
   try {
     const std::string path = std::string(kSaveDir) + "\\" + kAutosaveFile;
-    const std::vector<uint8_t> record = EncodeSavedGame();
     // As a save is written: the side file (the log, the statistics) first.
     WriteSideFile(path, record);
     plat::WriteRecord(path, record);
@@ -178,7 +181,12 @@ void Tfmain::OpenOptions() {
   if (ShowOptions) ShowOptions();
 }
 
+void Tfmain::KeepForContinue() {
+  if (ScreenState != kTitleScreen && !NoGame) Autosave();
+}
+
 void Tfmain::CloseWindow() {
+  KeepForContinue();
   if (Close) Close();
 }
 

@@ -56,6 +56,8 @@ class Tfmain : private IShell {
   // Continue. Off leaves the file alone (and Continue unoffered).
   void SetAutosave(bool on);
   static constexpr const char* kAutosaveFile = "last-game.autosave";
+  // The game as it stands kept for Continue, as the program closes.
+  void KeepForContinue();
 
   // The game loop, with the game's events, log and statistics.
   TGameLoop& Loop() { return *loop_; }

@@ -235,7 +235,8 @@ int main(int argc, char** argv) {
   options->SpeechOn = [&game] { return game.Announcer().On(); };
   options->OnSpeechToggled = [&game](bool on) { game.SetSpeech(on, game.Announcer().Detail()); };
   window.OnActiveChanged = [&game](bool active) { game.SetActive(active); };
-  window.OnClose = [&mode] {
+  window.OnClose = [&mode, &game] {
+    game.KeepForContinue();
     mode.Remember();
     QApplication::quit();
   };

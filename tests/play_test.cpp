@@ -78,6 +78,20 @@ TEST_F(Autosave, AGameQuitMidWayContinuesFromTheTitleAtItsLastTurn) {
   EXPECT_EQ(continued["Squares"].toArray()[3].toObject()["Owner"].toInt(), 1);
 }
 
+// Leaving with Exit keeps the game as it stands, half a turn and all.
+TEST_F(Autosave, ExitKeepsTheTurnAsItStands) {
+  const TRun first = Run(
+      "start\nkey N\nkey Enter\nwait 100\ndice 1 2\nkey Space\nwait 1000\nkey B\n"
+      "dump before-exit.json\nkey Escape\n");
+  ASSERT_EQ(first.status, 0) << first.err;
+  const TRun second = Run("start\nkey C\ndump continued.json\nkey N\nexpect CurrentPlayer 2\n");
+  ASSERT_EQ(second.status, 0) << second.err;
+  const QJsonObject before = Json("before-exit.json"), continued = Json("continued.json");
+  for (const char* key : {"Players", "Squares", "CurrentPlayer", "BBNext", "BBBuyLand"})
+    EXPECT_EQ(continued[key], before[key]) << key;
+  EXPECT_EQ(continued["CurrentPlayer"].toInt(), 1);
+}
+
 TEST_F(Autosave, TheTitleOffersNoContinueWithoutAnAutosave) {
   const TRun run = Run("start\nkey C\nexpect ScreenState 0\nclick 440 496\nexpect ScreenState 0\n");
   EXPECT_EQ(run.status, 0) << run.err;
