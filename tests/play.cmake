@@ -5,6 +5,7 @@ zelvoria_script_test(Keys.TradeByKeys keys_trade.zs)
 zelvoria_script_test(Keys.ComputerSpeedPauseAndFastForward keys_speed.zs)
 zelvoria_script_test(Keys.SpokenFocusAndSwitches keys_speech.zs)
 zelvoria_script_test(Keys.OptionsDialogByKeys keys_dialogs.zs)
+zelvoria_script_test(Keys.WholeGameByKeys keys_whole_game.zs)
 
 add_executable(play_tests play_test.cpp)
 target_link_libraries(play_tests PRIVATE Qt6::Core GTest::gtest_main)
