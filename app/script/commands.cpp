@@ -173,7 +173,6 @@ QJsonObject TScript::Snapshot() const {
                               {"Paused", k.Paused},
                               {"FastForward", k.FastForward}};
   state["Speed"] = QString::fromStdString(SpeedName(game_->Speed()));
-  state["Now"] = qint64(clock_.Now());
   const TAnnouncer& a = game_->Announcer();
   QJsonArray spoken;
   for (const std::string& text : a.Spoken()) spoken.append(QString::fromStdString(text));
