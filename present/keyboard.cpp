@@ -83,32 +83,101 @@ void PauseBanner() {
 
 }  // namespace
 
+namespace {
+
+// The help as paragraphs: translated whole, then wrapped to the box. Key
+// lists are broken only between their four-space gaps; `Indented` ones
+// go on a line under the one before.
+struct TParagraph {
+  const char* Text;
+  bool Indented;
+};
+const TParagraph kHelp[] = {
+    {QT_TRANSLATE_NOOP("Board", "Keys (F1 or Escape closes this list)"), false},
+    {QT_TRANSLATE_NOOP("Board", "Board:  Space throw the dice    B buy    N or Enter next player    "
+                                "P pay    W wait    C use the card    K OK on a card    T trade    "
+                                "O options    Escape exit"),
+     false},
+    {QT_TRANSLATE_NOOP("Board", "Arrows move a frame over the squares; the card shows that square. "
+                                "While the frame shows, Enter opens its build screen and Escape hides "
+                                "the frame."),
+     true},
+    {QT_TRANSLATE_NOOP("Board", "F fast-forwards the computer's turns    H or Pause pauses the game    "
+                                "S speaks the events (on or off)    D more or less of them"),
+     true},
+    {QT_TRANSLATE_NOOP("Board", "Trade:  Arrows and Space pick a square    1-6 your money    Q-Y the "
+                                "partner's money    PageUp / PageDown the partner    M mortgage list    "
+                                "U buy-back list    Enter or K OK    Escape cancel"),
+     false},
+    {QT_TRANSLATE_NOOP("Board", "Build:  0-5 the number of buildings (5 a station)    Arrows and Enter "
+                                "another street    Escape cancel"),
+     false},
+    {"", false},
+    {QT_TRANSLATE_NOOP("Board", "How to play"), false},
+    {QT_TRANSLATE_NOOP("Board", "Build: own every street of a colour group, then click one of its "
+                                "streets (or frame it and press Enter) and pick how many buildings it "
+                                "holds. Each costs the street's building price; selling one gives half "
+                                "of it back."),
+     false},
+    {QT_TRANSLATE_NOOP("Board", "Mortgage: press Trade and choose the bank as partner (PageUp / "
+                                "PageDown). The mortgage list shows your squares: pick them and OK for "
+                                "half their price. The buy-back list takes them back for the same half. "
+                                "A group with buildings on it can be neither mortgaged nor traded."),
+     false},
+    {QT_TRANSLATE_NOOP("Board", "Trade: press Trade, choose a player as partner, pick squares and money "
+                                "on both sides and OK. A computer partner answers whether it takes the "
+                                "offer."),
+     false},
+};
+
+constexpr int kHelpWidth = 740 - 28;
+const std::string kGap = "    ";
+const std::string kIndent = "   ";
+
+bool Fits(const std::string& line) { return plat::TextSize(line).W <= kHelpWidth; }
+
+// Greedy: as many pieces on a line as fit, joined by `glue`.
+void Wrap(const std::vector<std::string>& pieces, const std::string& glue, const std::string& lead,
+          std::vector<std::string>& out) {
+  std::string line = lead;
+  bool empty = true;
+  for (const std::string& piece : pieces) {
+    const std::string longer = empty ? line + piece : line + glue + piece;
+    if (!empty && !Fits(longer)) {
+      out.push_back(line);
+      line = kIndent + piece;
+    } else {
+      line = longer;
+    }
+    empty = false;
+  }
+  out.push_back(line);
+}
+
+std::vector<std::string> Split(const std::string& text, const std::string& by) {
+  std::vector<std::string> parts;
+  size_t at = 0;
+  while (true) {
+    const size_t next = text.find(by, at);
+    parts.push_back(text.substr(at, next == std::string::npos ? std::string::npos : next - at));
+    if (next == std::string::npos) return parts;
+    at = next + by.size();
+  }
+}
+
+}  // namespace
+
 std::vector<std::string> HelpLines() {
-  return {
-      "Keys (F1 or Escape closes this list)",
-      "Board:  Space throw the dice    B buy    N or Enter next player    P pay    W wait",
-      "   C use the card    K OK on a card    T trade    O options    Escape exit",
-      "   Arrows move a frame over the squares; the card shows that square. While the",
-      "   frame shows, Enter opens its build screen and Escape hides the frame.",
-      "   F fast-forwards the computer's turns    H or Pause pauses the game",
-      "   S speaks the events (on or off)    D more or less of them",
-      "Trade:  Arrows and Space pick a square    1-6 your money    Q-Y the partner's money",
-      "   PageUp / PageDown the partner    M mortgage list    U buy-back list",
-      "   Enter or K OK    Escape cancel",
-      "Build:  0-5 the number of buildings (5 a station)    Arrows and Enter another street",
-      "   Escape cancel",
-      "",
-      "How to play",
-      "Build: own every street of a colour group, then click one of its streets (or frame",
-      "   it and press Enter) and pick how many buildings it holds. Each costs the street's",
-      "   building price; selling one gives half of it back.",
-      "Mortgage: press Trade and choose the bank as partner (PageUp / PageDown). The",
-      "   mortgage list shows your squares: pick them and OK for half their price. The",
-      "   buy-back list takes them back for the same half. A group with buildings on it",
-      "   can be neither mortgaged nor traded.",
-      "Trade: press Trade, choose a player as partner, pick squares and money on both",
-      "   sides and OK. A computer partner answers whether it takes the offer.",
-  };
+  std::vector<std::string> lines;
+  for (const TParagraph& p : kHelp) {
+    const std::string text = p.Text[0] ? BoardWord(p.Text) : std::string();
+    const std::string lead = p.Indented ? kIndent : std::string();
+    const std::vector<std::string> items = Split(text, kGap);
+    // A key list breaks between its items; prose between its words.
+    if (items.size() > 1) Wrap(items, kGap, lead, lines);
+    else Wrap(Split(text, " "), " ", lead, lines);
+  }
+  return lines;
 }
 
 void PaintKeyboardOverlay(int32_t screen) {

@@ -27,6 +27,46 @@
         <source>Continue</source>
         <translation>Weiterspielen</translation>
     </message>
+    <message>
+        <source>Keys (F1 or Escape closes this list)</source>
+        <translation>Tasten (F1 oder Escape schließt diese Liste)</translation>
+    </message>
+    <message>
+        <source>Board:  Space throw the dice    B buy    N or Enter next player    P pay    W wait    C use the card    K OK on a card    T trade    O options    Escape exit</source>
+        <translation>Brett:  Leertaste würfeln    B kaufen    N oder Enter nächster Spieler    P zahlen    W warten    C Karte nutzen    K OK auf einer Karte    T handeln    O Optionen    Escape beenden</translation>
+    </message>
+    <message>
+        <source>Arrows move a frame over the squares; the card shows that square. While the frame shows, Enter opens its build screen and Escape hides the frame.</source>
+        <translation>Die Pfeiltasten bewegen einen Rahmen über die Felder; die Karte zeigt dieses Feld. Solange der Rahmen zu sehen ist, öffnet Enter seine Bauansicht und Escape blendet ihn aus.</translation>
+    </message>
+    <message>
+        <source>F fast-forwards the computer&apos;s turns    H or Pause pauses the game    S speaks the events (on or off)    D more or less of them</source>
+        <translation>F spult die Züge des Computers vor    H oder Pause hält das Spiel an    S sagt die Ereignisse an (ein oder aus)    D mehr oder weniger davon</translation>
+    </message>
+    <message>
+        <source>Trade:  Arrows and Space pick a square    1-6 your money    Q-Y the partner&apos;s money    PageUp / PageDown the partner    M mortgage list    U buy-back list    Enter or K OK    Escape cancel</source>
+        <translation>Handel:  Pfeile und Leertaste wählen ein Feld    1-6 dein Geld    Q-Y das Geld des Partners    Bild auf / Bild ab der Partner    M Hypothekenliste    U Rückkaufliste    Enter oder K OK    Escape abbrechen</translation>
+    </message>
+    <message>
+        <source>Build:  0-5 the number of buildings (5 a station)    Arrows and Enter another street    Escape cancel</source>
+        <translation>Bauen:  0-5 die Zahl der Gebäude (5 eine Station)    Pfeile und Enter eine andere Straße    Escape abbrechen</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>So wird gespielt</translation>
+    </message>
+    <message>
+        <source>Build: own every street of a colour group, then click one of its streets (or frame it and press Enter) and pick how many buildings it holds. Each costs the street&apos;s building price; selling one gives half of it back.</source>
+        <translation>Bauen: Gehören dir alle Straßen einer Farbgruppe, klicke eine davon an (oder rahme sie ein und drücke Enter) und wähle, wie viele Gebäude sie trägt. Jedes kostet den Baupreis der Straße; ein verkauftes bringt die Hälfte zurück.</translation>
+    </message>
+    <message>
+        <source>Mortgage: press Trade and choose the bank as partner (PageUp / PageDown). The mortgage list shows your squares: pick them and OK for half their price. The buy-back list takes them back for the same half. A group with buildings on it can be neither mortgaged nor traded.</source>
+        <translation>Hypothek: Drücke Trade und wähle die Bank als Partner (Bild auf / Bild ab). Die Hypothekenliste zeigt deine Felder: wähle sie und OK für ihren halben Preis. Die Rückkaufliste holt sie für dieselbe Hälfte zurück. Eine Gruppe mit Gebäuden kann weder belastet noch gehandelt werden.</translation>
+    </message>
+    <message>
+        <source>Trade: press Trade, choose a player as partner, pick squares and money on both sides and OK. A computer partner answers whether it takes the offer.</source>
+        <translation>Handel: Drücke Trade, wähle einen Spieler als Partner, wähle Felder und Geld auf beiden Seiten und OK. Ein Computer als Partner antwortet, ob er das Angebot annimmt.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
