@@ -2,11 +2,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -196,8 +196,8 @@ void TDOptions::CBSpeechClick() {
 
 // The lists from the keyboard: the item an arrow key (or Space) leaves
 // current is picked as a click picks it (the list makes its first item
-// current as it takes the focus, before any key); Enter in the save list
-// loads, as a double click does.
+// current as it takes the focus, before any key); Enter on a picked save
+// loads it, as a double click does. Enter with nothing picked stays OK's.
 bool TDOptions::eventFilter(QObject* watched, QEvent* event) {
   auto* list = qobject_cast<QListWidget*>(watched);
   if (!list || (list != FLB && list != LBSkin)) return QDialog::eventFilter(watched, event);
@@ -205,11 +205,9 @@ bool TDOptions::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
   const int key = static_cast<QKeyEvent*>(event)->key();
   if (list == FLB && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-    if (!FLB->currentItem()) return false;
-    if (event->type() == QEvent::KeyPress) {
-      FLB->currentItem()->setSelected(true);
-      FLBDblClick();
-    }
+    QListWidgetItem* item = FLB->currentItem();
+    if (event->type() != QEvent::KeyPress || !item || !item->isSelected()) return false;
+    FLBDblClick();
     return true;
   }
   static const int kPick[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Home, Qt::Key_End,

@@ -48,3 +48,12 @@ key Enter
 expect Dialog
 expect CurrentPlayer 1
 expect Squares[3].Owner 1
+# Enter with nothing picked in the list is OK's: the dialog closes and the
+# game on the board is not replaced by the first save.
+key N
+expect CurrentPlayer 2
+key O
+expect FocusedControl FLB
+key Enter
+expect Dialog
+expect CurrentPlayer 2
