@@ -1,5 +1,6 @@
 #include "app/main.h"
 
+#include <QShortcut>
 #include <filesystem>
 
 #include "app/language.h"
@@ -15,8 +16,10 @@
 #include "platform/report.h"
 #include "platform/sound.h"
 #include "platform/speech.h"
+#include "platform/window.h"
 #include "present/hittest.h"
 #include "present/lists.h"
+#include "present/recordview.h"
 #include "present/title.h"
 #include "present/view.h"
 
@@ -41,6 +44,13 @@ Tfmain::Tfmain(ITimerHost& timers, IRandom& random)
 
 Tfmain::~Tfmain() {
   loop_->Events().Remove(announcer_.get());
+  if (record_) {
+    loop_->Events().Remove(record_.get());
+    recordWindow_->PaintOver = nullptr;
+    recordWindow_->OnWheel = nullptr;
+    for (QObject* key : recordKeys_) delete key;
+  }
+  record_.reset();
   sections_.clear();
   keyboard_.reset();
   loop_.reset();
@@ -65,7 +75,10 @@ void Tfmain::FormCreate() {
   OfferContinue();
 }
 
+// The record looks at the click first; it paints only where a click does
+// nothing in the game, so the game still gets every click.
 void Tfmain::DXDrawClick() {
+  if (record_) record_->Click(plat::PointerPos());
   if (keyboard_->State().Paused) return;
   loop_->Click(PointerCommands());
   AfterInput();
@@ -169,6 +182,20 @@ void Tfmain::ContinueGame() {
 
 void Tfmain::Repaint() {
   view_->PaintScreen(ScreenState);
+}
+
+void Tfmain::ShowRecordOn(plat::TGameWindow& window) {
+  record_ = std::make_unique<TRecordView>(loop_->Log(), loop_->Stats(), window);
+  recordWindow_ = &window;
+  loop_->Events().Add(record_.get());
+  TRecordView* record = record_.get();
+  window.PaintOver = [record](QPainter& painter, const QRegion& region) { record->Paint(painter, region); };
+  window.OnWheel = [record](int delta) { record->Wheel(delta); };
+  for (Qt::Key key : {Qt::Key_L, Qt::Key_G}) {
+    auto* shortcut = new QShortcut(QKeySequence(key), &window);
+    QObject::connect(shortcut, &QShortcut::activated, &window, [record, key] { record->Key(key); });
+    recordKeys_.push_back(shortcut);
+  }
 }
 
 void Tfmain::SetActive(bool active) { loop_->SetActive(active); }

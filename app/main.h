@@ -19,8 +19,11 @@
 #include "loop/pace.h"
 
 class TPresentView;
+class QObject;
+class TRecordView;
 namespace plat {
 class TClickSound;
+class TGameWindow;
 class TSpeech;
 }
 
@@ -69,6 +72,11 @@ class Tfmain : private IShell {
   void UseSpeechEngine();
   std::function<void(bool on, TSpeechDetail detail)> OnSpeechChanged;
 
+  // Shows the log, the standings, the chart and the winner on the window
+  // (present/recordview.h), with its keys L and G; nullptr before.
+  void ShowRecordOn(plat::TGameWindow& window);
+  TRecordView* Record() { return record_.get(); }
+
   // The view, with its painting switch.
   TPresentView& Presentation() { return *view_; }
 
@@ -108,4 +116,7 @@ class Tfmain : private IShell {
   int turnOf_ = 0;               // whose turn the autosave last saw
   bool gameOn_ = false;
   std::vector<TSideSectionHandle> sections_;  // the log and statistics in the side file
+  std::unique_ptr<TRecordView> record_;
+  plat::TGameWindow* recordWindow_ = nullptr;
+  std::vector<QObject*> recordKeys_;
 };

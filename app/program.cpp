@@ -234,6 +234,7 @@ int main(int argc, char** argv) {
   };
   options->SpeechOn = [&game] { return game.Announcer().On(); };
   options->OnSpeechToggled = [&game](bool on) { game.SetSpeech(on, game.Announcer().Detail()); };
+  game.ShowRecordOn(window);
   window.OnActiveChanged = [&game](bool active) { game.SetActive(active); };
   window.OnClose = [&mode, &game] {
     game.KeepForContinue();

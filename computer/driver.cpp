@@ -35,11 +35,14 @@ void RaiseMoney() {
       return;
     }
   }
-  Reason("has nothing left to mortgage or sell against a debt of " +
-         std::to_string(-int64_t(Current().Money)));
+  // A seat already bankrupt passes through here on each of its turns: told once.
+  const bool already = Current().Bankrupt;
+  if (!already)
+    Reason("has nothing left to mortgage or sell against a debt of " +
+           std::to_string(-int64_t(Current().Money)));
   ReleaseToBank(CurrentPlayer);
   Current().Bankrupt = true;
-  TellBankrupt(CurrentPlayer);
+  if (!already) TellBankrupt(CurrentPlayer);
   BBNextClick();
 }
 

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <algorithm>
@@ -168,6 +169,12 @@ void TGameWindow::paintEvent(QPaintEvent* event) {
     painter.drawImage(target, *mirror_, source);
     painter.restore();
   }
+  if (PaintOver) PaintOver(painter, event->region());
+}
+
+void TGameWindow::wheelEvent(QWheelEvent* event) {
+  if (OnWheel) OnWheel(event->angleDelta().y());
+  event->accept();
 }
 
 void TGameWindow::mousePressEvent(QMouseEvent* event) {

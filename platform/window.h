@@ -57,6 +57,11 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   // A key pressed on the window: Qt's key code, and whether it is a repeat of
   // a key held down. Unset, keys go their usual way.
   std::function<void(int key, bool repeat)> OnKey;
+  // Paints over the frame and the margins beside it (the game's log, its
+  // chart), clipped to the repainted region; a wheel turn over the window,
+  // in eighths of a degree as Qt gives them.
+  std::function<void(QPainter& painter, const QRegion& region)> PaintOver;
+  std::function<void(int delta)> OnWheel;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -67,6 +72,7 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void UpdateActive();

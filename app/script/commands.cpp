@@ -25,6 +25,7 @@
 #include "app/script/dump.h"
 #include "app/script/parser.h"
 #include "app/script/set.h"
+#include "present/recordview.h"
 #include "game/state.h"
 #include "platform/display.h"
 #include "platform/report.h"
@@ -85,6 +86,8 @@ bool TScript::Run(const std::string& text) {
   if (command == "dump") return Dump(line.Word("FILE.json")), line.End(), true;
   if (command == "expect") return Expect(line), true;
   if (command == "set") return Set(line), true;
+  if (command == "record") return Record(line), true;
+  if (command == "windowshot") return WindowShot(line), true;
   if (command == "quit") return line.End(), false;
   Fail("unknown command '" + command + "'");
 }
@@ -117,6 +120,7 @@ void TScript::Start() {
   options_->SpeechOn = [this] { return game_->Announcer().On(); };
   options_->OnSpeechToggled = [this](bool on) { game_->SetSpeech(on, game_->Announcer().Detail()); };
   game_->Close = [this] { closed_ = true; window_->close(); };
+  game_->ShowRecordOn(*window_);
   window_->show();
   QApplication::processEvents();
   game_->SetActive(true);
@@ -166,7 +170,7 @@ void TScript::Speed(TLine& line) {
 
 // The state's dump, and what the keyboard, the pace and the announcer hold.
 QJsonObject TScript::Snapshot() const {
-  QJsonObject state = StateJson(&game_->Loop());
+  QJsonObject state = StateJson(&game_->Loop(), game_->Record());
   const TKeyState& k = game_->Keyboard().State();
   state["Keys"] = QJsonObject{{"Focus", k.Focus},
                               {"Help", k.Help},
@@ -318,6 +322,27 @@ void TScript::Expect(TLine& line) {
   const std::string want = line.Rest();
   const std::string got = ValueAt(Snapshot(), path);
   if (got != want) throw TScriptStop{3, "expect " + path + ": is " + got + ", expected " + want};
+}
+
+// record log|chart: what the keys L and G do.
+void TScript::Record(TLine& line) {
+  NeedStarted();
+  const std::string what = line.Word("log|chart");
+  line.End();
+  if (what != "log" && what != "chart") Fail("record: log or chart, not '" + what + "'");
+  game_->Record()->Key(what == "log" ? Qt::Key_L : Qt::Key_G);
+}
+
+// windowshot W H FILE.png: the whole window at that size, margins and all.
+void TScript::WindowShot(TLine& line) {
+  NeedStarted();
+  const int w = line.Int("W", 320, 8192), h = line.Int("H", 240, 8192);
+  const std::string file = line.Word("FILE.png");
+  line.End();
+  window_->resize(w, h);
+  QApplication::processEvents();
+  game_->Record()->Refresh();
+  if (!window_->grab().save(QString::fromStdString(file), "PNG")) Fail("cannot write " + file);
 }
 
 void TScript::Set(TLine& line) {

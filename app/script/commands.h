@@ -53,6 +53,8 @@ class TScript {
   void Dump(const std::string& file);
   void Expect(TLine& line);
   void Set(TLine& line);
+  void Record(TLine& line);
+  void WindowShot(TLine& line);
 
   TVirtualClock clock_;
   TScriptedRandom random_;
