@@ -17,14 +17,13 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("Record", text); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Where the record may paint on the frame: the strip above the board's top
 // row (its tabs) and the board's empty middle (the overlays). A click on
 // either does nothing in the game.
-const QRectF kLogTab(326, 4, 70, 22);
-const QRectF kChartTab(404, 4, 70, 22);
+const QRectF kLogTab(306, 4, 92, 22);
+const QRectF kChartTab(402, 4, 92, 22);
 const QRectF kMiddle(64, 154, 652, 172);
 
 // Daylight is a light skin: dark text on light panels; every other skin the other way round.
@@ -205,7 +204,7 @@ void TRecordView::PaintTabs(QPainter& p, double px) const {
     QRectF at;
     QString text;
     bool on;
-  } tabs[] = {{kLogTab, Tr("Log (L)"), LogShown()}, {kChartTab, Tr("Chart (G)"), chart_}};
+  } tabs[] = {{kLogTab, QCoreApplication::translate("Record", "Log (L)"), LogShown()}, {kChartTab, QCoreApplication::translate("Record", "Chart (G)"), chart_}};
   for (const auto& t : tabs) {
     const QRectF r = FromSurface(t.at);
     p.setPen(QPen(t.on ? s.accent : s.border, 1.5));
@@ -225,7 +224,7 @@ void TRecordView::PaintLog(QPainter& p, const QRectF& box, double px) const {
   p.setFont(Font(px * 1.15, true));
   p.setPen(s.accent);
   const QFontMetricsF titleMetrics(p.font());
-  p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, Tr("Game log"));
+  p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, QCoreApplication::translate("Record", "Game log"));
   const double top = inner.top() + titleMetrics.height() + pad * 0.5;
 
   p.setFont(Font(px));
@@ -238,12 +237,12 @@ void TRecordView::PaintLog(QPainter& p, const QRectF& box, double px) const {
   if (scroll_ > 0) {
     p.setPen(s.dim);
     p.drawText(QRectF(inner.left(), bottom - fm.height(), inner.width(), fm.height()),
-               Qt::AlignRight, Tr("%1 newer below").arg(scroll_));
+               Qt::AlignRight, QCoreApplication::translate("Record", "%1 newer below").arg(scroll_));
     bottom -= fm.height() + pad * 0.3;
   }
   if (lines.empty()) {
     p.setPen(s.dim);
-    p.drawText(QRectF(inner.left(), top, inner.width(), fm.height()), Qt::AlignLeft, Tr("Nothing yet."));
+    p.drawText(QRectF(inner.left(), top, inner.width(), fm.height()), Qt::AlignLeft, QCoreApplication::translate("Record", "Nothing yet."));
     return;
   }
   p.save();
@@ -276,7 +275,7 @@ void TRecordView::PaintStandings(QPainter& p, const QRectF& box, double px) cons
   QRectF inner = box.adjusted(pad, pad, -pad, -pad);
   p.setFont(Font(px * 1.15, true));
   p.setPen(s.accent);
-  p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, Tr("Standings"));
+  p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, QCoreApplication::translate("Record", "Standings"));
   double y = inner.top() + QFontMetricsF(p.font()).height() + pad * 0.5;
   const QFont name = Font(px, true), plain = Font(px * 0.92);
   const double line = QFontMetricsF(plain).height();
@@ -285,18 +284,18 @@ void TRecordView::PaintStandings(QPainter& p, const QRectF& box, double px) cons
     p.setFont(name);
     p.setPen(s.players[pl]);
     QString title = Q(PlayerName(pl));
-    if (Players[pl].Bankrupt) title += "  " + Tr("bankrupt");
-    if (stats_.Winner == pl) title += "  " + Tr("winner");
+    if (Players[pl].Bankrupt) title += "  " + QCoreApplication::translate("Record", "bankrupt");
+    if (stats_.Winner == pl) title += "  " + QCoreApplication::translate("Record", "winner");
     p.drawText(QRectF(inner.left(), y, inner.width(), line * 1.2), Qt::AlignLeft, title);
     y += line * 1.15;
     p.setFont(plain);
     p.setPen(s.text);
     const int best = stats_.BestSquare(pl);
     const QString rows[] = {
-        Tr("Cash %1, worth %2").arg(Money(Players[pl].Money), Money(NetWorth(pl))),
-        Tr("Rent paid %1, got %2").arg(Money(st.RentPaid), Money(st.RentReceived)),
-        Tr("Laps %1").arg(st.Laps) +
-            (best >= 0 ? ", " + Tr("best: %1 (%2)").arg(Q(SquareName(best)), Money(st.SquareRent[size_t(best)]))
+        QCoreApplication::translate("Record", "Cash %1, worth %2").arg(Money(Players[pl].Money), Money(NetWorth(pl))),
+        QCoreApplication::translate("Record", "Rent paid %1, got %2").arg(Money(st.RentPaid), Money(st.RentReceived)),
+        QCoreApplication::translate("Record", "Laps %1").arg(st.Laps) +
+            (best >= 0 ? ", " + QCoreApplication::translate("Record", "best: %1 (%2)").arg(Q(SquareName(best)), Money(st.SquareRent[size_t(best)]))
                        : QString()),
     };
     for (const QString& r : rows) {
@@ -310,7 +309,7 @@ void TRecordView::PaintStandings(QPainter& p, const QRectF& box, double px) cons
   p.setPen(s.dim);
   const double hint = QFontMetricsF(p.font()).height();
   p.drawText(QRectF(inner.left(), inner.bottom() - hint, inner.width(), hint), Qt::AlignLeft,
-             Tr("L: log   G: chart"));
+             QCoreApplication::translate("Record", "L: log   G: chart"));
   const QRectF chart(inner.left(), y + pad, inner.width(), inner.bottom() - hint - pad - (y + pad));
   if (chart.height() >= px * 8) PaintChart(p, chart, px * 0.85, false);
 }
@@ -325,7 +324,7 @@ void TRecordView::PaintChart(QPainter& p, const QRectF& box, double px, bool fra
   p.setFont(Font(px * 1.1, true));
   p.setPen(s.accent);
   const double titleH = QFontMetricsF(p.font()).height();
-  p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, Tr("Net worth"));
+  p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, QCoreApplication::translate("Record", "Net worth"));
   p.setFont(Font(px));
   const QFontMetricsF fm(p.font());
   // The legend on the title's line, right-aligned; beside the standings their
@@ -383,9 +382,9 @@ void TRecordView::PaintChart(QPainter& p, const QRectF& box, double px, bool fra
   }
   p.setPen(s.dim);
   p.drawText(QRectF(plot.left(), plot.bottom(), plot.width(), fm.height()), Qt::AlignLeft,
-             Tr("turn %1").arg(first));
+             QCoreApplication::translate("Record", "turn %1").arg(first));
   p.drawText(QRectF(plot.left(), plot.bottom(), plot.width(), fm.height()), Qt::AlignRight,
-             Tr("turn %1").arg(last));
+             QCoreApplication::translate("Record", "turn %1").arg(last));
   if (samples.empty()) return;
 
   // At most about one point per pixel: a long game's curve keeps its shape.
@@ -412,12 +411,12 @@ void TRecordView::PaintWinner(QPainter& p, const QRectF& box, double px) const {
   p.setFont(Font(px * 1.9, true));
   p.setPen(winner >= 1 && winner <= 4 ? s.players[winner] : s.accent);
   const double titleH = QFontMetricsF(p.font()).height();
-  p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, Tr("%1 wins!").arg(Q(PlayerName(winner))));
+  p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, QCoreApplication::translate("Record", "%1 wins!").arg(Q(PlayerName(winner))));
   p.setFont(Font(px * 0.95));
   p.setPen(s.dim);
   const QFontMetricsF fm(p.font());
   p.drawText(QRectF(inner.left(), inner.top() + titleH, inner.width(), fm.height()), Qt::AlignLeft,
-             Tr("Every other seat is bankrupt. Click here to close and play on."));
+             QCoreApplication::translate("Record", "Every other seat is bankrupt. Click here to close and play on."));
   double y = inner.top() + titleH + fm.height() * 1.4;
 
   // The table on the left, the chart on the right.
@@ -425,8 +424,8 @@ void TRecordView::PaintWinner(QPainter& p, const QRectF& box, double px) const {
   const QRectF chart(table.right() + px, y - fm.height() * 0.2, inner.right() - table.right() - px,
                      inner.bottom() - y + fm.height() * 0.2);
   constexpr int kColumns = 7;
-  const QString heads[kColumns] = {Tr("Player"), Tr("Worth"),   Tr("Cash"),       Tr("Rent paid"),
-                                   Tr("Rent got"), Tr("Laps"), Tr("Best square")};
+  const QString heads[kColumns] = {QCoreApplication::translate("Record", "Player"), QCoreApplication::translate("Record", "Worth"),   QCoreApplication::translate("Record", "Cash"),       QCoreApplication::translate("Record", "Rent paid"),
+                                   QCoreApplication::translate("Record", "Rent got"), QCoreApplication::translate("Record", "Laps"), QCoreApplication::translate("Record", "Best square")};
   const double cols[kColumns + 1] = {0, 0.15, 0.26, 0.37, 0.53, 0.66, 0.74, 1.0};
   auto Cell = [&](int c, double at, const QString& text) {
     const double w = table.width() * (cols[c + 1] - cols[c]) - px * 0.4;
@@ -446,7 +445,7 @@ void TRecordView::PaintWinner(QPainter& p, const QRectF& box, double px) const {
     const QString cells[kColumns] = {
         Q(PlayerName(pl)), Money(NetWorth(pl)), Money(Players[pl].Money), Money(st.RentPaid),
         Money(st.RentReceived), QString::number(st.Laps),
-        best >= 0 ? Tr("%1 (%2)").arg(Q(SquareName(best)), Money(st.SquareRent[size_t(best)])) : "-"};
+        best >= 0 ? QCoreApplication::translate("Record", "%1 (%2)").arg(Q(SquareName(best)), Money(st.SquareRent[size_t(best)])) : "-"};
     for (int c = 0; c < kColumns; ++c) {
       p.setPen(c == 0 ? s.players[pl] : s.text);
       Cell(c, y + ascent, cells[c]);

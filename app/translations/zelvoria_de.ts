@@ -440,6 +440,109 @@ Das Spiel geht weiter, aber Weiterspielen findet diesen Zug nicht.</translation>
     </message>
 </context>
 <context>
+    <name>Record</name>
+    <message>
+        <source>Log (L)</source>
+        <translation>Protokoll (L)</translation>
+    </message>
+    <message>
+        <source>Chart (G)</source>
+        <translation>Diagramm (G)</translation>
+    </message>
+    <message>
+        <source>Game log</source>
+        <translation>Spielprotokoll</translation>
+    </message>
+    <message>
+        <source>%1 newer below</source>
+        <translation>%1 neuere darunter</translation>
+    </message>
+    <message>
+        <source>Nothing yet.</source>
+        <translation>Noch nichts.</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>bankrupt</source>
+        <translation>bankrott</translation>
+    </message>
+    <message>
+        <source>winner</source>
+        <translation>Sieger</translation>
+    </message>
+    <message>
+        <source>Cash %1, worth %2</source>
+        <translation>Geld %1, Wert %2</translation>
+    </message>
+    <message>
+        <source>Rent paid %1, got %2</source>
+        <translation>Miete gezahlt %1, erhalten %2</translation>
+    </message>
+    <message>
+        <source>Laps %1</source>
+        <translation>Runden %1</translation>
+    </message>
+    <message>
+        <source>best: %1 (%2)</source>
+        <translation>bestes: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>L: log   G: chart</source>
+        <translation>L: Protokoll   G: Diagramm</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>Gesamtwert</translation>
+    </message>
+    <message>
+        <source>turn %1</source>
+        <translation>Zug %1</translation>
+    </message>
+    <message>
+        <source>%1 wins!</source>
+        <translation>%1 gewinnt!</translation>
+    </message>
+    <message>
+        <source>Every other seat is bankrupt. Click here to close and play on.</source>
+        <translation>Alle anderen sind bankrott. Hier klicken zum Schließen und Weiterspielen.</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Worth</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Geld</translation>
+    </message>
+    <message>
+        <source>Rent paid</source>
+        <translation>Miete gezahlt</translation>
+    </message>
+    <message>
+        <source>Rent got</source>
+        <translation>Miete erhalten</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>Best square</source>
+        <translation>Bestes Feld</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>TD1</name>
     <message>
         <source>2 Players</source>
