@@ -112,12 +112,23 @@ void TRecordView::UpdateAll() {
   window_.update(dirty);
 }
 
+// New lines or samples repaint the margins and a shown overlay only; a new
+// screen or size everything the record may paint.
 void TRecordView::Refresh() {
   const TSeen now{log_.Revision(), stats_.Revision, ScreenState, window_.width(), window_.height()};
   if (now == seen_) return;
   if (now.log < seen_.log || log_.Lines().empty()) scroll_ = 0;
+  const bool moved = now.screen != seen_.screen || now.width != seen_.width || now.height != seen_.height;
   seen_ = now;
-  UpdateAll();
+  if (moved) return UpdateAll();
+  QRegion dirty;
+  if (Wide()) {
+    dirty += LeftMargin().toAlignedRect();
+    dirty += RightMargin().toAlignedRect();
+  }
+  if (winner_ || chart_ || (!Wide() && overlayLog_))
+    dirty += FromSurface(kMiddle).toAlignedRect().adjusted(-2, -2, 2, 2);
+  if (!dirty.isEmpty()) window_.update(dirty);
 }
 
 void TRecordView::OnEvent(const TGameEvent& event) {

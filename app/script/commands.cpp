@@ -87,7 +87,6 @@ bool TScript::Run(const std::string& text) {
   if (command == "expect") return Expect(line), true;
   if (command == "set") return Set(line), true;
   if (command == "record") return Record(line), true;
-  if (command == "windowshot") return WindowShot(line), true;
   if (command == "quit") return line.End(), false;
   Fail("unknown command '" + command + "'");
 }
@@ -293,6 +292,7 @@ void TScript::WindowShot(TLine& line) {
   const QSize was = window_->size();
   window_->resize(w, h);
   QApplication::processEvents();
+  if (game_->Record()) game_->Record()->Refresh();
   QImage shot = window_->grab().toImage().convertToFormat(QImage::Format_RGB888);
   if (QDialog* dialog = ShownDialog()) {
     ScaleDialog(*dialog, std::max(1.0, window_->SurfaceScale()));
@@ -331,18 +331,6 @@ void TScript::Record(TLine& line) {
   line.End();
   if (what != "log" && what != "chart") Fail("record: log or chart, not '" + what + "'");
   game_->Record()->Key(what == "log" ? Qt::Key_L : Qt::Key_G);
-}
-
-// windowshot W H FILE.png: the whole window at that size, margins and all.
-void TScript::WindowShot(TLine& line) {
-  NeedStarted();
-  const int w = line.Int("W", 320, 8192), h = line.Int("H", 240, 8192);
-  const std::string file = line.Word("FILE.png");
-  line.End();
-  window_->resize(w, h);
-  QApplication::processEvents();
-  game_->Record()->Refresh();
-  if (!window_->grab().save(QString::fromStdString(file), "PNG")) Fail("cannot write " + file);
 }
 
 void TScript::Set(TLine& line) {

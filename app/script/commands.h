@@ -54,7 +54,6 @@ class TScript {
   void Expect(TLine& line);
   void Set(TLine& line);
   void Record(TLine& line);
-  void WindowShot(TLine& line);
 
   TVirtualClock clock_;
   TScriptedRandom random_;
