@@ -118,6 +118,12 @@ void TRecordView::Refresh() {
   const TSeen now{log_.Revision(), stats_.Revision, ScreenState, window_.width(), window_.height()};
   if (now == seen_) return;
   if (now.log < seen_.log || log_.Lines().empty()) scroll_ = 0;
+  // A new game, or a loaded one, without a winner has no winner's screen.
+  if (stats_.Winner < 0 && winner_) {
+    winner_ = false;
+    seen_ = now;
+    return UpdateAll();
+  }
   const bool moved = now.screen != seen_.screen || now.width != seen_.width || now.height != seen_.height;
   seen_ = now;
   if (moved) return UpdateAll();
@@ -358,7 +364,13 @@ void TRecordView::PaintChart(QPainter& p, const QRectF& box, double px, bool fra
       lo = std::min(lo, smp.Worth[size_t(pl)]);
       hi = std::max(hi, smp.Worth[size_t(pl)]);
     }
-  if (lo > hi) lo = 0, hi = 1;
+  if (lo > hi) lo = hi = 0;
+  // A flat start (everyone at the starting money) sits in the middle of a modest range.
+  if (hi - lo < 200) {
+    const int64_t mid = lo + (hi - lo) / 2;
+    lo = mid - 100;
+    hi = mid + 100;
+  }
   // Round steps (1, 2 or 5 times a power of ten), about four of them.
   const int64_t quarter = std::max<int64_t>(1, (hi - lo) / 4);
   int64_t unit = 1;

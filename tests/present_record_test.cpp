@@ -99,12 +99,20 @@ TEST_F(RecordViewTest, NarrowWindowsShowOverlaysOnlyWhenAsked) {
   EXPECT_TRUE(view.LogShown());
 
   // A winner opens its screen; a click on it closes it; the tabs stay off the title.
-  view.OnEvent({.Kind = TEventKind::Winner, .Player = 1});
+  const TGameEvent winner{.Kind = TEventKind::Winner, .Player = 1};
+  stats.OnEvent(winner);  // as the hub tells the statistics first
+  view.OnEvent(winner);
   EXPECT_TRUE(view.WinnerShown());
   ExpectBoardUncovered(Shot(1024, 768));
   view.Click({100, 500});
   EXPECT_TRUE(view.WinnerShown());
   view.Click({400, 240});
+  EXPECT_FALSE(view.WinnerShown());
+  // A new game (statistics afresh) closes one still open.
+  view.OnEvent(winner);
+  ASSERT_TRUE(view.WinnerShown());
+  stats.Reset();
+  view.Refresh();
   EXPECT_FALSE(view.WinnerShown());
   ScreenState = kTitleScreen;
   shot = Shot(1024, 768);
