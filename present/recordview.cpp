@@ -14,6 +14,7 @@
 #include "game/state.h"
 #include "platform/surface.h"
 #include "platform/window.h"
+#include "present/logtext.h"
 
 namespace {
 
@@ -266,7 +267,7 @@ void TRecordView::PaintLog(QPainter& p, const QRectF& box, double px) const {
   p.setClipRect(QRectF(inner.left(), top, inner.width(), bottom - top), Qt::IntersectClip);
   for (int i = int(lines.size()) - 1 - scroll_; i >= 0 && bottom > top; --i) {
     const std::string& line = lines[size_t(i)];
-    const QString text = Q(line);
+    const QString text = TranslatedLogLine(line);
     const QRectF need = fm.boundingRect(QRectF(0, 0, width, 10000), Qt::TextWordWrap, text);
     const double h = need.height();
     const QRectF at(textLeft, bottom - h, width, h);

@@ -148,6 +148,261 @@
     </message>
 </context>
 <context>
+    <name>Log</name>
+    <message>
+        <source>%1&apos;s turn</source>
+        <translation>%1 ist am Zug</translation>
+    </message>
+    <message>
+        <source>%1 throws a double %2: %3</source>
+        <translation>%1 würfelt einen Pasch %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 throws %2</source>
+        <translation>%1 würfelt %2</translation>
+    </message>
+    <message>
+        <source>%1 moves to %2</source>
+        <translation>%1 zieht auf %2</translation>
+    </message>
+    <message>
+        <source>%1 lands on Start and collects %2</source>
+        <translation>%1 landet auf Start und erhält %2</translation>
+    </message>
+    <message>
+        <source>%1 passes Start and collects %2</source>
+        <translation>%1 kommt über Start und erhält %2</translation>
+    </message>
+    <message>
+        <source>%1 buys back %2: %3 left above its reserve of %4</source>
+        <translation>%1 löst %2 aus: %3 bleiben über der Reserve von %4</translation>
+    </message>
+    <message>
+        <source>%1 buys back %2 for %3</source>
+        <translation>%1 löst %2 für %3 aus</translation>
+    </message>
+    <message>
+        <source>%1 buys %2: it can pay %3 and keep %4</source>
+        <translation>%1 kauft %2: kann %3 zahlen und behält %4</translation>
+    </message>
+    <message>
+        <source>%1 buys %2 for %3</source>
+        <translation>%1 kauft %2 für %3</translation>
+    </message>
+    <message>
+        <source>%1 pays %2 %3 rent for %4</source>
+        <translation>%1 zahlt %2 %3 Miete für %4</translation>
+    </message>
+    <message>
+        <source>%1 pays %2 tax at %3 into the parking pot</source>
+        <translation>%1 zahlt %2 Steuer bei %3 in die Parkkasse</translation>
+    </message>
+    <message>
+        <source>%1 pays 100 to leave jail: it has the money</source>
+        <translation>%1 zahlt 100, um die Haft zu verlassen: das Geld ist da</translation>
+    </message>
+    <message>
+        <source>%1 finds the parking pot empty</source>
+        <translation>%1 findet die Parkkasse leer</translation>
+    </message>
+    <message>
+        <source>%1 takes the parking pot of %2</source>
+        <translation>%1 nimmt die Parkkasse von %2</translation>
+    </message>
+    <message>
+        <source>%1 draws a Chance card: %2</source>
+        <translation>%1 zieht eine Ereigniskarte: %2</translation>
+    </message>
+    <message>
+        <source>%1 draws a cargo card: %2</source>
+        <translation>%1 zieht eine Frachtkarte: %2</translation>
+    </message>
+    <message>
+        <source>%1 goes to jail</source>
+        <translation>%1 muss in Haft</translation>
+    </message>
+    <message>
+        <source>%1 leaves jail: %2</source>
+        <translation>%1 verlässt die Haft: %2</translation>
+    </message>
+    <message>
+        <source>%1 waits in jail (1 turn left)</source>
+        <translation>%1 wartet in Haft (noch 1 Runde)</translation>
+    </message>
+    <message>
+        <source>%1 waits in jail (%2 turns left)</source>
+        <translation>%1 wartet in Haft (noch %2 Runden)</translation>
+    </message>
+    <message>
+        <source>%1 waits in jail: it cannot pay 100</source>
+        <translation>%1 wartet in Haft: 100 sind nicht da</translation>
+    </message>
+    <message>
+        <source>%1 uses its escape pod: it holds one</source>
+        <translation>%1 nimmt die Rettungskapsel: eine ist da</translation>
+    </message>
+    <message>
+        <source>%1 builds %2 on each of %3&apos;s group: %4 left above its reserve of %5</source>
+        <translation>%1 baut %2 auf jedes Feld der Gruppe von %3: %4 bleiben über der Reserve von %5</translation>
+    </message>
+    <message>
+        <source>%1 builds %2 on %3 for %4</source>
+        <translation>%1 baut %2 auf %3 für %4</translation>
+    </message>
+    <message>
+        <source>%1 sells buildings on %2&apos;s group down to %3 to cover a debt of %4</source>
+        <translation>%1 verkauft Gebäude der Gruppe von %2 bis auf Stufe %3, um %4 Schulden zu decken</translation>
+    </message>
+    <message>
+        <source>%1 sells buildings on %2 down to %3 for %4</source>
+        <translation>%1 verkauft Gebäude auf %2 bis auf %3 für %4</translation>
+    </message>
+    <message>
+        <source>%1 mortgages %2 to cover a debt of %3</source>
+        <translation>%1 belastet %2 mit einer Hypothek, um %3 Schulden zu decken</translation>
+    </message>
+    <message>
+        <source>%1 mortgages %2 for %3</source>
+        <translation>%1 belastet %2 mit einer Hypothek für %3</translation>
+    </message>
+    <message>
+        <source>%1 trades with %2: gives %3 for %4</source>
+        <translation>%1 handelt mit %2: gibt %3 für %4</translation>
+    </message>
+    <message>
+        <source>%1 owes %2 to the bank</source>
+        <translation>%1 schuldet der Bank %2</translation>
+    </message>
+    <message>
+        <source>%1 owes %2 to %3</source>
+        <translation>%1 schuldet %3 %2</translation>
+    </message>
+    <message>
+        <source>%1 goes bankrupt; everything goes back to the bank</source>
+        <translation>%1 ist bankrott; alles geht an die Bank zurück</translation>
+    </message>
+    <message>
+        <source>%1 wins: every other seat is bankrupt</source>
+        <translation>%1 gewinnt: alle anderen sind bankrott</translation>
+    </message>
+    <message>
+        <source>%1 has nothing left to mortgage or sell against a debt of %2</source>
+        <translation>%1 hat nichts mehr zu belasten oder zu verkaufen gegen %2 Schulden</translation>
+    </message>
+    <message>
+        <source>%1 accepts %2&apos;s offer: it gets %3 in value for %4</source>
+        <translation>%1 nimmt das Angebot von %2 an: bekommt %3 an Wert für %4</translation>
+    </message>
+    <message>
+        <source>%1 declines %2&apos;s offer: it gets %3 in value for %4</source>
+        <translation>%1 lehnt das Angebot von %2 ab: bekäme %3 an Wert für %4</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>a station</source>
+        <translation>eine Station</translation>
+    </message>
+    <message>
+        <source>1 dome</source>
+        <translation>1 Kuppel</translation>
+    </message>
+    <message>
+        <source>%1 domes</source>
+        <translation>%1 Kuppeln</translation>
+    </message>
+    <message>
+        <source>pays 100</source>
+        <translation>zahlt 100</translation>
+    </message>
+    <message>
+        <source>uses the escape pod</source>
+        <translation>nimmt die Rettungskapsel</translation>
+    </message>
+    <message>
+        <source>has waited out the time</source>
+        <translation>hat die Zeit abgesessen</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Hyperjump ahead to %1. If another player owns it, pay the rent.</source>
+        <translation>Hypersprung vor bis %1. Gehört es einem anderen Spieler, zahle die Miete.</translation>
+    </message>
+    <message>
+        <source>Warp to Start. Collect 200 for passing and 200 more for landing.</source>
+        <translation>Sprung zum Start. Erhalte 200 fürs Überqueren und 200 mehr fürs Landen.</translation>
+    </message>
+    <message>
+        <source>Elected fleet captain: pay every other player 50.</source>
+        <translation>Zum Flottenkapitän gewählt: zahle jedem anderen Spieler 50.</translation>
+    </message>
+    <message>
+        <source>Dome repairs: pay 25 per dome, a station counts as 5. Into the parking pot.</source>
+        <translation>Kuppelreparatur: zahle 25 je Kuppel, eine Station zählt als 5. In die Parkkasse.</translation>
+    </message>
+    <message>
+        <source>Fly ahead to the next starport. If another player owns it, pay double rent.</source>
+        <translation>Fliege vor zum nächsten Raumhafen. Gehört er einem anderen Spieler, zahle doppelte Miete.</translation>
+    </message>
+    <message>
+        <source>Escape pod: get out of jail free. Keep this card until used.</source>
+        <translation>Rettungskapsel: frei aus der Haft. Behalte die Karte, bis du sie brauchst.</translation>
+    </message>
+    <message>
+        <source>Fly ahead to the next utility. If another player owns it, roll a die and pay 10 × the roll.</source>
+        <translation>Fliege vor zum nächsten Werk. Gehört es einem anderen Spieler, würfle und zahle 10 × den Wurf.</translation>
+    </message>
+    <message>
+        <source>Engine trouble: drift back three squares.</source>
+        <translation>Triebwerksschaden: treibe drei Felder zurück.</translation>
+    </message>
+    <message>
+        <source>Speeding through the asteroid belt: pay 15 into the parking pot.</source>
+        <translation>Zu schnell durch den Asteroidengürtel: zahle 15 in die Parkkasse.</translation>
+    </message>
+    <message>
+        <source>Cargo sold at a profit: collect 100.</source>
+        <translation>Fracht mit Gewinn verkauft: erhalte 100.</translation>
+    </message>
+    <message>
+        <source>Hull repair bill: pay 100 into the parking pot.</source>
+        <translation>Rechnung für die Hüllenreparatur: zahle 100 in die Parkkasse.</translation>
+    </message>
+    <message>
+        <source>Dome upkeep: pay 30 per dome, a station counts as 5. Into the parking pot.</source>
+        <translation>Kuppelunterhalt: zahle 30 je Kuppel, eine Station zählt als 5. In die Parkkasse.</translation>
+    </message>
+    <message>
+        <source>Mining bonus: collect 100.</source>
+        <translation>Bergbaubonus: erhalte 100.</translation>
+    </message>
+    <message>
+        <source>Lucky find in the cargo hold: collect 10.</source>
+        <translation>Glücksfund im Frachtraum: erhalte 10.</translation>
+    </message>
+    <message>
+        <source>Your birthday in orbit: collect 50 from every other player.</source>
+        <translation>Geburtstag im Orbit: erhalte 50 von jedem anderen Spieler.</translation>
+    </message>
+    <message>
+        <source>Fuel refund: collect 20.</source>
+        <translation>Treibstofferstattung: erhalte 20.</translation>
+    </message>
+    <message>
+        <source>Star-chart prize: collect 25.</source>
+        <translation>Sternkartenpreis: erhalte 25.</translation>
+    </message>
+    <message>
+        <source>Smuggling caught! Go straight to jail. No 200 for passing Start.</source>
+        <translation>Beim Schmuggeln erwischt! Geh direkt in Haft. Keine 200 für Start.</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>not found</source>
