@@ -217,7 +217,6 @@ void TRecordView::Paint(QPainter& p, const QRegion& region) {
 
 void TRecordView::PaintTabs(QPainter& p, double px) const {
   const TStyle s = Style();
-  p.setFont(Font(px, true));
   const struct {
     QRectF at;
     QString text;
@@ -229,6 +228,10 @@ void TRecordView::PaintTabs(QPainter& p, double px) const {
     p.setBrush(s.panel);
     p.drawRoundedRect(r, r.height() / 3, r.height() / 3);
     p.setPen(t.on ? s.accent : s.text);
+    // A longer word (in another language) gets a smaller letter, not a wider tab.
+    const double room = r.width() - r.height() * 0.4;
+    const double wide = QFontMetricsF(Font(px, true)).horizontalAdvance(t.text);
+    p.setFont(Font(wide > room ? px * room / wide : px, true));
     p.drawText(r, Qt::AlignCenter, t.text);
   }
   p.setBrush(Qt::NoBrush);
