@@ -70,6 +70,13 @@ TEST_F(RecordViewTest, WideMarginsHoldTheLogAndNothingCoversTheBoard) {
   };
   EXPECT_GT(inked(5, 235), 500);
   EXPECT_GT(inked(1685, 1915), 500);
+
+  // The wheel scrolls the log back and forth again.
+  const QImage margin = shot.copy(0, 0, 240, 1080);
+  view.Wheel(120);
+  EXPECT_NE(Shot(1920, 1080).copy(0, 0, 240, 1080), margin);
+  view.Wheel(-120);
+  EXPECT_EQ(Shot(1920, 1080).copy(0, 0, 240, 1080), margin);
   view.Key(Qt::Key_L);
   EXPECT_FALSE(view.LogShown());
 }
