@@ -116,7 +116,7 @@ void TRecordView::UpdateAll() {
 // New lines or samples repaint the margins and a shown overlay only; a new
 // screen or size everything the record may paint.
 void TRecordView::Refresh() {
-  const TSeen now{log_.Revision(), stats_.Revision, ScreenState, window_.width(), window_.height()};
+  const TSeen now{log_.Revision(), stats_.Revision, ScreenState, NoGame, window_.width(), window_.height()};
   if (now == seen_) return;
   if (now.log < seen_.log || log_.Lines().empty()) scroll_ = 0;
   // A new game, or a loaded one, without a winner has no winner's screen.
@@ -125,7 +125,8 @@ void TRecordView::Refresh() {
     seen_ = now;
     return UpdateAll();
   }
-  const bool moved = now.screen != seen_.screen || now.width != seen_.width || now.height != seen_.height;
+  const bool moved = now.screen != seen_.screen || now.noGame != seen_.noGame ||
+                     now.width != seen_.width || now.height != seen_.height;
   seen_ = now;
   if (moved) return UpdateAll();
   QRegion dirty;
@@ -195,7 +196,8 @@ void TRecordView::Paint(QPainter& p, const QRegion& region) {
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setRenderHint(QPainter::TextAntialiasing, true);
   const double k = window_.SurfaceArea().width() / plat::TSurface::kWidth;
-  if (Wide()) {
+  // Before the first game the margins stay as black as ever.
+  if (Wide() && !NoGame) {
     const double px = std::clamp(window_.height() / 72.0, 11.0, 18.0);
     const QRectF left = LeftMargin().adjusted(8, 8, -8, -8);
     const QRectF right = RightMargin().adjusted(8, 8, -8, -8);

@@ -73,6 +73,7 @@ class TRecordView : public IEventSink {
   struct TSeen {
     uint64_t log = 0, stats = 0;
     int32_t screen = -1;
+    bool noGame = true;
     int width = 0, height = 0;
     bool operator==(const TSeen&) const = default;
   } seen_;

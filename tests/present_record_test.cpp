@@ -62,14 +62,14 @@ TEST_F(RecordViewTest, WideMarginsHoldTheLogAndNothingCoversTheBoard) {
   ExpectBoardUncovered(shot);
   EXPECT_EQ(At(shot, 400, 240), kFrame);  // the middle is free until asked
   // Something is written in both margins (the black of the bars is gone there).
-  auto inked = [&](int x0, int x1) {
+  auto inked = [](const QImage& img, int x0, int x1) {
     int n = 0;
     for (int y = 10; y < 1070; y += 7)
-      for (int x = x0; x < x1; x += 3) n += shot.pixel(x, y) != qRgb(0, 0, 0);
+      for (int x = x0; x < x1; x += 3) n += img.pixel(x, y) != qRgb(0, 0, 0);
     return n;
   };
-  EXPECT_GT(inked(5, 235), 500);
-  EXPECT_GT(inked(1685, 1915), 500);
+  EXPECT_GT(inked(shot, 5, 235), 500);
+  EXPECT_GT(inked(shot, 1685, 1915), 500);
 
   // The wheel scrolls the log back and forth again.
   const QImage margin = shot.copy(0, 0, 240, 1080);
@@ -79,6 +79,13 @@ TEST_F(RecordViewTest, WideMarginsHoldTheLogAndNothingCoversTheBoard) {
   EXPECT_EQ(Shot(1920, 1080).copy(0, 0, 240, 1080), margin);
   view.Key(Qt::Key_L);
   EXPECT_FALSE(view.LogShown());
+  view.Key(Qt::Key_L);
+
+  // Before the first game the margins stay black.
+  NoGame = true;
+  ScreenState = kTitleScreen;
+  EXPECT_EQ(inked(Shot(1920, 1080), 5, 235), 0);
+  EXPECT_EQ(inked(Shot(1920, 1080), 1685, 1915), 0);
 }
 
 TEST_F(RecordViewTest, NarrowWindowsShowOverlaysOnlyWhenAsked) {
