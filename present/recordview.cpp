@@ -116,9 +116,12 @@ void TRecordView::UpdateAll() {
 // New lines or samples repaint the margins and a shown overlay only; a new
 // screen or size everything the record may paint.
 void TRecordView::Refresh() {
-  const TSeen now{log_.Revision(), stats_.Revision, ScreenState, NoGame, window_.width(), window_.height()};
+  const TSeen now{log_.Revision(), log_.Clears(), stats_.Revision, ScreenState, NoGame, window_.width(), window_.height()};
   if (now == seen_) return;
-  if (now.log < seen_.log || log_.Lines().empty()) scroll_ = 0;
+  // A log scrolled back stays where it is while new lines arrive below.
+  if (log_.Lines().empty() || now.clears != seen_.clears) scroll_ = 0;
+  else if (scroll_ > 0 && now.log > seen_.log)
+    scroll_ = int(std::min<uint64_t>(scroll_ + (now.log - seen_.log), log_.Lines().size() - 1));
   // A new game, or a loaded one, without a winner has no winner's screen.
   if (stats_.Winner < 0 && winner_) {
     winner_ = false;

@@ -71,7 +71,7 @@ class TRecordView : public IEventSink {
   bool winner_ = false;
   int scroll_ = 0;  // lines back from the newest
   struct TSeen {
-    uint64_t log = 0, stats = 0;
+    uint64_t log = 0, clears = 0, stats = 0;
     int32_t screen = -1;
     bool noGame = true;
     int width = 0, height = 0;

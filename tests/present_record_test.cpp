@@ -34,6 +34,7 @@ struct RecordViewTest : ::testing::Test {
     plat::TSurface frame;
     frame.Fill(0x001f);  // pure blue
     window.Present(frame);
+    view.Refresh();  // as its timer would: the view has seen the log so far
   }
   void TearDown() override { ResetGame(); }
 
@@ -77,6 +78,13 @@ TEST_F(RecordViewTest, WideMarginsHoldTheLogAndNothingCoversTheBoard) {
   EXPECT_NE(Shot(1920, 1080).copy(0, 0, 240, 1080), margin);
   view.Wheel(-120);
   EXPECT_EQ(Shot(1920, 1080).copy(0, 0, 240, 1080), margin);
+  // Scrolled back, its lines stay put while new ones arrive below (only the
+  // count of newer ones at the foot changes).
+  view.Wheel(120);
+  const QImage back = Shot(1920, 1080).copy(0, 0, 240, 1000);
+  log.Add("Ann's turn");
+  view.Refresh();
+  EXPECT_EQ(Shot(1920, 1080).copy(0, 0, 240, 1000), back);
   view.Key(Qt::Key_L);
   EXPECT_FALSE(view.LogShown());
   view.Key(Qt::Key_L);
