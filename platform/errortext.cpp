@@ -20,6 +20,10 @@ struct TTemplate {
 
 // Every reason a file, picture, settings line or saved game can give.
 const TTemplate kReasons[] = {
+    // What is said of a saved game's side file wraps a reason: before every
+    // reason that ends in an argument, which would take the wrapper in.
+    {QT_TRANSLATE_NOOP("Messages", "%1; the game's log starts afresh"), {1}},
+    {QT_TRANSLATE_NOOP("Messages", "%1; the game was saved without its log"), {1}},
     {QT_TRANSLATE_NOOP("Messages", "not found")},
     {QT_TRANSLATE_NOOP("Messages", "folder not found: %1")},
     {QT_TRANSLATE_NOOP("Messages", "the path leaves the program folder")},
@@ -75,7 +79,6 @@ const TTemplate kReasons[] = {
                                    "turn button to press")},
     {QT_TRANSLATE_NOOP("Messages", "square %1 %2")},
     {QT_TRANSLATE_NOOP("Messages", "player %1 %2")},
-    {QT_TRANSLATE_NOOP("Messages", "%1; the game's log starts afresh"), {1}},
     {QT_TRANSLATE_NOOP("Messages", "is not a JSON object")},
     {QT_TRANSLATE_NOOP("Messages", "the section %1 cannot be read and starts afresh")},
 };

@@ -330,6 +330,9 @@ TEST_F(German, SideFileProblemsAreShownWhole) {
        "Save\\x.sav.json: ist keine gewöhnliche Datei; das Spielprotokoll beginnt neu"},
       {"Save\\x.sav.json: the section log cannot be read and starts afresh",
        "Save\\x.sav.json: der Abschnitt log ist nicht lesbar und beginnt neu"},
+      {"Save\\x.sav.json: cannot create the file: Permission denied; the game was saved without its log",
+       "Save\\x.sav.json: die Datei lässt sich nicht anlegen: Permission denied; das Spiel wurde "
+       "ohne sein Protokoll gespeichert"},
   };
   for (const auto& c : cases) EXPECT_EQ(plat::TranslatedMessage(c.english).toStdString(), c.german);
 }

@@ -557,6 +557,10 @@
         <translation>%1; das Spielprotokoll beginnt neu</translation>
     </message>
     <message>
+        <source>%1; the game was saved without its log</source>
+        <translation>%1; das Spiel wurde ohne sein Protokoll gespeichert</translation>
+    </message>
+    <message>
         <source>is not a JSON object</source>
         <translation>ist kein JSON-Objekt</translation>
     </message>
