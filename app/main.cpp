@@ -143,17 +143,25 @@ void Tfmain::Autosave() {
   const std::vector<uint8_t> record = EncodeSavedGame();
   auto check = std::make_unique<TSavedGame>();
   if (std::string error; !DecodeSavedGame(record.data(), record.size(), *check, error)) return;
+  const std::string path = std::string(kSaveDir) + "\\" + kAutosaveFile;
   try {
-    const std::string path = std::string(kSaveDir) + "\\" + kAutosaveFile;
-    // As a save is written: the side file (the log, the statistics) first.
-    WriteSideFile(path, record);
     plat::WriteRecord(path, record);
-    autosaveFailed_ = false;
   } catch (const TFileError& e) {
     if (autosaveFailed_) return;
     autosaveFailed_ = true;
     plat::ReportError(std::string(e.what()) +
                       "\nThe game goes on, but Continue will not find this turn.");
+    return;
+  }
+  // As a save is written: the side file (the log, the statistics) follows the
+  // record, and one that cannot follow leaves the autosave without its log.
+  try {
+    WriteSideFile(path, record);
+    autosaveFailed_ = false;
+  } catch (const TFileError& e) {
+    if (autosaveFailed_) return;
+    autosaveFailed_ = true;
+    plat::ReportError(std::string(e.what()) + "; the game was saved without its log");
   }
 }
 

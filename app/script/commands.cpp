@@ -289,7 +289,6 @@ void TScript::WindowShot(TLine& line) {
   const int w = line.Int("W", 100, 10000), h = line.Int("H", 100, 10000);
   line.End();
   NeedStarted();
-  const QSize was = window_->size();
   window_->resize(w, h);
   QApplication::processEvents();
   if (game_->Record()) game_->Record()->Refresh();
@@ -303,8 +302,6 @@ void TScript::WindowShot(TLine& line) {
     p.end();
     ScaleDialog(*dialog, 1.0);
   }
-  window_->resize(was);
-  QApplication::processEvents();
   if (!shot.save(QString::fromStdString(file), "PNG")) Fail("cannot write " + file);
 }
 

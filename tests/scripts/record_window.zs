@@ -14,20 +14,20 @@ click 47 583
 dice 2 1
 click 190 546
 wait 1200
-windowshot 1920 1080 wide.png
+windowshot wide.png 1920 1080
 expect Record.Wide true
 expect Record.Log true
 screenshot frame.png
-windowshot 1024 768 narrow.png
+windowshot narrow.png 1024 768
 expect Record.Wide false
 expect Record.Log false
 record log
 expect Record.Log true
-windowshot 1024 768 narrow_log.png
+windowshot narrow_log.png 1024 768
 record chart
 expect Record.Chart true
 expect Record.Log false
-windowshot 1024 768 narrow_chart.png
+windowshot narrow_chart.png 1024 768
 record chart
 expect Record.Chart false
 quit

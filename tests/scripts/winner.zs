@@ -15,7 +15,7 @@ expect Players[2].Bankrupt true
 expect CurrentPlayer 1
 expect Stats.Winner 1
 expect Record.Winner true
-windowshot 1024 768 winner.png
+windowshot winner.png 1024 768
 click 400 240
 expect Record.Winner false
 dice 2 2
