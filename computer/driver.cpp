@@ -137,3 +137,20 @@ void BoardFrameRules() {
   ComputerStep();
 }
 
+
+// BoardFrameRules step by step, each step asked whether it would write
+// anything new.
+bool BoardFrameRulesChangeNothing() {
+  const ITimers& t = Timers();
+  if (ComputerAction == kActNone && t.Enabled(TimerId::TimerComputer)) return false;
+  if (BuildLevel == -1 && t.Enabled(TimerId::Timer_Build)) return false;
+  if (t.Enabled(TimerId::Timer_Mortgage) || t.Enabled(TimerId::Timer_Propose)) return false;
+  if (Moving) return true;
+  const TPlayer& pl = Current();
+  const TSquare& sq = Squares[pl.Position];
+  const bool buy = !sq.Sold && pl.Money >= sq.Price;
+  if (BBBuyLand.Enabled != buy || (buy && !BBBuyLand.Visible)) return false;
+  if (BBNext.Enabled != (pl.Money >= 0)) return false;
+  if (BBPay.Visible != (!BBNext.Visible && pl.InJail && pl.Money >= 100)) return false;
+  return ComputerTimerOn() || pl.IsHuman;
+}

@@ -14,6 +14,8 @@ void BBKockaClick();
 void WalkStep();
 void BBNextClick();
 void TimerDiceTimer();
+// Whether the next dice tick would leave everything as it is.
+bool DiceTickChangesNothing();
 
 // Landing effects.
 void ResolveLanding();

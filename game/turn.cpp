@@ -106,3 +106,9 @@ void TimerDiceTimer() {
     DiceBlink = 1 - DiceBlink;
 }
 
+// Two flips, or none.
+bool DiceTickChangesNothing() {
+  return View().PointerOverDiceButton() ==
+         (Timers().Enabled(TimerId::TimerComputer) && ComputerAction == kActDice);
+}
+

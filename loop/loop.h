@@ -79,6 +79,9 @@ class TGameLoop {
   void ApplyTrade(const TCommand& c);
   static void ApplyBuild(const TCommand& c);
   void PlayClick();
+  // Whether the next frame, unpainted, would change nothing at all (as long
+  // as nothing else happens first).
+  static bool FrameSettled();
 
   ITimerHost& host_;
   IShell* shell_ = nullptr;

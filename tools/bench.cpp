@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -32,6 +33,7 @@
 #include "platform/pointer.h"
 #include "platform/report.h"
 #include "loop/clock.h"
+#include "loop/loop.h"
 #include "platform/window.h"
 #include "present/board.h"
 #include "present/buildscreen.h"
@@ -328,6 +330,125 @@ double ScriptStartupMs(const QString& driver, const QString& dataDir) {
 }
 
 
+
+// ---- The rules alone ---------------------------------------------------------
+
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+void newComputerGame() {
+  NewGame();
+  Seat(4, true);
+  ResetTradeOffer(1);
+  ScreenState = kBoardScreen;
+}
+
+// At most one seat left standing.
+bool GameOver() {
+  int alive = 0;
+  for (int p = 1; p <= 4; ++p) alive += !(Players[p].Bankrupt && Players[p].Money < 0);
+  return alive < 2;
+}
+
+struct TPlainNames : IFiles {
+  std::vector<std::string> ReadTextLines(const std::string&) override {
+    return std::vector<std::string>(40, "Square");
+  }
+};
+
+// Passes everything to a virtual clock and writes down which handler ran,
+// in order; kRestart marks a new game begun between ticks.
+class TRecordingHost : public ITimerHost {
+ public:
+  static constexpr uint8_t kRestart = 255;
+  TVirtualClock Clock;
+  std::vector<uint8_t> Log;
+  void SetEnabled(TimerId id, bool on) override { Clock.SetEnabled(id, on); }
+  bool Enabled(TimerId id) const override { return Clock.Enabled(id); }
+  void SetInterval(TimerId id, int ms) override { Clock.SetInterval(id, ms); }
+  int Interval(TimerId id) const override { return Clock.Interval(id); }
+  void SetApplicationActive(bool active) override { Clock.SetApplicationActive(active); }
+  void SetParked(TimerId id, bool parked) override { Clock.SetParked(id, parked); }
+  void SkipIdleTicks(TimerId id) override { Clock.SkipIdleTicks(id); }
+  void KeepIdleMarks() override { Clock.KeepIdleMarks(); }
+  void SetHandler(TimerId id, std::function<void()> handler) override {
+    if (!handler) return Clock.SetHandler(id, nullptr);
+    Clock.SetHandler(id, [this, id, h = std::move(handler)] {
+      Log.push_back(uint8_t(id));
+      h();
+    });
+  }
+};
+
+// A timer table that keeps the handlers, for calling them directly.
+class TDirectHost : public ITimerHost {
+ public:
+  TTimerTable Table;
+  std::function<void()> Handlers[kTimerCount];
+  void SetEnabled(TimerId id, bool on) override { Table.SetEnabled(id, on); }
+  bool Enabled(TimerId id) const override { return Table.Enabled(id); }
+  void SetInterval(TimerId id, int ms) override { Table.SetInterval(id, ms); }
+  int Interval(TimerId id) const override { return Table.Interval(id); }
+  void SetApplicationActive(bool) override {}
+  void SetParked(TimerId, bool) override {}
+  void SetHandler(TimerId id, std::function<void()> handler) override {
+    Handlers[int(id)] = std::move(handler);
+  }
+};
+
+struct TRulesAlone {
+  double usPerTurn = 0, callsPerTurn = 0;
+};
+
+// A headless computer game on the virtual clock, written down handler by
+// handler, then the same handlers called in the same order with no clock at
+// all: what the rules cost without the time that drives them.
+TRulesAlone RulesAlone() {
+  constexpr int kTurns = 20000;
+  TScriptedRandom random;
+  TPlainNames names;
+  TRecordingHost recorder;
+  int turns = 0;
+  {
+    random.Seed(7);
+    TGameLoop loop(recorder, random, names);
+    loop.SetActive(true);
+    loop.StartUp();
+    newComputerGame();
+    while (turns < kTurns) {
+      const int before = CurrentPlayer;
+      recorder.Clock.Advance(1000);
+      if (CurrentPlayer != before) ++turns;
+      if (GameOver()) {
+        newComputerGame();
+        recorder.Log.push_back(TRecordingHost::kRestart);
+      }
+    }
+  }
+  TDirectHost direct;
+  std::vector<double> runs;
+  for (int run = 0; run < 3; ++run) {
+    random.Clear();
+    random.Seed(7);
+    TGameLoop loop(direct, random, names);
+    loop.StartUp();
+    newComputerGame();
+    const auto t = TClock::now();
+    for (const uint8_t id : recorder.Log) {
+      if (id == TRecordingHost::kRestart)
+        newComputerGame();
+      else
+        direct.Handlers[id]();
+    }
+    runs.push_back(MicrosSince(t));
+  }
+  std::sort(runs.begin(), runs.end());
+  return {runs[1] / kTurns, double(recorder.Log.size()) / kTurns};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -460,26 +581,26 @@ int main(int argc, char** argv) {
   // ---- The rules: four computer seats, nothing painted ----
   game.Presentation().SetPainting(false);
   game.SetActive(true);
-  auto newComputerGame = [] {
-    NewGame();
-    Seat(4, true);
-    ResetTradeOffer(1);
-    ScreenState = kBoardScreen;
-  };
   newComputerGame();
+  // Counted a second at a time: a turn takes at least the computer's 2.5 s
+  // press, so no turn is missed, and the bench adds nothing per frame.
   int64_t turns = 0;
   const int64_t virtualStart = clock.Now();
   const auto rulesStart = TClock::now();
+  const double cpuStart = CpuSeconds();
   while (MicrosSince(rulesStart) < 1.5e6) {
-    const int before = CurrentPlayer;
-    clock.Advance(30);
-    if (CurrentPlayer != before) ++turns;
-    int alive = 0;
-    for (int p = 1; p <= 4; ++p) alive += !(Players[p].Bankrupt && Players[p].Money < 0);
-    if (alive < 2) newComputerGame();
+    for (int i = 0; i < 64; ++i) {
+      const int before = CurrentPlayer;
+      clock.Advance(1000);
+      if (CurrentPlayer != before) ++turns;
+      if (GameOver()) newComputerGame();
+    }
   }
   const double rulesSec = MicrosSince(rulesStart) / 1e6;
+  const double rulesCpu = CpuSeconds() - cpuStart;
   const double virtualHours = double(clock.Now() - virtualStart) / 3.6e6;
+  game.SetActive(false);
+  const TRulesAlone alone = RulesAlone();
 
   const double scriptMs =
       ScriptStartupMs(exeDir + "/../app/zelvoria-script", QDir::currentPath());
@@ -517,12 +638,20 @@ int main(int argc, char** argv) {
   std::printf("rules (four computer seats, virtual clock, painting off):\n");
   std::printf("  %-52s %9.0f /s  (%.1f virtual hours in %.2f s)\n", "turns", double(turns) / rulesSec,
               virtualHours, rulesSec);
+  std::printf("  %-52s %9.0f\n", "virtual game-hours per CPU second", virtualHours / rulesCpu);
+  std::printf("  %-52s %9.3f us  (%.0f handler calls a turn)\n",
+              "rules alone, handlers called directly, per turn", alone.usPerTurn,
+              alone.callsPerTurn);
+  std::printf("  %-52s %9.3f us\n", "the whole game loop per turn, as above",
+              rulesSec * 1e6 / double(turns));
   std::printf("ratios:\n");
   Ratio("board frame / memcpy (run alternately)", boardBesideCopy / copyBesideBoard,
         "(target <= 5)");
   Ratio("board frame / QPainter frame (run alternately)", board4Again / peerUs,
         "(target <= 0.5)");
   Ratio("present 1920x1080 full / board frame", present[2].us / board4Again);
+  std::printf("  %-52s %s\n", "computer turns >= 200 000 /s",
+              double(turns) / rulesSec >= 200000 ? "yes" : "NO");
   std::printf("  %-52s %s\n", "start-up to first frame < 300 ms",
               fromMainUs < 300000 ? "yes" : "NO");
 
