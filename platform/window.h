@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "platform/display.h"
@@ -34,10 +35,14 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   // pulsing card and a pulsing token) do not repaint everything between.
   static constexpr int kBandRows = 30;
   const std::vector<TRect>& LastChangedParts() const { return lastParts_; }
+  // The frame where it differs from the shown one: exactly `parts`, no
+  // comparing (the back buffer's recorder knows them).
+  void PresentParts(const TSurface& frame, std::span<const TRect> parts) override;
 
-  // The pointer as the last mouse event over the window saw it; before the
-  // first one, and after the pointer left, asked of the platform (a round
-  // trip to the X server per call, too slow for a dozen tests a frame).
+  // The pointer as the last mouse event over the window saw it (a move, a
+  // press or its coming in); before the first one, and after the pointer
+  // left, asked of the platform (a round trip to the X server per call, too
+  // slow for a dozen tests a frame).
   TPoint Position() const override;
   void SetShape(TPointerShape shape) override;
   TPointerShape Shape() const override { return shape_; }
@@ -66,6 +71,7 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -76,6 +82,9 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
 
  private:
   void UpdateActive();
+  // Takes the rectangle of `frame` into the shown copy and the mirror, and
+  // adds its window area to `dirty`.
+  void Take(const TSurface& frame, const TRect& r, const QRectF& area, QRegion& dirty);
 
   std::vector<uint16_t> shown_;
   // The shown frame in the window's own 32-bit format, kept up to date band by band,

@@ -110,9 +110,16 @@ class TCaptureDisplay : public plat::IDisplay {
  public:
   plat::IDisplay* Next = nullptr;
   plat::TSurface Last;
+  std::vector<plat::TRect> Parts;  // what the last frame changed
   void Present(const plat::TSurface& frame) override {
     Last = frame;
+    Parts.assign(1, {0, 0, plat::TSurface::kWidth, plat::TSurface::kHeight});
     if (Next) Next->Present(frame);
+  }
+  void PresentParts(const plat::TSurface& frame, std::span<const plat::TRect> parts) override {
+    Last = frame;
+    Parts.assign(parts.begin(), parts.end());
+    if (Next) Next->PresentParts(frame, parts);
   }
 };
 
@@ -534,16 +541,22 @@ int main(int argc, char** argv) {
   const plat::TSurface pulseA = capture.Last;
   PaintBoard();
   const plat::TSurface pulseB = capture.Last;
+  const std::vector<plat::TRect> recordedParts = capture.Parts;
   PaintTitle();
   const plat::TSurface titleFrame = capture.Last;
   plat::InstallDisplay(nullptr);
 
   int missed = 0;
-  auto presentPair = [&](const plat::TSurface& x, const plat::TSurface& y) {
+  // Compared (nullptr), or the parts given.
+  auto presentPair = [&](const plat::TSurface& x, const plat::TSurface& y,
+                         const std::vector<plat::TRect>* parts = nullptr) {
     bool flip = false;
     return Median([&] {
       const int before = paints.Paints;
-      window.Present(flip ? x : y);
+      if (parts)
+        window.PresentParts(flip ? x : y, *parts);
+      else
+        window.Present(flip ? x : y);
       flip = !flip;
       // A frame equal to the one shown changes nothing and paints nothing.
       if (window.LastChangedParts().empty()) return;
@@ -576,7 +589,12 @@ int main(int argc, char** argv) {
       ++pulseParts;
       pulsePixels += (r.Right - r.Left) * (r.Bottom - r.Top);
     }
+    present.push_back({wide ? "present pulse, recorded parts, 1920x1080"
+                            : "present pulse, recorded parts, 1:1",
+                       presentPair(pulseA, pulseB, &recordedParts)});
   }
+  int recordedPixels = 0;
+  for (const plat::TRect& r : recordedParts) recordedPixels += (r.Right - r.Left) * (r.Bottom - r.Top);
 
   // ---- The rules: four computer seats, nothing painted ----
   game.Presentation().SetPainting(false);
@@ -627,6 +645,8 @@ int main(int argc, char** argv) {
               pulsePixels, pulseParts, pulseRect.Right - pulseRect.Left,
               pulseRect.Bottom - pulseRect.Top, pulseRect.Left, pulseRect.Top,
               missed ? "  (some presents painted nothing!)" : "");
+  std::printf("  pulse frame as recorded: %d pixels in %zu parts (nothing compared)\n", recordedPixels,
+              recordedParts.size());
   std::printf("start-up:\n");
   Row("QApplication", appUs);
   Row("window + Tfmain + FormCreate (skin included)", formCreateUs);
@@ -649,7 +669,7 @@ int main(int argc, char** argv) {
         "(target <= 5)");
   Ratio("board frame / QPainter frame (run alternately)", board4Again / peerUs,
         "(target <= 0.5)");
-  Ratio("present 1920x1080 full / board frame", present[2].us / board4Again);
+  Ratio("present 1920x1080 full / board frame", present[3].us / board4Again);
   std::printf("  %-52s %s\n", "computer turns >= 200 000 /s",
               double(turns) / rulesSec >= 200000 ? "yes" : "NO");
   std::printf("  %-52s %s\n", "start-up to first frame < 300 ms",
