@@ -379,10 +379,11 @@ class TFrameRecorder {
     for (; done_ < ops_.size(); ++done_) Run(ops_[done_], kWhole);
     if (!ops_.empty()) settled_ = true;
   }
-  // Someone writes the pixels: the next frame cannot be compared with this one.
+  // Someone writes the pixels: neither this frame nor the next can be
+  // compared with the one before it (what the writer changed is not a call).
   void Invalidate() {
     Settle();
-    baseValid_ = false;
+    written_ = true;
   }
   // The end of a frame: draws it where it differs from the last one and
   // returns those parts (disjoint).
@@ -396,6 +397,7 @@ class TFrameRecorder {
   std::vector<TDrawOp> ops_, base_;
   size_t done_ = 0;
   bool settled_ = false;
+  bool written_ = false;
   bool baseValid_ = false;
   std::vector<TRect> parts_;
 };
@@ -465,7 +467,7 @@ void TFrameRecorder::Changed(std::vector<TRect>& rects, const TDrawOp& op) const
 // same calls in the same order, all repeatable: it is what it was.
 const std::vector<TRect>& TFrameRecorder::Finish() {
   parts_.clear();
-  if (!baseValid_ || settled_) {
+  if (!baseValid_ || settled_ || written_) {
     Settle();
     parts_.push_back({0, 0, TSurface::kWidth, TSurface::kHeight});
   } else {
@@ -518,7 +520,8 @@ const std::vector<TRect>& TFrameRecorder::Finish() {
   ops_.clear();
   done_ = 0;
   settled_ = false;
-  baseValid_ = true;
+  baseValid_ = !written_;
+  written_ = false;
   return parts_;
 }
 
