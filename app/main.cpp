@@ -67,11 +67,12 @@ void Tfmain::FormCreate() {
   SweepInterruptedSaves();
   ReadBoardCoords();
   loop_->StartUp();
+  StartSkinDecoding();   // on other threads while the lists and panels are made
   CreatePictureLists();  // also makes the square-card panels from the board table
   Random().Reseed();
   LoadSkin();
   SetTradePositions();
-  sound_->OpenInAppDir("Sound\\button.wav");
+  sound_->OpenInAppDirSoon("Sound\\button.wav");
   OfferContinue();
 }
 
