@@ -205,6 +205,7 @@ int main(int argc, char** argv) {
   D1 = new TD1(&window);
   auto* options = new TDOptions(&window);
   TWindowMode mode(window, *store);
+  window.SetSmoothScaling(store->SmoothScaling());
 
   game.ShowStartDialog = [&window] {
     D1->SetPictureScale(std::max(1.0, window.SurfaceScale()));

@@ -9,6 +9,7 @@ const QString kLanguage = QStringLiteral("general/language");
 const QString kSpeed = QStringLiteral("computer/speed");
 const QString kSpeechOn = QStringLiteral("speech/on");
 const QString kSpeechDetail = QStringLiteral("speech/detail");
+const QString kSmooth = QStringLiteral("window/smooth");
 }  // namespace
 
 TUserSettings::TUserSettings(const std::string& file) {
@@ -53,3 +54,4 @@ void TUserSettings::SetSpeech(bool on, bool full) {
   SetValue(kSpeechOn, on);
   SetValue(kSpeechDetail, full ? QStringLiteral("full") : QStringLiteral("brief"));
 }
+bool TUserSettings::SmoothScaling() const { return Value(kSmooth, false).toBool(); }

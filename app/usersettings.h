@@ -40,6 +40,9 @@ class TUserSettings {
   bool SpeechOn() const;
   bool SpeechFull() const;
   void SetSpeech(bool on, bool full);
+  // Smooth (bilinear) scaling of the board at scales that are not whole
+  // numbers; off (the default) keeps every surface pixel a sharp block.
+  bool SmoothScaling() const;
 
  private:
   std::unique_ptr<QSettings> file_;

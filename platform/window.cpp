@@ -201,7 +201,8 @@ void TGameWindow::Take(const TSurface& frame, const TRect& r, const QRectF& area
 void TGameWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRectF area = SurfaceArea();
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  const double scale = area.width() / kW;
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth_ && scale != std::floor(scale));
   for (const QRect& exposed : event->region()) {
     painter.fillRect(exposed, Qt::black);
     if (area.width() <= 0 || area.height() <= 0) continue;
@@ -228,6 +229,12 @@ void TGameWindow::paintEvent(QPaintEvent* event) {
 void TGameWindow::wheelEvent(QWheelEvent* event) {
   if (OnWheel) OnWheel(event->angleDelta().y());
   event->accept();
+}
+
+void TGameWindow::SetSmoothScaling(bool on) {
+  if (smooth_ == on) return;
+  smooth_ = on;
+  update();
 }
 
 void TGameWindow::mousePressEvent(QMouseEvent* event) {

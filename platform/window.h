@@ -54,6 +54,10 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   // How many window pixels one surface pixel takes.
   double SurfaceScale() const { return SurfaceArea().width() / TSurface::kWidth; }
   bool Active() const { return active_; }
+  // Bilinear scaling where the scale is not a whole number (off: nearest
+  // pixel, every surface pixel a block of whole window pixels as it can).
+  void SetSmoothScaling(bool on);
+  bool SmoothScaling() const { return smooth_; }
 
   // A left-button click: run on the release of a press made on the window.
   std::function<void()> OnClick;
@@ -98,6 +102,7 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   QPoint pointerAt_;
   void Track(QMouseEvent* event);
   bool active_ = false;
+  bool smooth_ = false;
   QMetaObject::Connection stateConnection_;
 };
 

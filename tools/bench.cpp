@@ -593,6 +593,16 @@ int main(int argc, char** argv) {
                             : "present pulse, recorded parts, 1:1",
                        presentPair(pulseA, pulseB, &recordedParts)});
   }
+  // Smooth scaling at the 1.8 scale of 1920 x 1080 (the window is that size now).
+  window.SetSmoothScaling(true);
+  QApplication::processEvents();
+  present.push_back({"present full frame, 1920x1080, smooth", presentPair(titleFrame, pulseA)});
+  window.Present(pulseA);
+  QApplication::processEvents();
+  present.push_back({"present pulse, recorded parts, 1920x1080, smooth",
+                     presentPair(pulseA, pulseB, &recordedParts)});
+  window.SetSmoothScaling(false);
+  QApplication::processEvents();
   int recordedPixels = 0;
   for (const plat::TRect& r : recordedParts) recordedPixels += (r.Right - r.Left) * (r.Bottom - r.Top);
 
@@ -670,6 +680,7 @@ int main(int argc, char** argv) {
   Ratio("board frame / QPainter frame (run alternately)", board4Again / peerUs,
         "(target <= 0.5)");
   Ratio("present 1920x1080 full / board frame", present[3].us / board4Again);
+  Ratio("present 1920x1080 full, smooth / nearest", present[6].us / present[3].us);
   std::printf("  %-52s %s\n", "computer turns >= 200 000 /s",
               double(turns) / rulesSec >= 200000 ? "yes" : "NO");
   std::printf("  %-52s %s\n", "start-up to first frame < 300 ms",
