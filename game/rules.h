@@ -14,8 +14,8 @@ void BBKockaClick();
 void WalkStep();
 void BBNextClick();
 void TimerDiceTimer();
-// Whether the next dice tick would leave everything as it is.
-bool DiceTickChangesNothing();
+// The same; and whether the next dice tick would leave everything as it is.
+bool DiceTick();
 
 // Landing effects.
 void ResolveLanding();

@@ -56,9 +56,9 @@ TGameLoop::TGameLoop(ITimerHost& host, IRandom& random, IFiles& files, IView* vi
     if (FrameSettled()) host_.SkipIdleTicks(TimerId::DXTimer);
   });
   host_.SetHandler(TimerId::TimerDice, [this] {
-    TimerDiceTimer();
+    const bool quiet = DiceTick();
     host_.KeepIdleMarks();
-    if (DiceTickChangesNothing()) host_.SkipIdleTicks(TimerId::TimerDice);
+    if (quiet) host_.SkipIdleTicks(TimerId::TimerDice);
   });
   host_.SetHandler(TimerId::TimerComputer, [] { TimerComputerTimer(); });
   host_.SetHandler(TimerId::TimerTradeAnim, [this] {
