@@ -373,7 +373,17 @@ class TFrameRecorder {
  public:
   explicit TFrameRecorder(TSurface& s) : s_(s) { s_.recorder_ = this; }
 
-  void Add(TDrawOp op) { ops_.push_back(std::move(op)); }
+  void Add(TDrawOp op) {
+    ops_.push_back(std::move(op));
+    // Drawing that is never presented (a test's, a tool's) is carried out
+    // before it piles up; it cannot be compared then, as after a write.
+    if (ops_.size() >= kMostPending) {
+      Settle();
+      ops_.clear();
+      done_ = 0;
+      written_ = true;
+    }
+  }
   // Someone reads the pixels: what is pending is drawn now.
   void Settle() {
     for (; done_ < ops_.size(); ++done_) Run(ops_[done_], kWhole);
@@ -393,6 +403,7 @@ class TFrameRecorder {
   static void Run(const TDrawOp& op, const TSpan& bound);
   void Changed(std::vector<TRect>& rects, const TDrawOp& op) const;
 
+  static constexpr size_t kMostPending = 4096;
   TSurface& s_;
   std::vector<TDrawOp> ops_, base_;
   size_t done_ = 0;
@@ -543,7 +554,8 @@ TDrawOp PictureOp(TDrawOp::TKind kind, const TPicture& p, TRect dest, bool keyed
   op.Key = keyed ? key : 0;
   op.Alpha = alpha;
   op.Dest = dest;
-  if (keyed) p.KeyRuns(key);  // worked out once, on the original, and shared by the copy
+  // Key runs are worked out once, on the original, and shared by the copy.
+  if (keyed && kind == TDrawOp::kDraw) p.KeyRuns(key);
   op.Picture = p;
   return op;
 }
