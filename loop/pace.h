@@ -39,6 +39,9 @@ class TPacedTimers : public ITimerHost {
   void SetHandler(TimerId id, std::function<void()> handler) override;
   void SetApplicationActive(bool active) override { inner_.SetApplicationActive(active); }
   void SetParked(TimerId id, bool parked) override { inner_.SetParked(id, parked); }
+  // Idle marks belong to the host that fires the ticks.
+  void SkipIdleTicks(TimerId id) override { inner_.SkipIdleTicks(id); }
+  void KeepIdleMarks() override { inner_.KeepIdleMarks(); }
 
   void SetSpeed(TComputerSpeed speed);
   TComputerSpeed Speed() const { return speed_; }
