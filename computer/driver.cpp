@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "computer/levels.h"
 #include "game/eventtext.h"
 #include "game/events.h"
 #include "game/rules.h"
@@ -85,6 +86,10 @@ bool JailChoiceOwed() {
 
 void ComputerStep() {
   if (ComputerTimerOn() || Current().IsHuman) return;
+  if (ComputerLevel(CurrentPlayer) != TComputerLevel::Standard) {
+    LevelComputerStep();
+    return;
+  }
   if (JailChoiceOwed()) {
     ComputerJailChoice();
     return;
