@@ -46,6 +46,9 @@ constexpr int kMaxProposalsPerTurn = 3;
 // The part of a rival's completed colour group the strong level counts
 // against itself.
 constexpr double kRivalGroupWeight = 0.6;
+// A whole colour group is worth this part of its rents at three buildings
+// on top of its prices (tuned with zelvoria-tournament).
+constexpr double kGroupBonus = 0.9;
 
 bool Pressable(const TTurnButton& b) { return b.Visible && b.Enabled; }
 bool ComputerTimerOn() { return Timers().Enabled(TimerId::TimerComputer); }
@@ -104,7 +107,7 @@ double GroupBonus(int group) {
   const int m = GroupSquares(group, sq);
   double rents = 0;
   for (int k = 0; k < m; ++k) rents += Squares[sq[k]].Rent[3];
-  return 0.6 * rents;
+  return kGroupBonus * rents;
 }
 
 constexpr double kStarportBonus[5] = {0, 0, 40, 120, 250};
@@ -477,9 +480,12 @@ bool FindDeal(TDeal& out) {
       if (partner == 0 || !Alive(partner) || Players[partner].IsHuman) continue;
     }
     if (TriedThisTurn(partner * 16 + group)) continue;
-    // What the seat may give: money alone, or its squares of a group that the
-    // partner would then own whole.
+    // What the seat may give: money alone, or (to a strong partner, which
+    // weighs what a whole group is worth) its squares of a group that the
+    // partner would then own whole. The table of trade values undervalues
+    // a group it completes, so other partners are only paid in money.
     std::vector<std::vector<int>> gives{{}};
+    const bool swaps = ComputerLevel(partner) == TComputerLevel::Strong;
     for (int other = 1; other <= 8; ++other) {
       if (other == group || GroupHouses(other) > 0) continue;
       int os[3];
@@ -491,7 +497,7 @@ bool FindDeal(TDeal& out) {
         if (o == c) mineThere.push_back(os[k]);
         else if (o != partner) completes = false;
       }
-      if (completes && !mineThere.empty() && mineThere.size() < size_t(om)) gives.push_back(mineThere);
+      if (swaps && completes && !mineThere.empty() && mineThere.size() < size_t(om)) gives.push_back(mineThere);
     }
     for (const std::vector<int>& give : gives) {
       TDeal d;
