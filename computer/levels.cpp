@@ -32,12 +32,14 @@ struct TPlan {
 struct TLevels {
   std::array<TComputerLevel, 5> Seat{};
   TPlan Plan;
-  // The strong seat's proposals in the turn under way, so that one turn
-  // never repeats an offer or trades without end.
-  int TurnSeat = 0;
-  int Proposals = 0;
-  std::vector<int> Tried;  // partner * 16 + group
-  int Declined = -1;       // the square the easy seat chose not to buy
+  // Each seat's memo of its turn under way (from its throw on), so that one
+  // turn never repeats an offer, trades without end or repeats a reason.
+  struct TTurnMemo {
+    int Proposals = 0;
+    std::vector<int> Tried;  // partner * 16 + group
+    int Declined = -1;       // the square the easy seat chose not to buy
+  };
+  std::array<TTurnMemo, 5> Memo{};
 };
 
 TLevels g;
@@ -446,7 +448,8 @@ int64_t PriceAsked(int c, TDeal d, const TBoardSketch& now) {
 }
 
 bool TriedThisTurn(int key) {
-  return std::find(g.Tried.begin(), g.Tried.end(), key) != g.Tried.end();
+  const std::vector<int>& tried = g.Memo[size_t(CurrentPlayer)].Tried;
+  return std::find(tried.begin(), tried.end(), key) != tried.end();
 }
 
 bool FindDeal(TDeal& out) {
@@ -522,11 +525,12 @@ bool FindDeal(TDeal& out) {
 
 bool StrongPropose() {
   const int c = CurrentPlayer;
-  if (g.TurnSeat != c || g.Proposals >= kMaxProposalsPerTurn) return false;
+  TLevels::TTurnMemo& memo = g.Memo[size_t(c)];
+  if (memo.Proposals >= kMaxProposalsPerTurn) return false;
   TDeal d;
   if (!FindDeal(d)) return false;
-  ++g.Proposals;
-  g.Tried.push_back(d.Partner * 16 + d.Group);
+  ++memo.Proposals;
+  memo.Tried.push_back(d.Partner * 16 + d.Group);
   std::string text = "offers " + Players[d.Partner].Name.Str();
   for (size_t k = 0; k < d.Give.size(); ++k) text += (k ? " and " : " ") + NameOf(d.Give[k]);
   if (d.Money > 0) text += (d.Give.empty() ? " " : " and ") + Amount(d.Money);
@@ -560,8 +564,9 @@ constexpr int64_t kEasyReserve = 400;
 bool EasyBuys() {
   const int s = Current().Position;
   if (int64_t(Current().Money) - Squares[s].Price >= 200) return true;
-  if (g.Declined != s) Reason("keeps its money rather than buy " + NameOf(s));
-  g.Declined = s;
+  int& declined = g.Memo[size_t(CurrentPlayer)].Declined;
+  if (declined != s) Reason("keeps its money rather than buy " + NameOf(s));
+  declined = s;
   return false;
 }
 
@@ -618,12 +623,7 @@ void LevelComputerStep() {
     return;
   }
   // A turn starts: its memo of proposals and refusals starts afresh.
-  if (Pressable(BBKocka)) {
-    g.TurnSeat = CurrentPlayer;
-    g.Proposals = 0;
-    g.Tried.clear();
-    g.Declined = -1;
-  }
+  if (Pressable(BBKocka)) g.Memo[size_t(CurrentPlayer)] = {};
   if (Pressable(BBBuyLand) && !ComputerTimerOn() && (level != TComputerLevel::Easy || EasyBuys()))
     Choose(kActBuyLand);
   if (ChestDeck.Current > 0)
