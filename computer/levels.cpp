@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "computer/computer.h"
+#include "game/eventtext.h"
 #include "game/events.h"
 #include "game/money.h"
 #include "game/rules.h"
@@ -27,6 +28,7 @@ struct TPlan {
   std::vector<int> Wanted;        // Propose: side 2's
   int Partner = 0;
   int32_t Money = 0;              // Propose: side 1's money
+  std::string Why;                // Mortgage: what the money is for
 };
 
 struct TLevels {
@@ -68,7 +70,6 @@ void Reason(const std::string& text) {
   Emit(e);
 }
 
-std::string NameOf(int square) { return Squares[square].Name.Str(); }
 std::string Amount(int64_t money) { return std::to_string(money); }
 
 bool Alive(int p) { return p >= 1 && p <= PlayerCount && !Players[p].Bankrupt; }
@@ -254,8 +255,9 @@ std::vector<int> MortgageOrder(int player, bool wholeGroups) {
   return list;
 }
 
-void PlanMortgage(std::vector<int> squares, int64_t target) {
+void PlanMortgage(std::vector<int> squares, int64_t target, std::string why) {
   g.Plan = TPlan{};
+  g.Plan.Why = std::move(why);
   g.Plan.Kind = TPlanKind::Mortgage;
   g.Plan.Seat = CurrentPlayer;
   g.Plan.Squares = std::move(squares);
@@ -292,24 +294,22 @@ void StrongRaiseMoney() {
   // Loose squares first, then buildings, then whole groups.
   std::vector<int> loose = MortgageOrder(c, false);
   if (!loose.empty()) {
-    Reason("mortgages " + NameOf(loose.front()) + " to cover a debt of " + Amount(debt));
-    PlanMortgage(loose, 0);
+    PlanMortgage(loose, 0, "to cover a debt of " + Amount(debt));
     return;
   }
   if (const int group = GroupToSell(c)) {
-    Reason("sells buildings on " + NameOf(FirstSquare(group)) + " to cover a debt of " + Amount(debt));
-    PlanGroupSale(group);
+    PlanGroupSale(group);  // tells its own reason
     return;
   }
   std::vector<int> all = MortgageOrder(c, true);
   if (!all.empty()) {
-    Reason("mortgages " + NameOf(all.front()) + " to cover a debt of " + Amount(debt));
-    PlanMortgage(all, 0);
+    PlanMortgage(all, 0, "to cover a debt of " + Amount(debt));
     return;
   }
-  Reason("has nothing left to sell or mortgage for a debt of " + Amount(debt));
+  Reason("has nothing left to mortgage or sell against a debt of " + Amount(debt));
   ReleaseToBank(c);
   Current().Bankrupt = true;
+  TellBankrupt(c);
   BBNextClick();
 }
 
@@ -376,13 +376,14 @@ bool StrongBuild() {
   if (b.Group == 0) return false;
   if (b.Cost > budget) {
     const int64_t need = b.Cost - budget;
-    Reason("mortgages " + NameOf(loose.front()) + " to build on " + NameOf(FirstSquare(b.Group)) +
-           " (needs " + Amount(need) + " more)");
-    PlanMortgage(loose, money + need);
+    PlanMortgage(loose, money + need,
+                 "to build on " + SquareName(FirstSquare(b.Group)) + "'s group, " + Amount(need) +
+                     " short of its cost above the reserve");
     return true;
   }
-  Reason("builds " + NameOf(FirstSquare(b.Group)) + "'s group to level " + std::to_string(b.Level) +
-         " for " + Amount(b.Cost));
+  Reason("builds " + LevelName(b.Level) + " on each of " + SquareName(FirstSquare(b.Group)) +
+         "'s group: " + Amount(budget - b.Cost) + " left above its reserve of " +
+         Amount(money - budget));
   StartBuild(b);
   return true;
 }
@@ -398,7 +399,6 @@ bool StrongBuyBack() {
   // Whole groups first (they can be built on again), then the best rents.
   std::stable_sort(list.begin(), list.end(),
                    [c](int a, int b) { return KeepScore(a, c) > KeepScore(b, c); });
-  Reason("buys back " + NameOf(list.front()) + " with money to spare");
   g.Plan = TPlan{};
   g.Plan.Kind = TPlanKind::BuyBack;
   g.Plan.Seat = c;
@@ -531,11 +531,11 @@ bool StrongPropose() {
   if (!FindDeal(d)) return false;
   ++memo.Proposals;
   memo.Tried.push_back(d.Partner * 16 + d.Group);
-  std::string text = "offers " + Players[d.Partner].Name.Str();
-  for (size_t k = 0; k < d.Give.size(); ++k) text += (k ? " and " : " ") + NameOf(d.Give[k]);
+  std::string text = "offers " + PlayerName(d.Partner);
+  for (size_t k = 0; k < d.Give.size(); ++k) text += (k ? " and " : " ") + SquareName(d.Give[k]);
   if (d.Money > 0) text += (d.Give.empty() ? " " : " and ") + Amount(d.Money);
   text += " for";
-  for (size_t k = 0; k < d.Take.size(); ++k) text += (k ? " and " : " ") + NameOf(d.Take[k]);
+  for (size_t k = 0; k < d.Take.size(); ++k) text += (k ? " and " : " ") + SquareName(d.Take[k]);
   Reason(text + " to complete its group");
   g.Plan = TPlan{};
   g.Plan.Kind = TPlanKind::Propose;
@@ -565,7 +565,7 @@ bool EasyBuys() {
   const int s = Current().Position;
   if (int64_t(Current().Money) - Squares[s].Price >= 200) return true;
   int& declined = g.Memo[size_t(CurrentPlayer)].Declined;
-  if (declined != s) Reason("keeps its money rather than buy " + NameOf(s));
+  if (declined != s) Reason("keeps its money rather than buy " + SquareName(s));
   declined = s;
   return false;
 }
@@ -578,7 +578,9 @@ void EasyEndOfTurn() {
   }
   const TBuild b = BestBuild(CurrentPlayer, int64_t(Current().Money) - kEasyReserve, 2);
   if (b.Group != 0) {
-    Reason("builds " + NameOf(FirstSquare(b.Group)) + "'s group to level " + std::to_string(b.Level));
+    Reason("builds " + LevelName(b.Level) + " on each of " + SquareName(FirstSquare(b.Group)) +
+           "'s group: " + Amount(int64_t(Current().Money) - b.Cost - kEasyReserve) +
+           " left above its reserve of " + Amount(kEasyReserve));
     StartBuild(b);
     return;
   }
@@ -597,9 +599,19 @@ void EasyRaiseMoney() {
       return;
     }
   }
+  Reason("has nothing left to mortgage or sell against a debt of " +
+         Amount(-int64_t(Current().Money)));
   ReleaseToBank(CurrentPlayer);
   Current().Bankrupt = true;
+  TellBankrupt(CurrentPlayer);
   BBNextClick();
+}
+
+std::string ListedNames(const TradeSide& side) {
+  std::string names;
+  for (int k = 0; k < side.Count && k < 10; ++k)
+    names += (k == 0 ? "" : k + 1 == side.Count ? " and " : ", ") + SquareName(side.Squares[k]);
+  return names;
 }
 
 bool JailChoiceOwed() {
@@ -624,6 +636,7 @@ void LevelComputerStep() {
   }
   // A turn starts: its memo of proposals and refusals starts afresh.
   if (Pressable(BBKocka)) g.Memo[size_t(CurrentPlayer)] = {};
+  const bool timerWasOn = ComputerTimerOn();
   if (Pressable(BBBuyLand) && !ComputerTimerOn() && (level != TComputerLevel::Easy || EasyBuys()))
     Choose(kActBuyLand);
   if (ChestDeck.Current > 0)
@@ -637,6 +650,11 @@ void LevelComputerStep() {
     else
       EasyEndOfTurn();
   }
+  if (!timerWasOn && ComputerTimerOn() && ComputerAction == kActBuyLand) {
+    const TSquare& sq = Squares[Current().Position];
+    Reason("buys " + SquareName(Current().Position) + ": it can pay " + Amount(sq.Price) +
+           " and keep " + Amount(int64_t(Current().Money) - sq.Price));
+  }
 }
 
 void LevelBankList() {
@@ -649,11 +667,16 @@ void LevelBankList() {
       MortgageMode = true;
       for (int s : plan.Squares)
         if (int64_t(Current().Money) + TradeOffer.Side[1].Money < plan.Target) AddToOffer(s, c);
+      if (TradeOffer.Side[0].Count > 0)
+        Reason("mortgages " + ListedNames(TradeOffer.Side[0]) + " " + plan.Why);
       break;
     case TPlanKind::BuyBack: {
       MortgageMode = false;
       for (int s : plan.Squares)
         if (TradeOffer.Side[0].Money + Squares[s].Price / 2 <= plan.Target) AddToOffer(s, c);
+      if (TradeOffer.Side[0].Count > 0)
+        Reason("buys back " + ListedNames(TradeOffer.Side[0]) + ": " +
+               Amount(plan.Target - TradeOffer.Side[0].Money) + " to spare above its reserve");
       break;
     }
     case TPlanKind::Propose: {
@@ -677,8 +700,26 @@ bool LevelAccepts(int partner) {
   if (partner < 1 || partner > 4) return false;
   const TTradeOffer& offer = TradeOffer;
   // Never all of its cash, whatever it is offered.
-  if (offer.Side[1].Money > 0 && offer.Side[1].Money >= Players[partner].Money) return false;
-  if (ComputerLevel(partner) != TComputerLevel::Strong) return TableAccepts(offer);
-  const TBoardSketch now = SketchOfBoard();
-  return StrongValuation(partner, SketchAfterOffer(now, offer)) > StrongValuation(partner, now);
+  if (offer.Side[1].Money > 0 && offer.Side[1].Money >= Players[partner].Money) {
+    Emit({.Kind = TEventKind::Reason, .Player = partner,
+          .Text = "declines " + PlayerName(offer.Side[0].Player) + "'s offer: it asks all of its cash"});
+    return false;
+  }
+  const int proposer = offer.Side[0].Player;
+  std::string why;
+  bool yes = false;
+  if (ComputerLevel(partner) != TComputerLevel::Strong) {
+    yes = TableAccepts(offer);
+    why = yes ? "it gets at least the trade value it gives" : "it would give more trade value than it gets";
+  } else {
+    const TBoardSketch now = SketchOfBoard();
+    const double before = StrongValuation(partner, now);
+    const double after = StrongValuation(partner, SketchAfterOffer(now, offer));
+    yes = after > before;
+    why = "its valuation " + std::string(yes ? "rises" : "would fall") + " from " +
+          Amount(int64_t(before)) + " to " + Amount(int64_t(after));
+  }
+  Emit({.Kind = TEventKind::Reason, .Player = partner,
+        .Text = std::string(yes ? "accepts " : "declines ") + PlayerName(proposer) + "'s offer: " + why});
+  return yes;
 }

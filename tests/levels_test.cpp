@@ -130,8 +130,9 @@ TEST_F(LevelsTest, StrongSeatRaisesMoneyLooseSquaresFirst) {
   Players[1].Money = -60;
   ComputerStep();
   ASSERT_EQ(ComputerAction, kActTrade);
-  EXPECT_EQ(reasons.Texts.back(), "mortgages Square 12 to cover a debt of 60");
   TimerComputerTimer();
+  ASSERT_FALSE(reasons.Texts.empty());
+  EXPECT_EQ(reasons.Texts.back(), "mortgages Square 12 to cover a debt of 60");
   ASSERT_EQ(TradeOffer.Side[0].Count, 1);
   EXPECT_EQ(TradeOffer.Side[0].Squares[0], 12);
   Timer_MortgageTimer();
@@ -141,7 +142,8 @@ TEST_F(LevelsTest, StrongSeatRaisesMoneyLooseSquaresFirst) {
   Timers().SetEnabled(TimerId::TimerComputer, false);
   Players[1].Money = -40;
   ComputerStep();
-  EXPECT_EQ(reasons.Texts.back(), "sells buildings on Square 1 to cover a debt of 40");
+  ASSERT_FALSE(reasons.Texts.empty());
+  EXPECT_EQ(reasons.Texts.back(), "sells buildings on Square 1's group down to 1 to cover a debt of 40");
   EXPECT_EQ(ScreenState, kBuildScreen);
   EXPECT_TRUE(BuildPlanIsSale);
 
