@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/language.h"
+#include "app/levelsjson.h"
 #include "app/options.h"
 #include "app/recordjson.h"
 #include "app/savegame.h"
@@ -32,6 +33,7 @@ Tfmain::Tfmain(ITimerHost& timers, IRandom& random)
       keyboard_(std::make_unique<TKeyboard>(*loop_)) {
   loop_->SetShell(this);
   sections_ = AddRecordSections(loop_->Log(), loop_->Stats());
+  sections_.push_back(AddLevelsSection());
   pace_->AfterTick = [this] { AfterInput(); };
   keyboard_->OnPause = [this](bool paused) {
     pace_->SetPaused(paused);

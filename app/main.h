@@ -115,7 +115,7 @@ class Tfmain : private IShell {
   bool autosaveFailed_ = false;  // reported once until a save succeeds again
   int turnOf_ = 0;               // whose turn the autosave last saw
   bool gameOn_ = false;
-  std::vector<TSideSectionHandle> sections_;  // the log and statistics in the side file
+  std::vector<TSideSectionHandle> sections_;  // the log, statistics and levels in the side file
   std::unique_ptr<TRecordView> record_;
   plat::TGameWindow* recordWindow_ = nullptr;
   std::vector<QObject*> recordKeys_;

@@ -203,6 +203,7 @@ int main(int argc, char** argv) {
   }
   plat::SetErrorWindow(&window);
   D1 = new TD1(&window);
+  D1->SetStore(store.get());
   auto* options = new TDOptions(&window);
   TWindowMode mode(window, *store);
   window.SetSmoothScaling(store->SmoothScaling());

@@ -55,3 +55,15 @@ void TUserSettings::SetSpeech(bool on, bool full) {
   SetValue(kSpeechDetail, full ? QStringLiteral("full") : QStringLiteral("brief"));
 }
 bool TUserSettings::SmoothScaling() const { return Value(kSmooth, false).toBool(); }
+
+namespace {
+QString LevelKey(int seat) { return QStringLiteral("computer/level%1").arg(seat); }
+}  // namespace
+
+std::string TUserSettings::ComputerLevel(int seat) const {
+  return Value(LevelKey(seat), QStringLiteral("standard")).toString().toStdString();
+}
+
+void TUserSettings::SetComputerLevel(int seat, const std::string& level) {
+  SetValue(LevelKey(seat), QString::fromStdString(level));
+}

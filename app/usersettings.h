@@ -43,6 +43,10 @@ class TUserSettings {
   // Smooth (bilinear) scaling of the board at scales that are not whole
   // numbers; off (the default) keeps every surface pixel a sharp block.
   bool SmoothScaling() const;
+  // The level last chosen for computer seat 2..4 ("standard", "strong",
+  // "easy"); "standard" at first.
+  std::string ComputerLevel(int seat) const;
+  void SetComputerLevel(int seat, const std::string& level);
 
  private:
   std::unique_ptr<QSettings> file_;
