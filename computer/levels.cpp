@@ -536,7 +536,12 @@ bool StrongPropose() {
   if (d.Money > 0) text += (d.Give.empty() ? " " : " and ") + Amount(d.Money);
   text += " for";
   for (size_t k = 0; k < d.Take.size(); ++k) text += (k ? " and " : " ") + SquareName(d.Take[k]);
-  Reason(text + " to complete its group");
+  bool whole = true;
+  int sq[3];
+  for (int k = 0, m = GroupSquares(d.Group, sq); k < m; ++k)
+    whole = whole && (Squares[sq[k]].Owner == c ||
+                      std::find(d.Take.begin(), d.Take.end(), sq[k]) != d.Take.end());
+  Reason(text + (whole ? " to complete its group" : " towards its group"));
   g.Plan = TPlan{};
   g.Plan.Kind = TPlanKind::Propose;
   g.Plan.Seat = c;

@@ -836,6 +836,18 @@ Das Spiel geht weiter, aber Weiterspielen findet diesen Zug nicht.</translation>
         <translation>Computer</translation>
     </message>
     <message>
+        <source>Strong</source>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>A person, or the computer at the standard, strong or easy level</source>
+        <translation>Ein Mensch oder der Computer auf der normalen, starken oder leichten Stufe</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
