@@ -12,6 +12,7 @@
 #include "game/rules.h"
 #include "game/services.h"
 #include "trade/offer.h"
+#include "trade/proposal.h"
 #include "trade/value.h"
 
 namespace {
@@ -42,6 +43,9 @@ struct TLevels {
     int Declined = -1;       // the square the easy seat chose not to buy
   };
   std::array<TTurnMemo, 5> Memo{};
+  // The groups each seat has asked a person for (person * 16 + group): a
+  // person is asked once, not at every turn.
+  std::array<std::vector<int>, 5> AskedPeople{};
 };
 
 TLevels g;
@@ -140,7 +144,10 @@ void SetComputerLevel(int seat, TComputerLevel level) {
   if (seat >= 1 && seat <= 4) g.Seat[size_t(seat)] = level;
 }
 
-void ResetComputerLevels() { g = TLevels{}; }
+void ResetComputerLevels() {
+  g = TLevels{};
+  ResetProposal();
+}
 
 TBoardSketch SketchOfBoard() {
   TBoardSketch b{};
@@ -435,7 +442,7 @@ int64_t PriceAsked(int c, TDeal d, const TBoardSketch& now) {
   d.Money = 0;
   const TTradeOffer bare = OfferOf(c, d);
   int64_t money = 0;
-  if (ComputerLevel(p) == TComputerLevel::Strong) {
+  if (!Players[p].IsHuman && ComputerLevel(p) == TComputerLevel::Strong) {
     const double delta = StrongValuation(p, SketchAfterOffer(now, bare)) - StrongValuation(p, now);
     money = std::max<int64_t>(0, int64_t(std::ceil(20 - delta)));
   } else {
@@ -474,21 +481,25 @@ bool FindDeal(TDeal& out) {
       partner = o;
       take.push_back(sq[k]);
     }
-    if (mine == 0 || take.empty() || !Alive(partner) || Players[partner].IsHuman) continue;
+    if (mine == 0 || take.empty() || !Alive(partner)) continue;
     // Two owners apart from this seat: one square at a time, from either.
     if (!single) {
       if (m != 3 || mine != 1) continue;
       take.resize(1);
       partner = Squares[take[0]].Owner;
-      if (partner == 0 || !Alive(partner) || Players[partner].IsHuman) continue;
+      if (partner == 0 || !Alive(partner)) continue;
     }
     if (TriedThisTurn(partner * 16 + group)) continue;
+    const std::vector<int>& asked = g.AskedPeople[size_t(c)];
+    if (Players[partner].IsHuman &&
+        std::find(asked.begin(), asked.end(), partner * 16 + group) != asked.end())
+      continue;
     // What the seat may give: money alone, or (to a strong partner, which
     // weighs what a whole group is worth) its squares of a group that the
     // partner would then own whole. The table of trade values undervalues
     // a group it completes, so other partners are only paid in money.
     std::vector<std::vector<int>> gives{{}};
-    const bool swaps = ComputerLevel(partner) == TComputerLevel::Strong;
+    const bool swaps = !Players[partner].IsHuman && ComputerLevel(partner) == TComputerLevel::Strong;
     for (int other = 1; other <= 8; ++other) {
       if (other == group || GroupHouses(other) > 0) continue;
       int os[3];
@@ -531,6 +542,7 @@ bool StrongPropose() {
   if (!FindDeal(d)) return false;
   ++memo.Proposals;
   memo.Tried.push_back(d.Partner * 16 + d.Group);
+  if (Players[d.Partner].IsHuman) g.AskedPeople[size_t(c)].push_back(d.Partner * 16 + d.Group);
   std::string text = "offers " + PlayerName(d.Partner);
   for (size_t k = 0; k < d.Give.size(); ++k) text += (k ? " and " : " ") + SquareName(d.Give[k]);
   if (d.Money > 0) text += (d.Give.empty() ? " " : " and ") + Amount(d.Money);
@@ -690,6 +702,11 @@ void LevelBankList() {
       for (int s : plan.Squares) AddToOffer(s, c);
       for (int s : plan.Wanted) AddToOffer(s, plan.Partner);
       if (plan.Money > 0) AddOfferMoney(1, plan.Money);
+      if (Players[plan.Partner].IsHuman) {
+        // A person answers on the trade screen, in their own time.
+        OpenProposal(TradeOffer);
+        return;
+      }
       ComputerAccepts = LevelAccepts(plan.Partner);
       Timers().SetEnabled(TimerId::Timer_Propose, true);
       return;

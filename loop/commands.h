@@ -16,6 +16,9 @@ enum class TControl : uint8_t {
   TradeSquare, TradeMoney, TradePartner, BankList, TradeOk, TradeCancel,
   // The build screen.
   Street, Level, BuildCancel,
+  // The trade screen while a computer's offer to a person waits for the
+  // answer (trade/proposal.h); OK and Cancel answer it too.
+  ProposalAccept, ProposalDecline,
 };
 
 struct TCommand {

@@ -142,7 +142,9 @@ void DrawText(int x, int y, std::string_view text, plat::TRgb colour, plat::TRgb
 }
 
 // The board's own words that painters outside this folder draw, for lupdate.
-[[maybe_unused]] const char* const kBoardWords[] = {QT_TRANSLATE_NOOP("Board", "money :")};
+[[maybe_unused]] const char* const kBoardWords[] = {
+    QT_TRANSLATE_NOOP("Board", "money :"), QT_TRANSLATE_NOOP("Board", "%1 offers %2 this trade."),
+    QT_TRANSLATE_NOOP("Board", "OK accepts it, Cancel declines it.")};
 
 std::string BoardWord(const char* english) {
   return QCoreApplication::translate("Board", english).toStdString();

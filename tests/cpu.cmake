@@ -12,6 +12,7 @@ zelvoria_script_test(Cpu.SalePlansOfAGroup cpu_sale_plans.zs)
 zelvoria_script_test(Cpu.AnswersAProposal cpu_proposal.zs)
 zelvoria_script_test(Cpu.WatchedGame cpu_watched_game.zs)
 zelvoria_script_test(Cpu.StrongSeatOffersATrade cpu_strong_trade.zs)
+zelvoria_script_test(Cpu.StrongSeatsOfferWaitsForThePerson cpu_strong_offer_person.zs)
 
 # A few seeded games of every level on the headless loop, the self-harm watch
 # on every tick (the tournament's exit status); the figures are for a person

@@ -2,6 +2,7 @@
 // the self-harm watch, and whole games of every level on the headless loop.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "computer/watch.h"
 #include "computer_fixture.h"
 #include "game/events.h"
+#include "trade/proposal.h"
 #include "trade/value.h"
 #include "virtual_game.h"
 
@@ -236,6 +238,57 @@ TEST(LevelGames, NoLevelHarmsItself) {
     if (l.seats[0] == Strong) {
       EXPECT_GT(ended, 0) << l.name;
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A strong seat's offer to a person waits on the trade screen for the
+// answer, unchanged by anything else the person clicks; the answer settles
+// it or leaves the board as it was, and the seat does not ask again.
+TEST(PendingProposal, APersonAnswersAStrongSeatsOffer) {
+  for (const bool accept : {true, false}) {
+    TVirtualGame game(11);
+    game.NewComputerGame();
+    ResetComputerLevels();
+    SetComputerLevel(1, TComputerLevel::Strong);
+    Players[2].IsHuman = true;
+    GiveSquare(21, 1);
+    GiveSquare(23, 1);
+    GiveSquare(24, 2);
+    TimerId fired{};
+    for (int i = 0; i < 20000 && !PendingProposal().Active; ++i) ASSERT_TRUE(game.Step(fired));
+    ASSERT_TRUE(PendingProposal().Active);
+    EXPECT_EQ(CurrentPlayer, 1);
+    EXPECT_EQ(ScreenState, kTradeScreen);
+    const TTradeOffer offered = TradeOffer;
+    EXPECT_EQ(offered.Side[1].Player, 2);
+    EXPECT_EQ(offered.Side[0].Money, (TradeValue(2, 1, 5).LossValue + 9) / 10 * 10);
+    const int32_t money1 = Players[1].Money, money2 = Players[2].Money;
+
+    // Time passes and other controls change nothing: the offer waits.
+    for (const TCommand c : {TCommand{TControl::TradeMoney, 500, 2}, TCommand{TControl::TradeSquare, 21},
+                             TCommand{TControl::TradePartner, 1}, TCommand{TControl::BankList, 1}})
+      game.Loop->Apply(c);
+    for (int i = 0; i < 500; ++i) ASSERT_TRUE(game.Step(fired));
+    EXPECT_TRUE(PendingProposal().Active);
+    EXPECT_EQ(std::memcmp(&TradeOffer, &offered, sizeof offered), 0);
+
+    game.Loop->Apply({accept ? TControl::ProposalAccept : TControl::ProposalDecline});
+    EXPECT_FALSE(PendingProposal().Active);
+    EXPECT_EQ(ScreenState, kBoardScreen);
+    EXPECT_EQ(Squares[24].Owner, accept ? 1 : 2);
+    EXPECT_EQ(Players[2].Money, accept ? money2 + offered.Side[0].Money : money2);
+    EXPECT_EQ(Players[1].Money, accept ? money1 - offered.Side[0].Money : money1);
+    // The seat's turn goes on to its end without asking again.
+    for (int i = 0; i < 20000 && CurrentPlayer == 1; ++i) {
+      ASSERT_TRUE(game.Step(fired));
+      ASSERT_FALSE(PendingProposal().Active);
+    }
+    EXPECT_EQ(CurrentPlayer, 2);
+    ResetComputerLevels();
   }
 }
 

@@ -67,6 +67,14 @@
         <source>Trade: press Trade, choose a player as partner, pick squares and money on both sides and OK. A computer partner answers whether it takes the offer.</source>
         <translation>Handel: Drücke Trade, wähle einen Spieler als Partner, wähle Felder und Geld auf beiden Seiten und OK. Ein Computer als Partner antwortet, ob er das Angebot annimmt.</translation>
     </message>
+    <message>
+        <source>%1 offers %2 this trade.</source>
+        <translation>%1 bietet %2 diesen Handel an.</translation>
+    </message>
+    <message>
+        <source>OK accepts it, Cancel declines it.</source>
+        <translation>OK nimmt an, Abbrechen lehnt ab.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
