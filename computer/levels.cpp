@@ -400,7 +400,10 @@ bool StrongBuyBack() {
   const int64_t spare = int64_t(Current().Money) - StrongReserve(c) - 100;
   std::vector<int> list;
   for (int s = 0; s < 40; ++s)
-    if (Squares[s].Owner == c && Squares[s].Mortgaged && Squares[s].Price / 2 <= spare)
+    // Only what a buy-back list takes (as CanUnmortgage), so that no run
+    // lists nothing and repeats.
+    if (Squares[s].Owner == c && Squares[s].Mortgaged && Squares[s].Houses == 0 &&
+        (!IsStreet(s) || GroupHouses(SquareGroup(s)) == 0) && Squares[s].Price / 2 <= spare)
       list.push_back(s);
   if (list.empty()) return false;
   // Whole groups first (they can be built on again), then the best rents.
