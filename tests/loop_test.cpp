@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "computer/levels.h"
 #include "game/fields.h"
 #include "give_square.h"
 #include "loop/buttons.h"
@@ -163,13 +164,27 @@ std::string StateNow() {
 
 // Unpainted frames and dice ticks that change nothing are passed over by
 // Advance; one tick at a time (FireNext) every tick fires. Both games must
-// stand the same at every second, their timers on the same ticks.
+// stand the same at every second, their timers on the same ticks, at every
+// computer level (the strong and easy seats decide in code of their own).
 TEST(LoopTest, PassingOverIdleTicksChangesNothing) {
-  for (const uint64_t seed : {3u, 11u}) {
+  using L = TComputerLevel;
+  struct TCase {
+    uint64_t seed;
+    L levels[4];
+  };
+  const TCase cases[] = {
+      {3, {L::Standard, L::Standard, L::Standard, L::Standard}},
+      {11, {L::Standard, L::Standard, L::Standard, L::Standard}},
+      {5, {L::Strong, L::Easy, L::Standard, L::Strong}},
+  };
+  for (const TCase& c : cases) {
+    const uint64_t seed = c.seed;
     std::vector<std::string> skipping, everyTick;
     for (const bool skip : {true, false}) {
       TVirtualGame game(seed);
       game.NewComputerGame();
+      ResetComputerLevels();
+      for (int p = 1; p <= 4; ++p) SetComputerLevel(p, c.levels[p - 1]);
       std::vector<std::string>& states = skip ? skipping : everyTick;
       for (int64_t second = 1; second <= 2 * 3600; ++second) {
         if (skip) {
@@ -195,4 +210,5 @@ TEST(LoopTest, PassingOverIdleTicksChangesNothing) {
     for (size_t i = 0; i < skipping.size(); ++i)
       ASSERT_EQ(skipping[i], everyTick[i]) << "seed " << seed << ", second " << i + 1;
   }
+  ResetComputerLevels();
 }
