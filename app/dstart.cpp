@@ -15,6 +15,8 @@
 
 #include "app/sidefile.h"
 #include "game/events.h"
+#include "app/usersettings.h"
+#include "computer/levels.h"
 #include "game/services.h"
 #include "game/state.h"
 #include "platform/files.h"
@@ -43,6 +45,17 @@ std::string NameOf(QString text) {
     name = text.toStdString();
   }
   return name;
+}
+
+// A seat's choice: item 0 a person, then the computer at each level, the
+// standard one first (as the plain "Computer" it always was).
+constexpr TComputerLevel kLevelOfItem[] = {TComputerLevel::Standard, TComputerLevel::Standard,
+                                           TComputerLevel::Strong, TComputerLevel::Easy};
+
+int ItemOfLevel(TComputerLevel level) {
+  for (int i = 1; i < 4; ++i)
+    if (kLevelOfItem[i] == level) return i;
+  return 1;
 }
 
 }  // namespace
@@ -107,7 +120,8 @@ TD1::TD1(QWidget* parent) : QDialog(parent) {
     Edit[p]->setMaxLength(9);
     if (p >= 2) {
       CB[p] = Named(new QComboBox(GroupBox1), Q("CB") + n);
-      CB[p]->addItems({tr("Human"), tr("Computer")});
+      CB[p]->addItems({tr("Human"), tr("Computer"), tr("Strong"), tr("Easy")});
+      CB[p]->setToolTip(tr("A person, or the computer at the standard, strong or easy level"));
       CB[p]->setGeometry(128, 20 + row, 81, 21);
     }
     Image[p] = Named(new QLabel(GroupBox1), Q("Image") + n);
@@ -139,8 +153,12 @@ void TD1::showEvent(QShowEvent* event) {
 
 void TD1::FormActivate() {
   CB[2]->setCurrentIndex(0);
-  CB[3]->setCurrentIndex(1);
-  CB[4]->setCurrentIndex(1);
+  // The computer seats come back at the level chosen last.
+  for (int p = 3; p <= 4; ++p) {
+    const std::optional<TComputerLevel> level =
+        store_ ? ParseLevel(store_->ComputerLevel(p)) : std::nullopt;
+    CB[p]->setCurrentIndex(ItemOfLevel(level.value_or(TComputerLevel::Standard)));
+  }
   ResetTokensAndNames();
 }
 
@@ -205,6 +223,12 @@ void TD1::OKBtnClick() {
   ScreenState = kBoardScreen;
   // A new game, a new record: fresh log and statistics, the first turn told.
   FreshSideSections();
+  for (int p = 2; p <= 4; ++p) {
+    if (Players[p].IsHuman) continue;
+    const TComputerLevel level = kLevelOfItem[CB[p]->currentIndex()];
+    SetComputerLevel(p, level);
+    if (store_) store_->SetComputerLevel(p, std::string(LevelName(level)));
+  }
   Emit({.Kind = TEventKind::TurnStarts, .Player = CurrentPlayer});
   accept();
 }

@@ -15,6 +15,7 @@ class QPushButton;
 class QRadioButton;
 class QShowEvent;
 class QToolButton;
+class TUserSettings;
 
 // A pair of arrows stacked in 17 x 32: up on top, down below. The arrows are
 // plain buttons named "up" and "down", so a script finds them by name.
@@ -48,6 +49,8 @@ class TD1 : public QDialog {
   // The token pictures are drawn this many times their size (the dialog
   // scaled with the board); 1 by default.
   void SetPictureScale(double scale) { pictureScale_ = scale; }
+  // Where the computer seats' levels are remembered (none: not at all).
+  void SetStore(TUserSettings* store) { store_ = store; }
 
   void FormActivate();
   void RadioButton1Click();
@@ -80,6 +83,7 @@ class TD1 : public QDialog {
   QPushButton* OKBtn;
   QPushButton* CancelBtn;
   double pictureScale_ = 1;
+  TUserSettings* store_ = nullptr;
 };
 
 extern TD1* D1;

@@ -1,30 +1,60 @@
 #include "app/main.h"
 
+#include <QShortcut>
 #include <filesystem>
 
 #include "app/language.h"
+#include "app/levelsjson.h"
 #include "app/options.h"
 #include "app/recordjson.h"
 #include "app/savegame.h"
+#include "app/savegame_codec.h"
+#include "app/sidefile.h"
 #include "app/settings.h"
+#include "game/eventtext.h"
 #include "game/state.h"
+#include "platform/files.h"
 #include "platform/report.h"
 #include "platform/sound.h"
+#include "platform/speech.h"
+#include "platform/window.h"
 #include "present/hittest.h"
 #include "present/lists.h"
+#include "present/recordview.h"
+#include "present/title.h"
 #include "present/view.h"
 
 Tfmain::Tfmain(ITimerHost& timers, IRandom& random)
     : view_(std::make_unique<TPresentView>()),
       files_(std::make_unique<TLanguageFiles>()),
       sound_(std::make_unique<plat::TClickSound>()),
-      loop_(std::make_unique<TGameLoop>(timers, random, *files_, view_.get())) {
+      pace_(std::make_unique<TPacedTimers>(timers)),
+      loop_(std::make_unique<TGameLoop>(*pace_, random, *files_, view_.get())),
+      keyboard_(std::make_unique<TKeyboard>(*loop_)) {
   loop_->SetShell(this);
   sections_ = AddRecordSections(loop_->Log(), loop_->Stats());
+  sections_.push_back(AddLevelsSection());
+  pace_->AfterTick = [this] { AfterInput(); };
+  keyboard_->OnPause = [this](bool paused) {
+    pace_->SetPaused(paused);
+    Repaint();  // the pause banner: no frame runs until the pause ends
+  };
+  keyboard_->OnFastForward = [this](bool on) { pace_->SetFastForward(on); };
+  announcer_ = std::make_unique<TAnnouncer>(DescribeEvent, nullptr);
+  loop_->Events().Add(announcer_.get());
 }
 
 Tfmain::~Tfmain() {
+  loop_->Events().Remove(announcer_.get());
+  if (record_) {
+    loop_->Events().Remove(record_.get());
+    recordWindow_->PaintOver = nullptr;
+    recordWindow_->OnWheel = nullptr;
+    for (QObject* key : recordKeys_) delete key;
+  }
+  record_.reset();
   sections_.clear();
+  keyboard_.reset();
   loop_.reset();
 }
 
@@ -39,17 +69,149 @@ void Tfmain::FormCreate() {
   SweepInterruptedSaves();
   ReadBoardCoords();
   loop_->StartUp();
+  StartSkinDecoding();   // on other threads while the lists and panels are made
   CreatePictureLists();  // also makes the square-card panels from the board table
   Random().Reseed();
   LoadSkin();
   SetTradePositions();
-  sound_->OpenInAppDir("Sound\\button.wav");
+  sound_->OpenInAppDirSoon("Sound\\button.wav");
+  OfferContinue();
 }
 
+// The record looks at the click first; it paints only where a click does
+// nothing in the game, so the game still gets every click.
 void Tfmain::DXDrawClick() {
+  if (record_) record_->Click(plat::PointerPos());
+  if (keyboard_->State().Paused) return;
   const std::vector<TCommand> hits = PointerCommands();
   if (MayClick && !MayClick(hits)) return;
   loop_->Click(hits);
+  AfterInput();
+}
+
+void Tfmain::KeyPress(TKey key) {
+  if (key == TKey::S) {
+    // Said while it can still be heard.
+    if (announcer_->On()) announcer_->Say("Speech off");
+    SetSpeech(!announcer_->On(), announcer_->Detail());
+    announcer_->Say("Speech on");
+    return;
+  }
+  if (key == TKey::D) {
+    const bool full = announcer_->Detail() == TSpeechDetail::Full;
+    SetSpeech(announcer_->On(), full ? TSpeechDetail::Brief : TSpeechDetail::Full);
+    announcer_->Say(full ? "Brief speech" : "Full speech");
+    return;
+  }
+  // A key that presses a control is held back as that click would be.
+  if (const auto command = KeyCommand(ScreenState, key, keyboard_->State()); command && MayClick)
+    if (!MayClick({&*command, 1})) return;
+  const int focus = keyboard_->State().Focus;
+  keyboard_->Press(key);
+  if (const int now = keyboard_->State().Focus; now != focus && now >= 0)
+    announcer_->Say(SquareSpeech(now));
+  AfterInput();
+}
+
+void Tfmain::SetSpeech(bool on, TSpeechDetail detail) {
+  if (on == announcer_->On() && detail == announcer_->Detail()) return;
+  announcer_->SetOn(on);
+  announcer_->SetDetail(detail);
+  if (OnSpeechChanged) OnSpeechChanged(on, detail);
+}
+
+void Tfmain::UseSpeechEngine() {
+  if (!speech_) speech_ = std::make_unique<plat::TSpeech>();
+  announcer_->SetSpeech(speech_.get());
+}
+
+void Tfmain::SetAutosave(bool on) {
+  autosave_ = on;
+  OfferContinue();
+}
+
+void Tfmain::AfterInput() {
+  if (ScreenState == kTitleScreen || NoGame) {
+    gameOn_ = false;
+    return;
+  }
+  if (gameOn_ && turnOf_ == CurrentPlayer) return;
+  gameOn_ = true;
+  turnOf_ = CurrentPlayer;
+  if (CurrentPlayer >= 1 && CurrentPlayer <= 4 && Players[CurrentPlayer].IsHuman)
+    keyboard_->EndFastForward();
+  Autosave();
+}
+
+// Through the saves' own writer: a temporary beside it, renamed over it once
+// whole, so a killed write never leaves half a game to continue. A moment no
+// load would take back keeps the autosave there is.
+void Tfmain::Autosave() {
+  if (!autosave_) return;
+  const std::vector<uint8_t> record = EncodeSavedGame();
+  auto check = std::make_unique<TSavedGame>();
+  if (std::string error; !DecodeSavedGame(record.data(), record.size(), *check, error)) return;
+  const std::string path = std::string(kSaveDir) + "\\" + kAutosaveFile;
+  try {
+    plat::WriteRecord(path, record);
+  } catch (const TFileError& e) {
+    if (autosaveFailed_) return;
+    autosaveFailed_ = true;
+    plat::ReportError(std::string(e.what()) +
+                      "\nThe game goes on, but Continue will not find this turn.");
+    return;
+  }
+  // As a save is written: the side file (the log, the statistics) follows the
+  // record, and one that cannot follow leaves the autosave without its log.
+  try {
+    WriteSideFile(path, record);
+    autosaveFailed_ = false;
+  } catch (const TFileError& e) {
+    if (autosaveFailed_) return;
+    autosaveFailed_ = true;
+    plat::ReportError(std::string(e.what()) + "; the game was saved without its log");
+  }
+}
+
+void Tfmain::OfferContinue() {
+  bool there = false;
+  if (autosave_) {
+    try {
+      there = !plat::ListFiles(kSaveDir, kAutosaveFile).empty();
+    } catch (const TFileError&) {
+    }
+  }
+  TitleOffersContinue = there;
+}
+
+void Tfmain::ContinueGame() {
+  OfferContinue();
+  if (!TitleOffersContinue) return;
+  try {
+    LoadGame(kAutosaveFile);
+  } catch (const TFileError& e) {
+    plat::ReportError(e.what());
+    return;
+  }
+  AfterInput();
+}
+
+void Tfmain::Repaint() {
+  view_->PaintScreen(ScreenState);
+}
+
+void Tfmain::ShowRecordOn(plat::TGameWindow& window) {
+  record_ = std::make_unique<TRecordView>(loop_->Log(), loop_->Stats(), window);
+  recordWindow_ = &window;
+  loop_->Events().Add(record_.get());
+  TRecordView* record = record_.get();
+  window.PaintOver = [record](QPainter& painter, const QRegion& region) { record->Paint(painter, region); };
+  window.OnWheel = [record](int delta) { record->Wheel(delta); };
+  for (Qt::Key key : {Qt::Key_L, Qt::Key_G}) {
+    auto* shortcut = new QShortcut(QKeySequence(key), &window);
+    QObject::connect(shortcut, &QShortcut::activated, &window, [record, key] { record->Key(key); });
+    recordKeys_.push_back(shortcut);
+  }
 }
 
 void Tfmain::SetActive(bool active) { loop_->SetActive(active); }
@@ -62,7 +224,12 @@ void Tfmain::OpenOptions() {
   if (ShowOptions) ShowOptions();
 }
 
+void Tfmain::KeepForContinue() {
+  if (ScreenState != kTitleScreen && !NoGame) Autosave();
+}
+
 void Tfmain::CloseWindow() {
+  KeepForContinue();
   if (Close) Close();
 }
 

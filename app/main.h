@@ -1,6 +1,7 @@
 // The game window fmain: the Qt shell around the game loop. It owns the
-// presentation, the files, the click sound and the loop, and does for the
-// loop what only the program can (dialogs, closing, the sound). The platform
+// presentation, the files, the click sound, the pace, the loop, the keyboard
+// and the announcer, and does for the loop what only the program can
+// (dialogs, closing, the sound, the autosave and Continue). The platform
 // pieces (timers, random source, window) are handed in, so the game, the
 // script driver and the bench run the same code.
 #pragma once
@@ -10,12 +11,21 @@
 #include <string>
 #include <vector>
 
+#include "app/announcer.h"
 #include "app/sidefile.h"
 #include "game/services.h"
+#include "loop/keys.h"
 #include "loop/loop.h"
+#include "loop/pace.h"
 
 class TPresentView;
-namespace plat { class TClickSound; }
+class QObject;
+class TRecordView;
+namespace plat {
+class TClickSound;
+class TGameWindow;
+class TSpeech;
+}
 
 class Tfmain : private IShell {
  public:
@@ -36,6 +46,21 @@ class Tfmain : private IShell {
   void DXDrawClick();
   // The frame timer runs only while the application is active.
   void SetActive(bool active);
+  // A key, as the window or the driver names it (README's keys).
+  void KeyPress(TKey key);
+
+  const TKeyboard& Keyboard() const { return *keyboard_; }
+  // The computer's speed (the store keeps it; the Options dialog changes it).
+  TComputerSpeed Speed() const { return pace_->Speed(); }
+  void SetSpeed(TComputerSpeed speed) { pace_->SetSpeed(speed); }
+  const TPacedTimers& Pace() const { return *pace_; }
+
+  // The autosave: the game written at every change of turn, for the title's
+  // Continue. Off leaves the file alone (and Continue unoffered).
+  void SetAutosave(bool on);
+  static constexpr const char* kAutosaveFile = "last-game.autosave";
+  // The game as it stands kept for Continue, as the program closes.
+  void KeepForContinue();
 
   // The game loop, with the game's events, log and statistics (and for
   // network play, hosting or mirroring a host).
@@ -43,6 +68,19 @@ class Tfmain : private IShell {
   // Asked before a click at this screen reaches the loop (a host holds back
   // clicks during a remote seat's turn); none: every click goes.
   std::function<bool(std::span<const TCommand> hits)> MayClick;
+
+  // Spoken events: what the announcer said (the driver dumps it), on or off
+  // and how much (S and D, the Options dialog, the store).
+  const TAnnouncer& Announcer() const { return *announcer_; }
+  void SetSpeech(bool on, TSpeechDetail detail);
+  // The program's speech engine; without it the texts are only kept.
+  void UseSpeechEngine();
+  std::function<void(bool on, TSpeechDetail detail)> OnSpeechChanged;
+
+  // Shows the log, the standings, the chart and the winner on the window
+  // (present/recordview.h), with its keys L and G; nullptr before.
+  void ShowRecordOn(plat::TGameWindow& window);
+  TRecordView* Record() { return record_.get(); }
 
   // The view, with its painting switch.
   TPresentView& Presentation() { return *view_; }
@@ -63,10 +101,27 @@ class Tfmain : private IShell {
   void OpenOptions() override;
   void CloseWindow() override;
   void PlayClick() override;
+  void ContinueGame() override;
+  // After a tick, a click or a key: a new turn is autosaved and ends fast-forward.
+  void AfterInput();
+  void Autosave();
+  void OfferContinue();
+  void Repaint();
 
   std::unique_ptr<TPresentView> view_;
   std::unique_ptr<IFiles> files_;
   std::unique_ptr<plat::TClickSound> sound_;
+  std::unique_ptr<TPacedTimers> pace_;
   std::unique_ptr<TGameLoop> loop_;
-  std::vector<TSideSectionHandle> sections_;  // the log and statistics in the side file
+  std::unique_ptr<TKeyboard> keyboard_;
+  std::unique_ptr<plat::TSpeech> speech_;
+  std::unique_ptr<TAnnouncer> announcer_;
+  bool autosave_ = true;
+  bool autosaveFailed_ = false;  // reported once until a save succeeds again
+  int turnOf_ = 0;               // whose turn the autosave last saw
+  bool gameOn_ = false;
+  std::vector<TSideSectionHandle> sections_;  // the log, statistics and levels in the side file
+  std::unique_ptr<TRecordView> record_;
+  plat::TGameWindow* recordWindow_ = nullptr;
+  std::vector<QObject*> recordKeys_;
 };

@@ -1,14 +1,18 @@
 #include "app/options.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -107,6 +111,37 @@ TDOptions::TDOptions(QWidget* parent) : QDialog(parent) {
   BitBtn1 = MakeButton(this, "BitBtn1", tr("OK"), 200, 344, 75, 33);
   BitBtn1->setDefault(true);
 
+  // Beside OK, in the room the layout had there: speech on its left, the
+  // computer's speed on its right.
+  CBSpeech = MakeCheckBox(this, "CBSpeech", tr("Speak events"), 16, 352);
+  LSpeed = new QLabel(tr("Computer &speed"), this);
+  LSpeed->setObjectName(QStringLiteral("LSpeed"));
+  LSpeed->setGeometry(282, 344, 100, 33);
+  CBSpeed = new QComboBox(this);
+  CBSpeed->setObjectName(QStringLiteral("CBSpeed"));
+  CBSpeed->setGeometry(384, 348, 81, 25);
+  CBSpeed->addItems({tr("Slow"), tr("Normal"), tr("Fast"), tr("Instant")});
+  LSpeed->setBuddy(CBSpeed);
+
+  // The keyboard's way through: the saves, the name, its buttons, the skins,
+  // the switches, OK, the speed.
+  setTabOrder(FLB, Edit1);
+  setTabOrder(Edit1, BBLoad);
+  setTabOrder(BBLoad, BBDel);
+  setTabOrder(BBDel, BBSave);
+  setTabOrder(BBSave, LBSkin);
+  setTabOrder(LBSkin, CBSound);
+  setTabOrder(CBSound, cbFade);
+  setTabOrder(cbFade, CBPNames);
+  setTabOrder(CBPNames, CBSpeech);
+  setTabOrder(CBSpeech, BitBtn1);
+  setTabOrder(BitBtn1, CBSpeed);
+  // A list's current item moved by a key is picked as a click picks it.
+  FLB->installEventFilter(this);
+  LBSkin->installEventFilter(this);
+  connect(CBSpeed, &QComboBox::activated, this, [this] { CBSpeedChange(); });
+  connect(CBSpeech, &QCheckBox::clicked, this, [this] { CBSpeechClick(); });
+
   // User actions only: a text or check state set by the program runs the
   // change rule (textChanged) but never a click handler.
   connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
@@ -151,6 +186,45 @@ void TDOptions::FormActivate() {
   CBSound->setChecked(SoundOn);
   CBPNames->setChecked(PlanetNames);
   cbFade->setChecked(FadePlayers);
+  CBSpeed->setCurrentIndex(int(CurrentSpeed ? CurrentSpeed() : TComputerSpeed::Normal));
+  CBSpeech->setChecked(SpeechOn && SpeechOn());
+}
+
+void TDOptions::CBSpeechClick() {
+  if (OnSpeechToggled) OnSpeechToggled(CBSpeech->isChecked());
+}
+
+// The lists from the keyboard: the item an arrow key (or Space) leaves
+// current is picked as a click picks it (the list makes its first item
+// current as it takes the focus, before any key); Enter on a picked save
+// loads it, as a double click does. Enter with nothing picked stays OK's.
+bool TDOptions::eventFilter(QObject* watched, QEvent* event) {
+  auto* list = qobject_cast<QListWidget*>(watched);
+  if (!list || (list != FLB && list != LBSkin)) return QDialog::eventFilter(watched, event);
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+    return QDialog::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (list == FLB && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    QListWidgetItem* item = FLB->currentItem();
+    if (event->type() != QEvent::KeyPress || !item || !item->isSelected()) return false;
+    FLBDblClick();
+    return true;
+  }
+  static const int kPick[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Home, Qt::Key_End,
+                              Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Space};
+  if (event->type() == QEvent::KeyRelease && list->currentItem() &&
+      std::find(std::begin(kPick), std::end(kPick), key) != std::end(kPick)) {
+    list->currentItem()->setSelected(true);
+    if (list == FLB)
+      FLBClick();
+    else
+      LBSkinClick();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TDOptions::CBSpeedChange() {
+  if (OnSpeedChanged) OnSpeedChanged(TComputerSpeed(CBSpeed->currentIndex()));
 }
 
 void TDOptions::ReadFileList() {

@@ -4,9 +4,14 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <functional>
 #include <string>
 
+#include "loop/pace.h"
+
 class QCheckBox;
+class QComboBox;
+class QLabel;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
@@ -37,6 +42,15 @@ class TDOptions : public QDialog {
   void cbFadeClick();
   void CBPNamesClick();
   void BitBtn1Click();
+  void CBSpeedChange();
+
+  // The computer's speed: shown at each opening, told when the player picks one.
+  std::function<TComputerSpeed()> CurrentSpeed;
+  std::function<void(TComputerSpeed)> OnSpeedChanged;
+  // Spoken events, the same way.
+  std::function<bool()> SpeechOn;
+  std::function<void(bool)> OnSpeechToggled;
+  void CBSpeechClick();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -61,4 +75,8 @@ class TDOptions : public QDialog {
   QCheckBox* cbFade;
   QCheckBox* CBPNames;
   QPushButton* BitBtn1;
+  QLabel* LSpeed;
+  QComboBox* CBSpeed;
+  QCheckBox* CBSpeech;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -10,6 +10,7 @@
 #include "app/cmdline.h"
 #include "app/dialogscale.h"
 #include "app/dstart.h"
+#include "app/keymap.h"
 #include "app/language.h"
 #include "app/main.h"
 #include "app/netplay.h"
@@ -286,8 +287,10 @@ int main(int argc, char** argv) {
   }
   plat::SetErrorWindow(&window);
   D1 = new TD1(&window);
+  D1->SetStore(store.get());
   auto* options = new TDOptions(&window);
   TWindowMode mode(window, *store);
+  window.SetSmoothScaling(store->SmoothScaling());
 
   game.ShowStartDialog = [&window] {
     D1->SetPictureScale(std::max(1.0, window.SurfaceScale()));
@@ -370,8 +373,35 @@ int main(int argc, char** argv) {
     game.DXDrawClick();
     if (hosting) hosting->Host().Publish();
   };
+  window.OnKey = [&game, &hosting](int key, bool repeat) {
+    const TKey k = KeyFromQt(key);
+    // Held down, only the focus keeps moving: a held Space throws once.
+    const bool arrow = k == TKey::Left || k == TKey::Right || k == TKey::Up || k == TKey::Down;
+    if (k == TKey::None || (repeat && !arrow)) return;
+    game.KeyPress(k);
+    if (hosting) hosting->Host().Publish();
+  };
+  game.SetSpeed(store->Speed());
+  options->OnSpeedChanged = [&game, &store](TComputerSpeed speed) {
+    game.SetSpeed(speed);
+    store->SetSpeed(speed);
+    store->Flush();
+  };
+  options->CurrentSpeed = [&game] { return game.Speed(); };
+  game.UseSpeechEngine();
+  game.SetSpeech(store->SpeechOn(), store->SpeechFull() ? TSpeechDetail::Full : TSpeechDetail::Brief);
+  game.OnSpeechChanged = [&store](bool on, TSpeechDetail detail) {
+    store->SetSpeech(on, detail == TSpeechDetail::Full);
+    store->Flush();
+  };
+  options->SpeechOn = [&game] { return game.Announcer().On(); };
+  options->OnSpeechToggled = [&game](bool on) { game.SetSpeech(on, game.Announcer().Detail()); };
+  game.ShowRecordOn(window);
   window.OnActiveChanged = [&game, networked](bool active) { game.SetActive(active || networked); };
-  window.OnClose = [&mode] {
+  // A player's machine mirrors the host's game: only the host saves it.
+  if (client) game.SetAutosave(false);
+  window.OnClose = [&mode, &game] {
+    game.KeepForContinue();
     mode.Remember();
     QApplication::quit();
   };

@@ -40,10 +40,15 @@ std::string SaveGame(const std::string& name) {
   RequireSafeName(name);
   const std::string file = SaveFileName(name);
   const std::vector<uint8_t> record = EncodeSavedGame();
-  // The side file first: should the record then fail, the side file names
-  // a record that is not there, and a load of the old one starts it afresh.
-  WriteSideFile(InSaveDir(file), record);
   plat::WriteRecord(InSaveDir(file), record);
+  // The game is saved with its record; a side file that cannot follow is
+  // told, and the one left there names another record, so a load of this
+  // one starts the log afresh.
+  try {
+    WriteSideFile(InSaveDir(file), record);
+  } catch (const TFileError& e) {
+    plat::ReportError(std::string(e.what()) + "; the game was saved without its log");
+  }
   return file;
 }
 
@@ -78,6 +83,8 @@ void LoadGame(const std::string& file) {
 void SweepInterruptedSaves() {
   plat::SweepTemporaries(kSaveDir, "*.sav");
   plat::SweepTemporaries(kSaveDir, "*.sav.json");
+  plat::SweepTemporaries(kSaveDir, "*.autosave");
+  plat::SweepTemporaries(kSaveDir, "*.autosave.json");
 }
 
 void DeleteSavedGame(const std::string& name) {

@@ -15,7 +15,8 @@ std::string SaveNameProblem(const std::string& name);
 std::string SaveFileName(const std::string& name);
 
 // Writes the game in G to Save\<name>[.sav], replacing a file of that name,
-// and beside it its side file (app/sidefile.h); returns the file name used. Throws TFileError for a refused name (nothing
+// then beside it its side file (app/sidefile.h: one that cannot be written
+// is reported, the save stands); returns the file name used. Throws TFileError for a refused name (nothing
 // written) or a file error; the game is never changed.
 std::string SaveGame(const std::string& name);
 
@@ -28,7 +29,8 @@ std::string SaveGame(const std::string& name);
 void LoadGame(const std::string& file);
 
 // Removes what saves killed half way left in Save (NAME.sav.XXXXXX and
-// NAME.sav.json.XXXXXX), never a save; a missing folder is no error.
+// NAME.sav.json.XXXXXX, the autosave's NAME.autosave.XXXXXX and
+// NAME.autosave.json.XXXXXX), never a save; a missing folder is no error.
 void SweepInterruptedSaves();
 
 // Deletes Save\<name> as given, and its side file; throws TFileError for a refused name

@@ -6,6 +6,10 @@ namespace {
 const QString kWindowRect = QStringLiteral("window/rect");
 const QString kFullScreen = QStringLiteral("window/fullscreen");
 const QString kLanguage = QStringLiteral("general/language");
+const QString kSpeed = QStringLiteral("computer/speed");
+const QString kSpeechOn = QStringLiteral("speech/on");
+const QString kSpeechDetail = QStringLiteral("speech/detail");
+const QString kSmooth = QStringLiteral("window/smooth");
 }  // namespace
 
 TUserSettings::TUserSettings(const std::string& file) {
@@ -36,3 +40,30 @@ void TUserSettings::SetWindowRect(const QRect& rect) { SetValue(kWindowRect, rec
 bool TUserSettings::FullScreen() const { return Value(kFullScreen, true).toBool(); }
 void TUserSettings::SetFullScreen(bool on) { SetValue(kFullScreen, on); }
 QString TUserSettings::Language() const { return Value(kLanguage).toString().trimmed(); }
+TComputerSpeed TUserSettings::Speed() const {
+  return SpeedFromName(Value(kSpeed).toString().trimmed().toLower().toStdString());
+}
+void TUserSettings::SetSpeed(TComputerSpeed speed) {
+  SetValue(kSpeed, QString::fromStdString(SpeedName(speed)));
+}
+bool TUserSettings::SpeechOn() const { return Value(kSpeechOn, false).toBool(); }
+bool TUserSettings::SpeechFull() const {
+  return Value(kSpeechDetail).toString().trimmed().toLower() != QStringLiteral("brief");
+}
+void TUserSettings::SetSpeech(bool on, bool full) {
+  SetValue(kSpeechOn, on);
+  SetValue(kSpeechDetail, full ? QStringLiteral("full") : QStringLiteral("brief"));
+}
+bool TUserSettings::SmoothScaling() const { return Value(kSmooth, false).toBool(); }
+
+namespace {
+QString LevelKey(int seat) { return QStringLiteral("computer/level%1").arg(seat); }
+}  // namespace
+
+std::string TUserSettings::ComputerLevel(int seat) const {
+  return Value(LevelKey(seat), QStringLiteral("standard")).toString().toStdString();
+}
+
+void TUserSettings::SetComputerLevel(int seat, const std::string& level) {
+  SetValue(LevelKey(seat), QString::fromStdString(level));
+}

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "loop/pace.h"
+
 class QSettings;
 
 class TUserSettings {
@@ -31,6 +33,20 @@ class TUserSettings {
   void SetFullScreen(bool on);
   // A language such as "de"; empty follows the system.
   QString Language() const;
+  // The computer's speed: `computer/speed`, normal unless set.
+  TComputerSpeed Speed() const;
+  void SetSpeed(TComputerSpeed speed);
+  // Spoken events: `speech/on` (off unless set), `speech/detail` (brief or full).
+  bool SpeechOn() const;
+  bool SpeechFull() const;
+  void SetSpeech(bool on, bool full);
+  // Smooth (bilinear) scaling of the board at scales that are not whole
+  // numbers; off (the default) keeps every surface pixel a sharp block.
+  bool SmoothScaling() const;
+  // The level last chosen for computer seat 2..4 ("standard", "strong",
+  // "easy"); "standard" at first.
+  std::string ComputerLevel(int seat) const;
+  void SetComputerLevel(int seat, const std::string& level);
 
  private:
   std::unique_ptr<QSettings> file_;

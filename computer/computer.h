@@ -28,3 +28,5 @@ void TimerComputerTimer();
 // The rules part of one board frame: switches off finished computer timers,
 // refreshes Buy Land, Next Player and Pay, and lets the computer decide.
 void BoardFrameRules();
+// Whether BoardFrameRules, run now, would change nothing at all.
+bool BoardFrameRulesChangeNothing();

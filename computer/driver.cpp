@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "computer/levels.h"
 #include "game/eventtext.h"
 #include "game/events.h"
 #include "game/rules.h"
@@ -35,11 +36,14 @@ void RaiseMoney() {
       return;
     }
   }
-  Reason("has nothing left to mortgage or sell against a debt of " +
-         std::to_string(-int64_t(Current().Money)));
+  // A seat already bankrupt passes through here on each of its turns: told once.
+  const bool already = Current().Bankrupt;
+  if (!already)
+    Reason("has nothing left to mortgage or sell against a debt of " +
+           std::to_string(-int64_t(Current().Money)));
   ReleaseToBank(CurrentPlayer);
   Current().Bankrupt = true;
-  TellBankrupt(CurrentPlayer);
+  if (!already) TellBankrupt(CurrentPlayer);
   BBNextClick();
 }
 
@@ -82,6 +86,10 @@ bool JailChoiceOwed() {
 
 void ComputerStep() {
   if (ComputerTimerOn() || Current().IsHuman) return;
+  if (ComputerLevel(CurrentPlayer) != TComputerLevel::Standard) {
+    LevelComputerStep();
+    return;
+  }
   if (JailChoiceOwed()) {
     ComputerJailChoice();
     return;
@@ -134,3 +142,20 @@ void BoardFrameRules() {
   ComputerStep();
 }
 
+
+// BoardFrameRules step by step, each step asked whether it would write
+// anything new.
+bool BoardFrameRulesChangeNothing() {
+  const ITimers& t = Timers();
+  if (ComputerAction == kActNone && t.Enabled(TimerId::TimerComputer)) return false;
+  if (BuildLevel == -1 && t.Enabled(TimerId::Timer_Build)) return false;
+  if (t.Enabled(TimerId::Timer_Mortgage) || t.Enabled(TimerId::Timer_Propose)) return false;
+  if (Moving) return true;
+  const TPlayer& pl = Current();
+  const TSquare& sq = Squares[pl.Position];
+  const bool buy = !sq.Sold && pl.Money >= sq.Price;
+  if (BBBuyLand.Enabled != buy || (buy && !BBBuyLand.Visible)) return false;
+  if (BBNext.Enabled != (pl.Money >= 0)) return false;
+  if (BBPay.Visible != (!BBNext.Visible && pl.InJail && pl.Money >= 100)) return false;
+  return ComputerTimerOn() || pl.IsHuman;
+}

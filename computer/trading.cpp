@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "computer/levels.h"
 #include "game/eventtext.h"
 #include "game/events.h"
 #include "game/services.h"
@@ -39,13 +40,17 @@ void BBTradeClick() {
 void ComputerPropose() {
   const TradeSide& human = TradeOffer.Side[0];
   const TradeSide& computer = TradeOffer.Side[1];
-  ComputerAccepts = int64_t(computer.Value) + computer.Money <= int64_t(human.Value) + human.Money;
-  const int64_t gets = int64_t(human.Value) + human.Money;
-  const int64_t gives = int64_t(computer.Value) + computer.Money;
-  Emit({.Kind = TEventKind::Reason, .Player = computer.Player,
-        .Text = std::string(ComputerAccepts ? "accepts " : "declines ") +
-                PlayerName(human.Player) + "'s offer: it gets " + std::to_string(gets) +
-                " in value for " + std::to_string(gives)});
+  if (ComputerLevel(computer.Player) == TComputerLevel::Strong) {
+    ComputerAccepts = LevelAccepts(computer.Player);
+  } else {
+    ComputerAccepts = int64_t(computer.Value) + computer.Money <= int64_t(human.Value) + human.Money;
+    const int64_t gets = int64_t(human.Value) + human.Money;
+    const int64_t gives = int64_t(computer.Value) + computer.Money;
+    Emit({.Kind = TEventKind::Reason, .Player = computer.Player,
+          .Text = std::string(ComputerAccepts ? "accepts " : "declines ") +
+                  PlayerName(human.Player) + "'s offer: it gets " + std::to_string(gets) +
+                  " in value for " + std::to_string(gives)});
+  }
   View().SetPointerVisible(false);
   Timers().SetEnabled(TimerId::Timer_Propose, true);
 }
@@ -65,6 +70,11 @@ void Timer_ProposeTimer() {
 void BuildComputerBankList() {
   const int c = CurrentPlayer;
   const TPlayer& pl = Players[c];
+  // The strong level carries out the plan it made on the board.
+  if (ComputerLevel(c) == TComputerLevel::Strong) {
+    LevelBankList();
+    return;
+  }
   if (NeedMoney) {
     // Utilities go first, starports last; streets in board order.
     MortgageMode = true;

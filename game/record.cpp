@@ -28,6 +28,7 @@ void TGameLog::Add(std::string line) {
 void TGameLog::Clear() {
   lines_.clear();
   ++revision_;
+  ++clears_;
 }
 
 void TGameStats::OnEvent(const TGameEvent& e) {

@@ -27,10 +27,13 @@ class TGameLog : public IEventSink {
   const std::vector<std::string>& Lines() const { return lines_; }
   // Counts every line ever added: a painter repaints when it changes.
   uint64_t Revision() const { return revision_; }
+  // Counts the clears (a new game, a load): a view scrolled back starts over.
+  uint64_t Clears() const { return clears_; }
 
  private:
   std::vector<std::string> lines_;
   uint64_t revision_ = 0;
+  uint64_t clears_ = 0;
 };
 
 struct TStatsSample {

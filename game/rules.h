@@ -14,6 +14,8 @@ void BBKockaClick();
 void WalkStep();
 void BBNextClick();
 void TimerDiceTimer();
+// The same; and whether the next dice tick would leave everything as it is.
+bool DiceTick();
 
 // Landing effects.
 void ResolveLanding();

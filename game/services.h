@@ -42,6 +42,14 @@ class ITimerHost : public ITimers {
   // unparked its ticks fall where they would have fallen had it never been
   // parked.
   virtual void SetParked(TimerId id, bool parked) = 0;
+  // Called by a handler: the timer's coming ticks would change nothing until
+  // another timer's handler runs, the table changes or input arrives, so a
+  // host may pass over them (on their grid, as if they had fired). Another
+  // timer's tick clears every such mark unless its handler calls
+  // KeepIdleMarks (it changed nothing the marked handlers read). A host
+  // that cannot skip ignores both.
+  virtual void SkipIdleTicks(TimerId /*id*/) {}
+  virtual void KeepIdleMarks() {}
 };
 
 // Uniform random numbers; Reseed() is called before every throw and deal.
@@ -72,6 +80,8 @@ class IView {
   // One step of the offered squares' pictures towards their slots; whether
   // any is still away from its slot afterwards.
   virtual bool FlightStep() { return false; }
+  // Whether frames are painted; off (or headless), a frame is its rules alone.
+  virtual bool Painting() const { return true; }
 };
 
 // A timer table that only remembers what was asked of it.

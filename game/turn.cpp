@@ -100,9 +100,15 @@ void BBNextClick() {
   if (!pl.IsHuman && pl.InJail) ComputerJailChoice();
 }
 
-void TimerDiceTimer() {
-  if (View().PointerOverDiceButton()) DiceBlink = 1 - DiceBlink;
-  if (Timers().Enabled(TimerId::TimerComputer) && ComputerAction == kActDice)
-    DiceBlink = 1 - DiceBlink;
+void TimerDiceTimer() { DiceTick(); }
+
+// The blink touches nothing either flip reads, so the next tick flips as
+// this one did: twice or not at all is no change.
+bool DiceTick() {
+  const bool over = View().PointerOverDiceButton();
+  const bool pressing = Timers().Enabled(TimerId::TimerComputer) && ComputerAction == kActDice;
+  if (over) DiceBlink = 1 - DiceBlink;
+  if (pressing) DiceBlink = 1 - DiceBlink;
+  return over == pressing;
 }
 

@@ -11,6 +11,9 @@
 // Starts in the window's start states (StartupEnabled, StartupInterval), the
 // application active. Enabling a disabled timer or changing a timer's
 // interval restarts its countdown; an interval of 0 or less never fires.
+// Within one Advance, ticks a handler marked idle (SkipIdleTicks) are passed
+// over on their grid; marks never outlive the Advance that made them, since
+// input and outside changes arrive between calls. FireNext fires every tick.
 class TVirtualClock : public ITimerHost {
  public:
   TVirtualClock();
@@ -25,6 +28,8 @@ class TVirtualClock : public ITimerHost {
   bool ApplicationActive() const { return active_; }
   void SetParked(TimerId id, bool parked) override;
   bool Parked(TimerId id) const { return entries_[size_t(id)].parked; }
+  void SkipIdleTicks(TimerId id) override;
+  void KeepIdleMarks() override;
 
   // Fires every tick that falls due within `ms`, in time order (ties in
   // TimerId order), each tick of a timer separately.
@@ -44,7 +49,10 @@ class TVirtualClock : public ITimerHost {
     int64_t due = 0;
     std::function<void()> handler;
   };
-  bool Runs(size_t i) const;
+  bool Runs(size_t i) const { return (running_ >> i) & 1u; }
+  // Every change to the table: the running set is worked out again, and marks
+  // of idle ticks no longer hold.
+  void Changed();
   void Restart(size_t i) { entries_[i].due = now_ + entries_[i].interval; }
   // The earliest running timer (ties to the lower id), or entries_.size().
   size_t Earliest() const;
@@ -56,6 +64,10 @@ class TVirtualClock : public ITimerHost {
   int passed_ = kTimerCount;
   bool active_ = true;
   uint64_t generation_ = 0;  // bumped by every change to the table
+  uint32_t running_ = 0;     // bit i: timer i counts (enabled, unparked, gated open)
+  uint32_t idle_ = 0;        // bit i: timer i's coming ticks are idle (only while advancing)
+  uint32_t kept_ = 0;        // the marks before the tick now firing, for KeepIdleMarks
+  bool advancing_ = false;
   int firing_ = -1;
   std::function<void()> deferred_;
   bool hasDeferred_ = false;

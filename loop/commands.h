@@ -8,7 +8,7 @@
 
 enum class TControl : uint8_t {
   // The title screen.
-  TitleNew, TitleLoad, TitleClose,
+  TitleNew, TitleLoad, TitleClose, TitleContinue,
   // The board: its ten buttons, then the board itself at a square.
   Exit, Trade, UseCard, EndTurn, Options, Buy, Pay, Wait, Dice, CardOk,
   Square,
@@ -16,6 +16,9 @@ enum class TControl : uint8_t {
   TradeSquare, TradeMoney, TradePartner, BankList, TradeOk, TradeCancel,
   // The build screen.
   Street, Level, BuildCancel,
+  // The trade screen while a computer's offer to a person waits for the
+  // answer (trade/proposal.h); OK and Cancel answer it too.
+  ProposalAccept, ProposalDecline,
 };
 
 struct TCommand {

@@ -6,6 +6,7 @@
 #include "loop/buttons.h"
 #include "loop/loop.h"
 #include "trade/offer.h"
+#include "trade/proposal.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ bool MoneyButton(int amount) {
 }  // namespace
 
 int32_t ScreenOf(TControl control) {
-  if (control <= TControl::TitleClose) return kTitleScreen;
+  if (control == TControl::ProposalAccept || control == TControl::ProposalDecline) return kTradeScreen;
+  if (control <= TControl::TitleContinue) return kTitleScreen;
   if (control <= TControl::Square) return kBoardScreen;
   if (control <= TControl::TradeCancel) return kTradeScreen;
   return kBuildScreen;
@@ -43,6 +45,21 @@ void TGameLoop::Click(std::span<const TCommand> hits) {
   if (screen == kTradeScreen && (Timers().Enabled(TimerId::Timer_Propose) ||
                                  Timers().Enabled(TimerId::Timer_Mortgage)))
     return;  // what is settled is what was decided
+  // A computer's offer to a person: only the answer leaves the screen, and
+  // nothing changes the offer meanwhile.
+  if (screen == kTradeScreen && PendingProposal().Active) {
+    for (const TCommand& c : hits) {
+      if (c.Control == TControl::ProposalAccept || c.Control == TControl::TradeOk) {
+        AnswerProposal(true);
+        return;
+      }
+      if (c.Control == TControl::ProposalDecline || c.Control == TControl::TradeCancel) {
+        AnswerProposal(false);
+        return;
+      }
+    }
+    return;
+  }
   for (const TCommand& c : hits) {
     if (ScreenOf(c.Control) != screen) continue;
     if (screen == kBoardScreen && !ApplyBoard(c)) return;
@@ -60,6 +77,7 @@ void TGameLoop::ApplyTitle(const TCommand& c) {
   if (c.Control == TControl::TitleNew) shell_->OpenStartDialog();
   if (c.Control == TControl::TitleLoad) shell_->OpenOptions();
   if (c.Control == TControl::TitleClose) shell_->CloseWindow();
+  if (c.Control == TControl::TitleContinue) shell_->ContinueGame();
 }
 
 // A computer's turn belongs to the computer: only Exit and Options answer.

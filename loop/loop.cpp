@@ -31,6 +31,7 @@ class TGameLoop::TRulesView : public IView {
     host_.SetParked(TimerId::TimerTradeAnim, false);
   }
   bool FlightStep() override { return view_ && view_->FlightStep(); }
+  bool Painting() const override { return view_ && view_->Painting(); }
 
  private:
   IView* view_;
@@ -47,11 +48,24 @@ TGameLoop::TGameLoop(ITimerHost& host, IRandom& random, IFiles& files, IView* vi
   host_.SetApplicationActive(false);
   // The flight's 1 ms timer stays enabled, but wakes only while a picture flies.
   host_.SetParked(TimerId::TimerTradeAnim, true);
-  host_.SetHandler(TimerId::DXTimer, [this] { Frame(); });
-  host_.SetHandler(TimerId::TimerDice, [] { TimerDiceTimer(); });
+  // Unpainted frames and dice ticks that would change nothing may be passed
+  // over by the host. The dice blink and the flight touch nothing an
+  // unpainted frame reads, so their ticks keep the frame's mark.
+  host_.SetHandler(TimerId::DXTimer, [this] {
+    Frame();
+    if (FrameSettled()) host_.SkipIdleTicks(TimerId::DXTimer);
+  });
+  host_.SetHandler(TimerId::TimerDice, [this] {
+    const bool quiet = DiceTick();
+    host_.KeepIdleMarks();
+    if (quiet) host_.SkipIdleTicks(TimerId::TimerDice);
+  });
   host_.SetHandler(TimerId::TimerComputer, [] { TimerComputerTimer(); });
   host_.SetHandler(TimerId::TimerTradeAnim, [this] {
-    if (!View().FlightStep()) host_.SetParked(TimerId::TimerTradeAnim, true);
+    if (View().FlightStep())
+      host_.KeepIdleMarks();
+    else
+      host_.SetParked(TimerId::TimerTradeAnim, true);
   });
   host_.SetHandler(TimerId::Timer_Build, [] { Timer_BuildTimer(); });
   host_.SetHandler(TimerId::Timer_Mortgage, [] { Timer_MortgageTimer(); });
@@ -104,4 +118,9 @@ void TGameLoop::Frame() {
   if (ScreenState == kTradeScreen) view.PaintScreen(kTradeScreen);
   if (ScreenState == kBuildScreen) view.PaintScreen(kBuildScreen);
   if (Moving) WalkStep();
+}
+
+bool TGameLoop::FrameSettled() {
+  if (Moving || View().Painting()) return false;
+  return ScreenState != kBoardScreen || BoardFrameRulesChangeNothing();
 }

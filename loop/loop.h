@@ -22,6 +22,8 @@ class IShell {
   virtual void OpenOptions() = 0;
   virtual void CloseWindow() = 0;
   virtual void PlayClick() = 0;
+  // The title's Continue: the last game, as the autosave holds it.
+  virtual void ContinueGame() {}
 };
 
 class TGameLoop {
@@ -86,6 +88,9 @@ class TGameLoop {
   void ApplyTrade(const TCommand& c);
   static void ApplyBuild(const TCommand& c);
   void PlayClick();
+  // Whether the next frame, unpainted, would change nothing at all (as long
+  // as nothing else happens first).
+  static bool FrameSettled();
 
   ITimerHost& host_;
   IShell* shell_ = nullptr;

@@ -21,6 +21,9 @@ class TTimerTap : public ITimerHost {
   int Interval(TimerId id) const override { return inner_.Interval(id); }
   void SetApplicationActive(bool active) override { inner_.SetApplicationActive(active); }
   void SetParked(TimerId id, bool parked) override { inner_.SetParked(id, parked); }
+  // A tick passed over changed nothing, so there is nothing to hear of it.
+  void SkipIdleTicks(TimerId id) override { inner_.SkipIdleTicks(id); }
+  void KeepIdleMarks() override { inner_.KeepIdleMarks(); }
   void SetHandler(TimerId id, std::function<void()> handler) override {
     if (!handler) return inner_.SetHandler(id, nullptr);
     inner_.SetHandler(id, [this, h = std::move(handler)] {

@@ -20,6 +20,10 @@ struct TTemplate {
 
 // Every reason a file, picture, settings line or saved game can give.
 const TTemplate kReasons[] = {
+    // What is said of a saved game's side file wraps a reason: before every
+    // reason that ends in an argument, which would take the wrapper in.
+    {QT_TRANSLATE_NOOP("Messages", "%1; the game's log starts afresh"), {1}},
+    {QT_TRANSLATE_NOOP("Messages", "%1; the game was saved without its log"), {1}},
     {QT_TRANSLATE_NOOP("Messages", "not found")},
     {QT_TRANSLATE_NOOP("Messages", "folder not found: %1")},
     {QT_TRANSLATE_NOOP("Messages", "the path leaves the program folder")},
@@ -63,6 +67,8 @@ const TTemplate kReasons[] = {
     {QT_TRANSLATE_NOOP("Messages", "cannot read the file: %1")},
     {QT_TRANSLATE_NOOP("Messages", "cannot decode the picture")},
     {QT_TRANSLATE_NOOP("Messages", "%1\nThe game starts with the default settings."), {1}},
+    {QT_TRANSLATE_NOOP("Messages", "%1\nThe game goes on, but Continue will not find this turn."),
+     {1}},
     {QT_TRANSLATE_NOOP("Messages", "the starting money %1 lies outside %2..%3")},
     {QT_TRANSLATE_NOOP("Messages",
                        "square %1 at (%2, %3) lies outside the board (X 0..%4, Y 0..%5)")},
@@ -73,7 +79,6 @@ const TTemplate kReasons[] = {
                                    "turn button to press")},
     {QT_TRANSLATE_NOOP("Messages", "square %1 %2")},
     {QT_TRANSLATE_NOOP("Messages", "player %1 %2")},
-    {QT_TRANSLATE_NOOP("Messages", "%1; the game's log starts afresh"), {1}},
     {QT_TRANSLATE_NOOP("Messages", "is not a JSON object")},
     {QT_TRANSLATE_NOOP("Messages", "the section %1 cannot be read and starts afresh")},
 };

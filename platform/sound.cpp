@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 
 #include <filesystem>
@@ -16,6 +17,7 @@ TClickSound::TClickSound() = default;
 TClickSound::~TClickSound() = default;
 
 bool TClickSound::Open(const std::string& path) {
+  hasPending_ = false;
   effect_.reset();
   std::error_code ec;
   if (QCoreApplication::instance() == nullptr || !std::filesystem::is_regular_file(path, ec))
@@ -28,6 +30,7 @@ bool TClickSound::Open(const std::string& path) {
 }
 
 bool TClickSound::OpenInAppDir(const std::string& relPath) {
+  hasPending_ = false;
   try {
     return Open(ResolvePath(relPath));
   } catch (const TFileError&) {
@@ -36,7 +39,29 @@ bool TClickSound::OpenInAppDir(const std::string& relPath) {
   }
 }
 
+void TClickSound::OpenInAppDirSoon(const std::string& relPath) {
+  effect_.reset();
+  pending_ = relPath;
+  hasPending_ = true;
+  if (QCoreApplication::instance() == nullptr) return OpenPending();
+  soon_ = std::make_unique<QTimer>();
+  soon_->setSingleShot(true);
+  QObject::connect(soon_.get(), &QTimer::timeout, [this] { OpenPending(); });
+  soon_->start(0);
+}
+
+void TClickSound::OpenPending() const {
+  if (!hasPending_) return;
+  const_cast<TClickSound*>(this)->OpenInAppDir(pending_);
+}
+
+bool TClickSound::Audible() const {
+  OpenPending();
+  return effect_ != nullptr;
+}
+
 void TClickSound::Play() {
+  OpenPending();
   if (!effect_ || effect_->status() == QSoundEffect::Error) return;
   // isPlaying() may stay true after the end, so always rewind by stopping.
   effect_->stop();

@@ -5,6 +5,7 @@
 #include <string>
 
 class QSoundEffect;
+class QTimer;
 
 namespace plat {
 
@@ -22,12 +23,20 @@ class TClickSound {
   bool Open(const std::string& path);
   // Opens a file named relative to AppDir ("Sound\button.wav").
   bool OpenInAppDir(const std::string& relPath);
+  // The same once the event loop next turns (opening the audio output is
+  // slow): start-up does not wait for it. Play or Audible before then open
+  // it at once.
+  void OpenInAppDirSoon(const std::string& relPath);
   // Starts the sound from its beginning, cutting off a sound still playing.
   void Play();
-  bool Audible() const { return effect_ != nullptr; }
+  bool Audible() const;
 
  private:
-  std::unique_ptr<QSoundEffect> effect_;
+  void OpenPending() const;
+  mutable std::unique_ptr<QSoundEffect> effect_;
+  mutable std::unique_ptr<QTimer> soon_;
+  mutable std::string pending_;
+  mutable bool hasPending_ = false;
 };
 
 }  // namespace plat

@@ -32,9 +32,12 @@ struct TSpan {
   bool Empty() const { return x0 >= x1 || y0 >= y1; }
 };
 
-TSpan Clip(int left, int top, int right, int bottom) {
-  return {std::max(left, 0), std::min(right, TSurface::kWidth), std::max(top, 0),
-          std::min(bottom, TSurface::kHeight)};
+constexpr TSpan kWhole{0, TSurface::kWidth, 0, TSurface::kHeight};
+
+// Within `bound` (the surface, or the part of it being redrawn).
+TSpan Clip(int left, int top, int right, int bottom, const TSpan& bound = kWhole) {
+  return {std::max(left, bound.x0), std::min(right, bound.x1), std::max(top, bound.y0),
+          std::min(bottom, bound.y1)};
 }
 
 // Eight pixels at a time: the compiler turns these into plain vector
@@ -143,15 +146,16 @@ void TPicture::LoadData(const char* data, size_t size, const std::string& path) 
   if (image.isNull() || image.width() <= 0 || image.height() <= 0)
     throw TFileError(path, "the picture is empty");
   const int w = image.width(), h = image.height();
-  std::vector<uint16_t> pixels(size_t(w) * size_t(h));
+  auto pixels = std::make_shared<std::vector<uint16_t>>(size_t(w) * size_t(h));
   for (int y = 0; y < h; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
-    uint16_t* out = pixels.data() + size_t(y) * size_t(w);
+    uint16_t* out = pixels->data() + size_t(y) * size_t(w);
     for (int x = 0; x < w; ++x) out[x] = Pack565(row[x]);
   }
   width_ = w;
   height_ = h;
   pixels_ = std::move(pixels);
+  keyRuns_.reset();
   keyRunsKey_ = -1;
 }
 
@@ -160,68 +164,83 @@ void TPicture::SetRgb(int w, int h, const uint32_t* rgb) {
     Clear();
     return;
   }
-  pixels_.resize(size_t(w) * size_t(h));
-  for (size_t i = 0; i < pixels_.size(); ++i) pixels_[i] = Pack565(rgb[i]);
+  auto pixels = std::make_shared<std::vector<uint16_t>>(size_t(w) * size_t(h));
+  for (size_t i = 0; i < pixels->size(); ++i) (*pixels)[i] = Pack565(rgb[i]);
   width_ = w;
   height_ = h;
+  pixels_ = std::move(pixels);
+  keyRuns_.reset();
   keyRunsKey_ = -1;
 }
 
 void TPicture::Clear() {
   width_ = height_ = 0;
-  pixels_.clear();
-  keyRuns_ = {};
+  pixels_.reset();
+  keyRuns_.reset();
   keyRunsKey_ = -1;
 }
 
 const TPicture::TKeyRuns& TPicture::KeyRuns(uint16_t key) const {
-  if (keyRunsKey_ == int(key)) return keyRuns_;
+  if (keyRunsKey_ == int(key) && keyRuns_) return *keyRuns_;
+  auto fresh = std::make_shared<TKeyRuns>();
+  TKeyRuns& runs = *fresh;
   // Gaps shorter than this are cheaper to select through than to skip.
   constexpr int kMergeGap = 8;
-  keyRuns_.RowFirst.assign(size_t(height_) + 1, 0);
-  keyRuns_.Runs.clear();
+  runs.RowFirst.assign(size_t(height_) + 1, 0);
+  runs.Runs.clear();
   for (int y = 0; y < height_; ++y) {
-    keyRuns_.RowFirst[size_t(y)] = int(keyRuns_.Runs.size());
-    const uint16_t* row = pixels_.data() + size_t(y) * size_t(width_);
-    const size_t rowFirst = keyRuns_.Runs.size();
+    runs.RowFirst[size_t(y)] = int(runs.Runs.size());
+    const uint16_t* row = Pixels() + size_t(y) * size_t(width_);
+    const size_t rowFirst = runs.Runs.size();
     int x = 0;
     while (x < width_) {
       while (x < width_ && row[x] == key) ++x;
       if (x == width_) break;
       const int start = x;
       while (x < width_ && row[x] != key) ++x;
-      if (keyRuns_.Runs.size() > rowFirst && start - keyRuns_.Runs.back().End < kMergeGap) {
-        keyRuns_.Runs.back().End = x;
-        keyRuns_.Runs.back().Keyed = true;
+      if (runs.Runs.size() > rowFirst && start - runs.Runs.back().End < kMergeGap) {
+        runs.Runs.back().End = x;
+        runs.Runs.back().Keyed = true;
       } else {
-        keyRuns_.Runs.push_back({start, x, false});
+        runs.Runs.push_back({start, x, false});
       }
     }
   }
-  keyRuns_.RowFirst[size_t(height_)] = int(keyRuns_.Runs.size());
+  runs.RowFirst[size_t(height_)] = int(runs.Runs.size());
+  keyRuns_ = std::move(fresh);
   keyRunsKey_ = int(key);
-  return keyRuns_;
+  return *keyRuns_;
 }
 
-TSurface::TSurface() : pixels_(size_t(kWidth) * kHeight, 0) {}
+uint16_t* Bits(TSurface& s) { return s.pixels_.data(); }
 
-void TSurface::Fill(uint16_t colour) {
+namespace {
+
+void FillIn(TSurface& s, uint16_t colour, const TSpan& bound) {
   const TLanes lanes = TLanes{} + colour;
-  uint16_t* p = pixels_.data();
-  const size_t n = pixels_.size();  // 480000, a multiple of the lane count
-  static_assert((size_t(kWidth) * kHeight) % kLanes == 0);
-  for (size_t i = 0; i < n; i += kLanes) StoreLanes(p + i, lanes);
+  uint16_t* p = Bits(s);
+  if (bound.x0 == 0 && bound.x1 == TSurface::kWidth && bound.y0 == 0 &&
+      bound.y1 == TSurface::kHeight) {
+    const size_t n = size_t(TSurface::kWidth) * TSurface::kHeight;  // a multiple of the lane count
+    static_assert((size_t(TSurface::kWidth) * TSurface::kHeight) % kLanes == 0);
+    for (size_t i = 0; i < n; i += kLanes) StoreLanes(p + i, lanes);
+    return;
+  }
+  for (int y = bound.y0; y < bound.y1; ++y)
+    std::fill(p + size_t(y) * TSurface::kWidth + size_t(bound.x0),
+              p + size_t(y) * TSurface::kWidth + size_t(bound.x1), colour);
 }
 
-void Draw(TSurface& s, const TPicture& p, int x, int y, bool keyed, uint16_t key) {
+void DrawIn(TSurface& s, const TPicture& p, int x, int y, bool keyed, uint16_t key,
+            const TSpan& bound) {
   if (p.Empty()) return;
-  const TSpan c = Clip(x, y, x + p.Width(), y + p.Height());
+  const TSpan c = Clip(x, y, x + p.Width(), y + p.Height(), bound);
   if (c.Empty()) return;
   const int n = c.x1 - c.x0;
   if (!keyed) {
     for (int dy = c.y0; dy < c.y1; ++dy) {
       const uint16_t* src = p.Pixels() + size_t(dy - y) * size_t(p.Width()) + size_t(c.x0 - x);
-      CopyRow(s.Pixels() + size_t(dy) * TSurface::kWidth + size_t(c.x0), src, n);
+      CopyRow(Bits(s) + size_t(dy) * TSurface::kWidth + size_t(c.x0), src, n);
     }
     return;
   }
@@ -235,7 +254,7 @@ void Draw(TSurface& s, const TPicture& p, int x, int y, bool keyed, uint16_t key
     if (blockStart < 0) return;
     const uint16_t* src = p.Pixels() + size_t(blockStart - y) * size_t(p.Width());
     std::copy(src, src + size_t(end - blockStart) * TSurface::kWidth,
-              s.Pixels() + size_t(blockStart) * TSurface::kWidth);
+              Bits(s) + size_t(blockStart) * TSurface::kWidth);
     blockStart = -1;
   };
   for (int dy = c.y0; dy < c.y1; ++dy) {
@@ -249,7 +268,7 @@ void Draw(TSurface& s, const TPicture& p, int x, int y, bool keyed, uint16_t key
     flush(dy);
     // Both at picture column a.
     const uint16_t* src = p.Pixels() + size_t(row) * size_t(p.Width()) + size_t(a);
-    uint16_t* dst = s.Pixels() + size_t(dy) * TSurface::kWidth + size_t(c.x0);
+    uint16_t* dst = Bits(s) + size_t(dy) * TSurface::kWidth + size_t(c.x0);
     for (int r = first; r < last; ++r) {
       const TPicture::TRun& run = runs.Runs[size_t(r)];
       const int k0 = std::max(run.Start, a) - a, k1 = std::min(run.End, b) - a;
@@ -263,12 +282,13 @@ void Draw(TSurface& s, const TPicture& p, int x, int y, bool keyed, uint16_t key
   flush(c.y1);
 }
 
-void DrawScaled(TSurface& s, const TPicture& p, TRect r, bool keyed, uint16_t key) {
+void DrawScaledIn(TSurface& s, const TPicture& p, TRect r, bool keyed, uint16_t key,
+                  const TSpan& bound) {
   if (p.Empty()) return;
   const int dw = r.Right - r.Left, dh = r.Bottom - r.Top;
   if (dw <= 0 || dh <= 0) return;
-  if (dw == p.Width() && dh == p.Height()) return Draw(s, p, r.Left, r.Top, keyed, key);
-  const TSpan c = Clip(r.Left, r.Top, r.Right, r.Bottom);
+  if (dw == p.Width() && dh == p.Height()) return DrawIn(s, p, r.Left, r.Top, keyed, key, bound);
+  const TSpan c = Clip(r.Left, r.Top, r.Right, r.Bottom, bound);
   if (c.Empty()) return;
   thread_local std::vector<int> cols, rows;
   SampleTable(cols, p.Width(), dw, c.x0, c.x1, r.Left);
@@ -277,7 +297,7 @@ void DrawScaled(TSurface& s, const TPicture& p, TRect r, bool keyed, uint16_t ke
   const int* col = cols.data();
   for (int dy = c.y0; dy < c.y1; ++dy) {
     const uint16_t* src = p.Pixels() + size_t(rows[size_t(dy - c.y0)]) * size_t(p.Width());
-    uint16_t* dst = s.Pixels() + size_t(dy) * TSurface::kWidth + size_t(c.x0);
+    uint16_t* dst = Bits(s) + size_t(dy) * TSurface::kWidth + size_t(c.x0);
     if (keyed) {
       for (int i = 0; i < n; ++i) {
         const uint16_t v = src[col[i]];
@@ -290,12 +310,13 @@ void DrawScaled(TSurface& s, const TPicture& p, TRect r, bool keyed, uint16_t ke
   }
 }
 
-void DrawBlended(TSurface& s, const TPicture& p, TRect r, int alpha, bool keyed, uint16_t key) {
+void DrawBlendedIn(TSurface& s, const TPicture& p, TRect r, int alpha, bool keyed, uint16_t key,
+                   const TSpan& bound) {
   if (alpha <= 0 || p.Empty()) return;
-  if (alpha >= 255) return DrawScaled(s, p, r, keyed, key);
+  if (alpha >= 255) return DrawScaledIn(s, p, r, keyed, key, bound);
   const int dw = r.Right - r.Left, dh = r.Bottom - r.Top;
   if (dw <= 0 || dh <= 0) return;
-  const TSpan c = Clip(r.Left, r.Top, r.Right, r.Bottom);
+  const TSpan c = Clip(r.Left, r.Top, r.Right, r.Bottom, bound);
   if (c.Empty()) return;
   const uint32_t a = uint32_t(alpha), b = 256u - uint32_t(alpha);
   const int n = c.x1 - c.x0;
@@ -304,7 +325,7 @@ void DrawBlended(TSurface& s, const TPicture& p, TRect r, int alpha, bool keyed,
     for (int dy = c.y0; dy < c.y1; ++dy) {
       const uint16_t* src =
           p.Pixels() + size_t(dy - r.Top) * size_t(p.Width()) + size_t(c.x0 - r.Left);
-      BlendRow(s.Pixels() + size_t(dy) * TSurface::kWidth + size_t(c.x0), src, n, a, b, keyed,
+      BlendRow(Bits(s) + size_t(dy) * TSurface::kWidth + size_t(c.x0), src, n, a, b, keyed,
                key);
     }
     return;
@@ -314,13 +335,281 @@ void DrawBlended(TSurface& s, const TPicture& p, TRect r, int alpha, bool keyed,
   SampleTable(rows, p.Height(), dh, c.y0, c.y1, r.Top);
   for (int dy = c.y0; dy < c.y1; ++dy) {
     const uint16_t* src = p.Pixels() + size_t(rows[size_t(dy - c.y0)]) * size_t(p.Width());
-    uint16_t* dst = s.Pixels() + size_t(dy) * TSurface::kWidth + size_t(c.x0);
+    uint16_t* dst = Bits(s) + size_t(dy) * TSurface::kWidth + size_t(c.x0);
     for (int i = 0; i < n; ++i) {
       const uint16_t v = src[cols[size_t(i)]];
       if (keyed && v == key) continue;
       dst[i] = Mix565(v, dst[i], a, b);
     }
   }
+}
+
+}  // namespace
+
+// ---- The back buffer's recorder -------------------------------------
+
+// One drawing call as recorded: enough to compare it with last frame's and
+// to carry it out within any part of the surface. The picture is a copy
+// (shared pixels and key runs), so its content stays alive and is named by
+// its buffer.
+struct TDrawOp {
+  enum TKind : uint8_t { kDraw, kScaled, kBlended, kFill } Kind = kDraw;
+  bool Keyed = false;
+  uint16_t Key = 0;  // kFill: the colour
+  int Alpha = 0;
+  TRect Dest;  // where it lands, before clipping
+  TPicture Picture;
+  bool operator==(const TDrawOp& o) const {
+    return Kind == o.Kind && Keyed == o.Keyed && Key == o.Key && Alpha == o.Alpha &&
+           Dest == o.Dest && Picture.Buffer() == o.Picture.Buffer() &&
+           Picture.Width() == o.Picture.Width();
+  }
+  // Drawing it twice in a row leaves what drawing it once leaves (copies,
+  // keyed or not, and fills do; a partial blend does not).
+  bool Repeatable() const { return Kind != kBlended || Alpha >= 255; }
+};
+
+class TFrameRecorder {
+ public:
+  explicit TFrameRecorder(TSurface& s) : s_(s) { s_.recorder_ = this; }
+
+  void Add(TDrawOp op) {
+    ops_.push_back(std::move(op));
+    // Drawing that is never presented (a test's, a tool's) is carried out
+    // before it piles up; it cannot be compared then, as after a write.
+    if (ops_.size() >= kMostPending) {
+      Settle();
+      ops_.clear();
+      done_ = 0;
+      written_ = true;
+    }
+  }
+  // Someone reads the pixels: what is pending is drawn now.
+  void Settle() {
+    for (; done_ < ops_.size(); ++done_) Run(ops_[done_], kWhole);
+    if (!ops_.empty()) settled_ = true;
+  }
+  // Someone writes the pixels: neither this frame nor the next can be
+  // compared with the one before it (what the writer changed is not a call).
+  void Invalidate() {
+    Settle();
+    written_ = true;
+  }
+  // The end of a frame: draws it where it differs from the last one and
+  // returns those parts (disjoint).
+  const std::vector<TRect>& Finish();
+
+ private:
+  static void Run(const TDrawOp& op, const TSpan& bound);
+  void Changed(std::vector<TRect>& rects, const TDrawOp& op) const;
+
+  static constexpr size_t kMostPending = 4096;
+  TSurface& s_;
+  std::vector<TDrawOp> ops_, base_;
+  size_t done_ = 0;
+  bool settled_ = false;
+  bool written_ = false;
+  bool baseValid_ = false;
+  std::vector<TRect> parts_;
+};
+
+void TFrameRecorder::Run(const TDrawOp& op, const TSpan& bound) {
+  TSurface& s = BackBuffer();
+  switch (op.Kind) {
+    case TDrawOp::kDraw:
+      DrawIn(s, op.Picture, op.Dest.Left, op.Dest.Top, op.Keyed, op.Key, bound);
+      break;
+    case TDrawOp::kScaled: DrawScaledIn(s, op.Picture, op.Dest, op.Keyed, op.Key, bound); break;
+    case TDrawOp::kBlended:
+      DrawBlendedIn(s, op.Picture, op.Dest, op.Alpha, op.Keyed, op.Key, bound);
+      break;
+    case TDrawOp::kFill: FillIn(s, op.Key, bound); break;
+  }
+}
+
+namespace {
+
+TRect OnSurface(const TRect& r) {
+  const TSpan c = Clip(r.Left, r.Top, r.Right, r.Bottom);
+  return c.Empty() ? TRect{} : TRect{c.x0, c.y0, c.x1, c.y1};
+}
+
+TRect Bounds(const TDrawOp& op) { return OnSurface(op.Dest); }
+
+bool Overlap(const TRect& a, const TRect& b) {
+  return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
+TRect Union(const TRect& a, const TRect& b) {
+  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+          std::max(a.Bottom, b.Bottom)};
+}
+
+int64_t Area(const TRect& r) { return int64_t(r.Right - r.Left) * (r.Bottom - r.Top); }
+
+// Overlapping parts become one (a partial blend must not be drawn twice on a
+// pixel), and so do parts whose union costs little more than the two.
+void Merge(std::vector<TRect>& rects) {
+  constexpr int64_t kSlack = 2048;
+  bool merged = true;
+  while (merged) {
+    merged = false;
+    for (size_t i = 0; i < rects.size() && !merged; ++i)
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        const TRect u = Union(rects[i], rects[j]);
+        if (Overlap(rects[i], rects[j]) || Area(u) <= Area(rects[i]) + Area(rects[j]) + kSlack) {
+          rects[i] = u;
+          rects.erase(rects.begin() + long(j));
+          merged = true;
+          break;
+        }
+      }
+  }
+}
+
+}  // namespace
+
+void TFrameRecorder::Changed(std::vector<TRect>& rects, const TDrawOp& op) const {
+  const TRect r = Bounds(op);
+  if (!r.Empty()) rects.push_back(r);
+}
+
+// A pixel outside every part returned is covered, now and last frame, by the
+// same calls in the same order, all repeatable: it is what it was.
+const std::vector<TRect>& TFrameRecorder::Finish() {
+  parts_.clear();
+  if (!baseValid_ || settled_ || written_) {
+    Settle();
+    parts_.push_back({0, 0, TSurface::kWidth, TSurface::kHeight});
+  } else {
+    size_t head = 0;
+    const size_t most = std::min(ops_.size(), base_.size());
+    while (head < most && ops_[head] == base_[head]) ++head;
+    size_t tail = 0;
+    while (tail < most - head && ops_[ops_.size() - 1 - tail] == base_[base_.size() - 1 - tail])
+      ++tail;
+    // Between them, equal calls are paired off in order (a short look ahead
+    // gets past a call added or dropped); every call left unpaired, old or
+    // new, marks its place. Any such pairing keeps the order of the calls on
+    // a pixel, so pixels under paired calls alone stay as they are.
+    constexpr size_t kLookAhead = 8;
+    size_t i = head, j = head;
+    const size_t iEnd = ops_.size() - tail, jEnd = base_.size() - tail;
+    while (i < iEnd && j < jEnd) {
+      if (ops_[i] == base_[j]) {
+        ++i, ++j;
+        continue;
+      }
+      size_t skipNew = 0, skipOld = 0;
+      for (size_t d = 1; d <= kLookAhead && !skipNew && !skipOld; ++d) {
+        if (i + d < iEnd && ops_[i + d] == base_[j]) skipNew = d;
+        else if (j + d < jEnd && ops_[i] == base_[j + d]) skipOld = d;
+      }
+      if (!skipNew && !skipOld) skipNew = skipOld = 1;
+      for (; skipNew > 0; --skipNew) Changed(parts_, ops_[i++]);
+      for (; skipOld > 0; --skipOld) Changed(parts_, base_[j++]);
+    }
+    for (; i < iEnd; ++i) Changed(parts_, ops_[i]);
+    for (; j < jEnd; ++j) Changed(parts_, base_[j]);
+    // A partial blend lands on what it blends over: always drawn afresh.
+    for (const TDrawOp& op : ops_)
+      if (!op.Repeatable()) Changed(parts_, op);
+    if (parts_.size() > 64) {
+      TRect all = parts_.front();
+      for (const TRect& r : parts_) all = Union(all, r);
+      parts_.assign(1, all);
+    }
+    Merge(parts_);
+    for (const TRect& part : parts_) {
+      const TSpan bound{part.Left, part.Right, part.Top, part.Bottom};
+      const bool whole = Area(part) == int64_t(TSurface::kWidth) * TSurface::kHeight;
+      for (const TDrawOp& op : ops_)
+        if (whole || Overlap(Bounds(op), part)) Run(op, bound);
+    }
+  }
+  base_.swap(ops_);
+  ops_.clear();
+  done_ = 0;
+  settled_ = false;
+  baseValid_ = !written_;
+  written_ = false;
+  return parts_;
+}
+
+namespace {
+
+TFrameRecorder& Recorder() {
+  static TFrameRecorder recorder(BackBuffer());
+  return recorder;
+}
+
+// Recorded when drawn into the back buffer.
+bool Recording(const TSurface& s) { return &s == &BackBuffer(); }
+
+TDrawOp PictureOp(TDrawOp::TKind kind, const TPicture& p, TRect dest, bool keyed, uint16_t key,
+                  int alpha = 0) {
+  TDrawOp op;
+  op.Kind = kind;
+  op.Keyed = keyed;
+  op.Key = keyed ? key : 0;
+  op.Alpha = alpha;
+  op.Dest = dest;
+  // Key runs are worked out once, on the original, and shared by the copy.
+  if (keyed && kind == TDrawOp::kDraw) p.KeyRuns(key);
+  op.Picture = p;
+  return op;
+}
+
+}  // namespace
+
+TSurface::TSurface() : pixels_(size_t(kWidth) * kHeight, 0) {}
+TSurface::TSurface(const TSurface& other) : pixels_(other.Pixels(), other.Pixels() + other.pixels_.size()) {}
+TSurface& TSurface::operator=(const TSurface& other) {
+  if (this == &other) return *this;
+  const uint16_t* from = other.Pixels();
+  if (recorder_) recorder_->Invalidate();
+  std::copy(from, from + other.pixels_.size(), pixels_.data());
+  return *this;
+}
+
+uint16_t* TSurface::Pixels() {
+  if (recorder_) recorder_->Invalidate();
+  return pixels_.data();
+}
+
+void TSurface::Settle() const { recorder_->Settle(); }
+
+void TSurface::Fill(uint16_t colour) {
+  if (Recording(*this)) {
+    TDrawOp op;
+    op.Kind = TDrawOp::kFill;
+    op.Key = colour;
+    op.Dest = {0, 0, kWidth, kHeight};
+    return Recorder().Add(std::move(op));
+  }
+  FillIn(*this, colour, kWhole);
+}
+
+void Draw(TSurface& s, const TPicture& p, int x, int y, bool keyed, uint16_t key) {
+  if (p.Empty()) return;
+  if (!Recording(s)) return DrawIn(s, p, x, y, keyed, key, kWhole);
+  const TSpan c = Clip(x, y, x + p.Width(), y + p.Height());
+  if (c.Empty()) return;
+  Recorder().Add(PictureOp(TDrawOp::kDraw, p, {x, y, x + p.Width(), y + p.Height()}, keyed, key));
+}
+
+void DrawScaled(TSurface& s, const TPicture& p, TRect r, bool keyed, uint16_t key) {
+  if (p.Empty() || r.Empty()) return;
+  if (!Recording(s)) return DrawScaledIn(s, p, r, keyed, key, kWhole);
+  if (OnSurface(r).Empty()) return;
+  Recorder().Add(PictureOp(TDrawOp::kScaled, p, r, keyed, key));
+}
+
+void DrawBlended(TSurface& s, const TPicture& p, TRect r, int alpha, bool keyed, uint16_t key) {
+  if (alpha <= 0 || p.Empty() || r.Empty()) return;
+  if (!Recording(s)) return DrawBlendedIn(s, p, r, alpha, keyed, key, kWhole);
+  if (OnSurface(r).Empty()) return;
+  Recorder().Add(PictureOp(TDrawOp::kBlended, p, r, keyed, key, alpha));
 }
 
 // ---- Text -------------------------------------------------------------
@@ -424,6 +713,8 @@ void ClearTextCache() { Cache().entries.clear(); }
 
 namespace {
 IDisplay* g_display = nullptr;
+
+bool g_displayInStep = false;  // the display shows the back buffer as it stood at the last present
 }
 
 TSurface& BackBuffer() {
@@ -431,10 +722,18 @@ TSurface& BackBuffer() {
   return surface;
 }
 
-void InstallDisplay(IDisplay* display) { g_display = display; }
+void InstallDisplay(IDisplay* display) {
+  g_display = display;
+  g_displayInStep = false;
+}
 
 void PresentFrame() {
-  if (g_display) g_display->Present(BackBuffer());
+  TSurface& s = BackBuffer();
+  static const std::vector<TRect> kAll{{0, 0, TSurface::kWidth, TSurface::kHeight}};
+  const std::vector<TRect>& parts = Recorder().Finish();
+  if (!g_display) return;
+  g_display->PresentParts(s, g_displayInStep ? parts : kAll);
+  g_displayInStep = true;
 }
 
 }  // namespace plat

@@ -28,6 +28,8 @@ inline constexpr uint16_t ToRgb565(TRgb c) {
 // Right and bottom exclusive.
 struct TRect {
   int Left = 0, Top = 0, Right = 0, Bottom = 0;
+  bool Empty() const { return Left >= Right || Top >= Bottom; }
+  friend bool operator==(const TRect&, const TRect&) = default;
 };
 
 // Larger picture files are refused: a full-screen 32-bit bitmap takes 2 MB.
@@ -39,7 +41,11 @@ class TPicture {
   int Width() const { return width_; }
   int Height() const { return height_; }
   bool Empty() const { return width_ == 0 || height_ == 0; }
-  const uint16_t* Pixels() const { return pixels_.data(); }
+  const uint16_t* Pixels() const { return pixels_ ? pixels_->data() : nullptr; }
+  // Copies share their pixels (a skin's loaded and prepared forms are one
+  // copy); the shared buffer is never changed, only replaced, so two
+  // pictures with the same buffer look alike.
+  const std::shared_ptr<const std::vector<uint16_t>>& Buffer() const { return pixels_; }
 
   // Loads a Windows bitmap (or any format Qt reads) from an absolute path:
   // a regular file of at most kPictureFileLimit bytes. Throws TFileError
@@ -57,7 +63,7 @@ class TPicture {
   // (Keyed true: opaque runs with short gaps between them); the columns
   // outside every run are all key. Row y's runs are Runs[RowFirst[y]] up to
   // Runs[RowFirst[y + 1]]. Worked out on first use for a key and kept until
-  // the pixels change.
+  // the pixels change; copies made after share them.
   struct TRun {
     int Start = 0, End = 0;
     bool Keyed = false;
@@ -70,23 +76,38 @@ class TPicture {
 
  private:
   int width_ = 0, height_ = 0;
-  std::vector<uint16_t> pixels_;
-  mutable TKeyRuns keyRuns_;
+  std::shared_ptr<const std::vector<uint16_t>> pixels_;
+  mutable std::shared_ptr<const TKeyRuns> keyRuns_;  // shared by copies
   mutable int keyRunsKey_ = -1;  // the key keyRuns_ was made for; -1 none
 };
 
+class TFrameRecorder;
+
+// The back buffer (display.h) records its drawing and carries it out when the
+// frame is presented, only where it changes anything. Reading its pixels
+// first carries out what is pending; writing them (the non-const form) makes
+// the next presented frame whole. Other surfaces draw at once.
 class TSurface {
  public:
   static constexpr int kWidth = 800;
   static constexpr int kHeight = 600;
   TSurface();
-  uint16_t* Pixels() { return pixels_.data(); }
-  const uint16_t* Pixels() const { return pixels_.data(); }
-  uint16_t At(int x, int y) const { return pixels_[size_t(y) * kWidth + size_t(x)]; }
+  TSurface(const TSurface& other);  // the pixels only
+  TSurface& operator=(const TSurface& other);
+  uint16_t* Pixels();
+  const uint16_t* Pixels() const {
+    if (recorder_) Settle();
+    return pixels_.data();
+  }
+  uint16_t At(int x, int y) const { return Pixels()[size_t(y) * kWidth + size_t(x)]; }
   void Fill(uint16_t colour);
 
  private:
+  friend class TFrameRecorder;
+  friend uint16_t* Bits(TSurface& s);
+  void Settle() const;
   std::vector<uint16_t> pixels_;
+  TFrameRecorder* recorder_ = nullptr;
 };
 
 // Drawing. `keyed` skips pixels equal to `key` (RGB565). All clip at the

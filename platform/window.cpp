@@ -2,13 +2,16 @@
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <algorithm>
@@ -20,6 +23,31 @@ namespace plat {
 namespace {
 constexpr int kW = TSurface::kWidth;
 constexpr int kH = TSurface::kHeight;
+
+// Columns [x0, x1) of a surface row into the window's 32-bit format: 5/6/5
+// bits widened by repeating their top bits, as Qt converts RGB16. Four at a
+// time as plain vector code.
+using T16x4 = uint16_t __attribute__((vector_size(8)));
+using T32x4 = uint32_t __attribute__((vector_size(16)));
+
+template <class T>
+inline T Widen(T c) {
+  const T r = (c >> 11) & 0x1f, g = (c >> 5) & 0x3f, b = c & 0x1f;
+  return 0xff000000u | (((r << 3) | (r >> 2)) << 16) | (((g << 2) | (g >> 4)) << 8) |
+         ((b << 3) | (b >> 2));
+}
+
+void ToMirror(const uint16_t* src, uint32_t* out, int x0, int x1) {
+  const auto widen = [](auto c) { return Widen(c); };
+  int x = x0;
+  for (; x + 4 <= x1; x += 4) {
+    T16x4 v;
+    std::memcpy(&v, src + x, sizeof v);
+    const T32x4 o = Widen(__builtin_convertvector(v, T32x4));
+    std::memcpy(out + x, &o, sizeof o);
+  }
+  for (; x < x1; ++x) out[x] = widen(uint32_t(src[x]));
+}
 }  // namespace
 
 TGameWindow::TGameWindow(QWidget* parent)
@@ -81,6 +109,19 @@ void TGameWindow::mouseMoveEvent(QMouseEvent* event) {
   QWidget::mouseMoveEvent(event);
 }
 
+// The pointer's place as it comes in: a window shown under a pointer that
+// never moves sees no move event, but does see it enter. Only where every
+// later move is reported too (an X server reports even a warp, which the
+// offscreen platform's QCursor::setPos does not).
+void TGameWindow::enterEvent(QEnterEvent* event) {
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    const QPointF at = event->position();
+    pointerAt_ = QPoint(int(std::floor(at.x())), int(std::floor(at.y())));
+    tracked_ = true;
+  }
+  QWidget::enterEvent(event);
+}
+
 void TGameWindow::leaveEvent(QEvent* event) {
   tracked_ = false;
   QWidget::leaveEvent(event);
@@ -99,9 +140,7 @@ void TGameWindow::Present(const TSurface& frame) {
   lastChanged_ = {};
   lastParts_.clear();
   const QRectF area = SurfaceArea();
-  const double sx = area.width() / kW, sy = area.height() / kH;
   QRegion dirty;
-  TRect all{kW, kH, 0, 0};
   for (int band = 0; band < kH; band += kBandRows) {
     int left = kW, right = 0, top = -1, bottom = 0;
     for (int y = band; y < std::min(band + kBandRows, kH); ++y) {
@@ -118,35 +157,52 @@ void TGameWindow::Present(const TSurface& frame) {
       right = std::max(right, r);
     }
     if (top < 0) continue;
-    for (int y = top; y < bottom; ++y) {
-      std::memcpy(cur + size_t(y) * kW + left, next + size_t(y) * kW + left,
-                  size_t(right - left) * sizeof(uint16_t));
-      const uint16_t* src = next + size_t(y) * kW;
-      auto* out = reinterpret_cast<uint32_t*>(mirror_->scanLine(y));
-      for (int x = left; x < right; ++x) {
-        // 5/6/5 bits widened by repeating their top bits, as Qt converts RGB16.
-        const uint32_t c = src[x];
-        const uint32_t r = (c >> 11) & 0x1f, g = (c >> 5) & 0x3f, b = c & 0x1f;
-        out[x] = 0xff000000u | (((r << 3) | (r >> 2)) << 16) | (((g << 2) | (g >> 4)) << 8) |
-                 ((b << 3) | (b >> 2));
-      }
-    }
-    lastParts_.push_back({left, top, right, bottom});
-    all = {std::min(all.Left, left), std::min(all.Top, top), std::max(all.Right, right),
-           std::max(all.Bottom, bottom)};
-    const QRectF changed(area.left() + left * sx, area.top() + top * sy, (right - left) * sx,
-                         (bottom - top) * sy);
-    dirty += changed.toAlignedRect().adjusted(-1, -1, 1, 1);
+    Take(frame, {left, top, right, bottom}, area, dirty);
   }
   if (lastParts_.empty()) return;
-  lastChanged_ = all;
   update(dirty);
+}
+
+void TGameWindow::PresentParts(const TSurface& frame, std::span<const TRect> parts) {
+  lastChanged_ = {};
+  lastParts_.clear();
+  const QRectF area = SurfaceArea();
+  QRegion dirty;
+  for (const TRect& part : parts) {
+    const TRect r{std::max(part.Left, 0), std::max(part.Top, 0), std::min(part.Right, kW),
+                  std::min(part.Bottom, kH)};
+    if (!r.Empty()) Take(frame, r, area, dirty);
+  }
+  if (lastParts_.empty()) return;
+  update(dirty);
+}
+
+void TGameWindow::Take(const TSurface& frame, const TRect& r, const QRectF& area, QRegion& dirty) {
+  const uint16_t* next = frame.Pixels();
+  uint16_t* cur = shown_.data();
+  for (int y = r.Top; y < r.Bottom; ++y) {
+    std::memcpy(cur + size_t(y) * kW + r.Left, next + size_t(y) * kW + r.Left,
+                size_t(r.Right - r.Left) * sizeof(uint16_t));
+    ToMirror(next + size_t(y) * kW, reinterpret_cast<uint32_t*>(mirror_->scanLine(y)), r.Left,
+             r.Right);
+  }
+  lastParts_.push_back(r);
+  lastChanged_ = lastParts_.size() == 1
+                     ? r
+                     : TRect{std::min(lastChanged_.Left, r.Left), std::min(lastChanged_.Top, r.Top),
+                             std::max(lastChanged_.Right, r.Right),
+                             std::max(lastChanged_.Bottom, r.Bottom)};
+  const double sx = area.width() / kW, sy = area.height() / kH;
+  const QRectF changed(area.left() + r.Left * sx, area.top() + r.Top * sy, (r.Right - r.Left) * sx,
+                       (r.Bottom - r.Top) * sy);
+  dirty += changed.toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
 void TGameWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRectF area = SurfaceArea();
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  const double scale = area.width() / kW;
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth_ && scale != std::floor(scale));
   for (const QRect& exposed : event->region()) {
     painter.fillRect(exposed, Qt::black);
     if (area.width() <= 0 || area.height() <= 0) continue;
@@ -167,6 +223,18 @@ void TGameWindow::paintEvent(QPaintEvent* event) {
     painter.drawImage(target, *mirror_, source);
     painter.restore();
   }
+  if (PaintOver) PaintOver(painter, event->region());
+}
+
+void TGameWindow::wheelEvent(QWheelEvent* event) {
+  if (OnWheel) OnWheel(event->angleDelta().y());
+  event->accept();
+}
+
+void TGameWindow::SetSmoothScaling(bool on) {
+  if (smooth_ == on) return;
+  smooth_ = on;
+  update();
 }
 
 void TGameWindow::mousePressEvent(QMouseEvent* event) {
@@ -187,6 +255,11 @@ void TGameWindow::mouseReleaseEvent(QMouseEvent* event) {
 void TGameWindow::closeEvent(QCloseEvent* event) {
   if (OnClose) OnClose();
   event->accept();
+}
+
+void TGameWindow::keyPressEvent(QKeyEvent* event) {
+  if (!OnKey) return QWidget::keyPressEvent(event);
+  OnKey(event->key(), event->isAutoRepeat());
 }
 
 void TGameWindow::changeEvent(QEvent* event) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "platform/display.h"
@@ -34,10 +35,14 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   // pulsing card and a pulsing token) do not repaint everything between.
   static constexpr int kBandRows = 30;
   const std::vector<TRect>& LastChangedParts() const { return lastParts_; }
+  // The frame where it differs from the shown one: exactly `parts`, no
+  // comparing (the back buffer's recorder knows them).
+  void PresentParts(const TSurface& frame, std::span<const TRect> parts) override;
 
-  // The pointer as the last mouse event over the window saw it; before the
-  // first one, and after the pointer left, asked of the platform (a round
-  // trip to the X server per call, too slow for a dozen tests a frame).
+  // The pointer as the last mouse event over the window saw it (a move, a
+  // press or its coming in); before the first one, and after the pointer
+  // left, asked of the platform (a round trip to the X server per call, too
+  // slow for a dozen tests a frame).
   TPoint Position() const override;
   void SetShape(TPointerShape shape) override;
   TPointerShape Shape() const override { return shape_; }
@@ -49,23 +54,41 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   // How many window pixels one surface pixel takes.
   double SurfaceScale() const { return SurfaceArea().width() / TSurface::kWidth; }
   bool Active() const { return active_; }
+  // Bilinear scaling where the scale is not a whole number (off: nearest
+  // pixel, every surface pixel a block of whole window pixels as it can).
+  void SetSmoothScaling(bool on);
+  bool SmoothScaling() const { return smooth_; }
 
   // A left-button click: run on the release of a press made on the window.
   std::function<void()> OnClick;
   std::function<void()> OnClose;
   std::function<void(bool active)> OnActiveChanged;
+  // A key pressed on the window: Qt's key code, and whether it is a repeat of
+  // a key held down. Unset, keys go their usual way.
+  std::function<void(int key, bool repeat)> OnKey;
+  // Paints over the frame and the margins beside it (the game's log, its
+  // chart), clipped to the repainted region; a wheel turn over the window,
+  // in eighths of a degree as Qt gives them.
+  std::function<void(QPainter& painter, const QRegion& region)> PaintOver;
+  std::function<void(int delta)> OnWheel;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void UpdateActive();
+  // Takes the rectangle of `frame` into the shown copy and the mirror, and
+  // adds its window area to `dirty`.
+  void Take(const TSurface& frame, const TRect& r, const QRectF& area, QRegion& dirty);
 
   std::vector<uint16_t> shown_;
   // The shown frame in the window's own 32-bit format, kept up to date band by band,
@@ -79,6 +102,7 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   QPoint pointerAt_;
   void Track(QMouseEvent* event);
   bool active_ = false;
+  bool smooth_ = false;
   QMetaObject::Connection stateConnection_;
 };
 

@@ -6,6 +6,8 @@
 #include "platform/display.h"
 #include "platform/pointer.h"
 #include "present/hittest.h"
+#include "loop/keys.h"
+#include "present/keyboard.h"
 #include "present/lists.h"
 #include "present/squarecard.h"
 
@@ -155,7 +157,8 @@ void PaintBoard(TBoardButtons buttons) {
   Draw(ILMisc[5], 0, 0);
   Draw(ILMisc[6], 0, 479);
   PaintCards();
-  PaintSquareCard(cur.Position);
+  const int focus = ShownKeyState().Focus;
+  PaintSquareCard(focus >= 0 && focus < 40 ? focus : cur.Position);
   PaintTiles();
   PaintTokens();
   if (Die1 > 0) Draw(ILDice[Die1 - 1], 160, 575);
@@ -178,5 +181,6 @@ void PaintBoard(TBoardButtons buttons) {
       // Cut at the tile's edge so neighbouring names stay readable.
       plat::DrawTextClipped(plat::BackBuffer(), IL_Land[i].Left, IL_Land[i].Top,
                             Squares[i].Name.Str(), plat::kWhite, plat::kBlack, 60);
+  PaintKeyboardOverlay(kBoardScreen);
   plat::PresentFrame();
 }

@@ -6,6 +6,7 @@
 #include "game/state.h"
 #include "platform/display.h"
 #include "present/board.h"
+#include "present/keyboard.h"
 #include "present/lists.h"
 #include "present/squarecard.h"
 
@@ -82,6 +83,7 @@ void PaintBuildScreen() {
   if (ValidSquare(BuildSquare)) PaintSquareCard(BuildSquare);
   const TScreenItem& cancel = IL_Buttons[0];
   Draw(IL_Buttons[MouseOver(cancel) ? 1 : 0], cancel.Left, cancel.Top);
+  PaintKeyboardOverlay(kBuildScreen);
   plat::PresentFrame();
 }
 

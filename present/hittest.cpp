@@ -2,6 +2,7 @@
 
 #include "game/state.h"
 #include "platform/pointer.h"
+#include "present/keyboard.h"
 #include "present/lists.h"
 #include "present/tradescreen.h"
 
@@ -24,6 +25,7 @@ void Squares(TControl control, bool none, std::vector<TCommand>& out) {
 void Title(std::vector<TCommand>& out) {
   for (const TTitleButton& b : kTitleButtons)
     if (PointerOnTitleButton(b)) out.push_back({b.Control});
+  if (PointerOnContinue()) out.push_back({TControl::TitleContinue});
 }
 
 void Board(TBoardButtons buttons, std::vector<TCommand>& out) {
@@ -61,6 +63,13 @@ bool PointerOnButton(const TBoardButton& button) {
 
 bool PointerOnTitleButton(const TTitleButton& button) {
   return InHot(button.Picture, kTitleButtonX, button.Y);
+}
+
+bool PointerOnContinue() {
+  if (!TitleOffersContinue) return false;
+  const plat::TRect r = ContinueButtonRect();
+  // Hot from its drawing point, as the title's other buttons.
+  return plat::InHotRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
 }
 
 std::vector<TCommand> PointerCommands(TBoardButtons buttons) {

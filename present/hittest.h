@@ -19,3 +19,5 @@ std::vector<TCommand> PointerCommands(TBoardButtons buttons = BoardButtons());
 
 bool PointerOnButton(const TBoardButton& button);
 bool PointerOnTitleButton(const TTitleButton& button);
+// On the title's Continue, while it is offered.
+bool PointerOnContinue();

@@ -2,16 +2,109 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <map>
+#include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "platform/display.h"
 #include "platform/files.h"
 
-void LoadPicture(TScreenItem& item, const std::string& relPath) {
+namespace {
+
+// Pictures decoded ahead, by path as asked for: the picture, or what loading
+// it threw.
+struct TPrefetched {
+  plat::TPicture Picture;
+  std::exception_ptr Error;
+};
+std::map<std::string, TPrefetched> g_prefetched;
+
+plat::TPicture LoadFresh(const std::string& relPath) {
   plat::TPicture fresh;
   fresh.Load(plat::ResolvePath(relPath));
-  item.Picture = std::move(fresh);
+  return fresh;
+}
+
+// The decoding under way: its threads and what each path gave.
+struct TPrefetch {
+  std::vector<std::string> paths;
+  std::vector<TPrefetched> done;
+  std::atomic<size_t> next{0};
+  std::vector<std::thread> pool;
+  ~TPrefetch() {
+    next = paths.size();  // what is not begun is not needed
+    for (std::thread& t : pool)
+      if (t.joinable()) t.join();
+  }
+};
+std::unique_ptr<TPrefetch> g_running;
+
+void Work(TPrefetch& job) {
+  for (size_t i; (i = job.next++) < job.paths.size();) {
+    try {
+      job.done[i].Picture = LoadFresh(job.paths[i]);
+    } catch (...) {
+      job.done[i].Error = std::current_exception();
+    }
+  }
+}
+
+// Waits for the decoding under way, if any, and files what it gave.
+void Collect() {
+  if (!g_running) return;
+  TPrefetch& job = *g_running;
+  Work(job);  // this thread helps with what is left
+  for (std::thread& t : job.pool) t.join();
+  job.pool.clear();
+  for (size_t i = 0; i < job.paths.size(); ++i)
+    g_prefetched.emplace(job.paths[i], std::move(job.done[i]));
+  g_running.reset();
+}
+
+}  // namespace
+
+void StartPrefetch(const std::vector<std::string>& relPaths) {
+  Collect();
+  g_prefetched.clear();
+  g_running = std::make_unique<TPrefetch>();
+  TPrefetch& job = *g_running;
+  job.paths = relPaths;
+  job.done.resize(relPaths.size());
+  const size_t threads =
+      std::min<size_t>({std::max(1u, std::thread::hardware_concurrency()), 8, relPaths.size()});
+  for (size_t t = 0; t < threads; ++t) job.pool.emplace_back([&job] { Work(job); });
+}
+
+void PrefetchPictures(const std::vector<std::string>& relPaths) {
+  StartPrefetch(relPaths);
+  Collect();
+}
+
+bool Prefetching(const std::vector<std::string>& relPaths) {
+  return g_running ? g_running->paths == relPaths
+                   : !relPaths.empty() && g_prefetched.size() == relPaths.size() &&
+                         g_prefetched.count(relPaths.front()) != 0;
+}
+
+void DropPrefetched() {
+  Collect();
+  g_prefetched.clear();
+}
+
+void LoadPicture(TScreenItem& item, const std::string& relPath) {
+  Collect();
+  const auto it = g_prefetched.find(relPath);
+  if (it == g_prefetched.end()) {
+    item.Picture = LoadFresh(relPath);
+    return;
+  }
+  if (it->second.Error) std::rethrow_exception(it->second.Error);
+  item.Picture = it->second.Picture;
 }
 
 void Prepare(TScreenItem& item) {
@@ -49,7 +142,9 @@ void DrawText(int x, int y, std::string_view text, plat::TRgb colour, plat::TRgb
 }
 
 // The board's own words that painters outside this folder draw, for lupdate.
-[[maybe_unused]] const char* const kBoardWords[] = {QT_TRANSLATE_NOOP("Board", "money :")};
+[[maybe_unused]] const char* const kBoardWords[] = {
+    QT_TRANSLATE_NOOP("Board", "money :"), QT_TRANSLATE_NOOP("Board", "%1 offers %2 this trade."),
+    QT_TRANSLATE_NOOP("Board", "OK accepts it, Cancel declines it.")};
 
 std::string BoardWord(const char* english) {
   return QCoreApplication::translate("Board", english).toStdString();

@@ -29,6 +29,15 @@ struct TScreenItem {
 // ("Skins\space\Misc\net.bmp", any letter case). Throws TFileError; the item
 // then keeps its previous picture.
 void LoadPicture(TScreenItem& item, const std::string& relPath);
+// Decodes the pictures at these paths on several threads at once, so that
+// LoadPicture then takes each as it was read (or throws what reading it
+// threw), until DropPrefetched. StartPrefetch returns at once, the decoding
+// going on while the caller does other things (LoadPicture waits for it);
+// Prefetching says whether these paths are started or done.
+void StartPrefetch(const std::vector<std::string>& relPaths);
+void PrefetchPictures(const std::vector<std::string>& relPaths);
+bool Prefetching(const std::vector<std::string>& relPaths);
+void DropPrefetched();
 // Makes the drawable form of the current picture with the current key.
 void Prepare(TScreenItem& item);
 // Changes the colour key, re-keying the prepared form too.

@@ -37,8 +37,15 @@ int32_t GridToPixels(int32_t v) {
   return int32_t(px);
 }
 
+// While set, Load only writes down the path (the skin loader's dry run).
+std::vector<std::string>* g_plan = nullptr;
+
 void Load(TScreenItem& item, const std::string& rel) {
-  LoadPicture(item, SkinDir() + "\\" + rel + ".bmp");
+  const std::string path = SkinDir() + "\\" + rel + ".bmp";
+  if (g_plan)
+    g_plan->push_back(path);
+  else
+    LoadPicture(item, path);
 }
 
 void PrepareAll(TPictureList& list) {
@@ -223,19 +230,46 @@ void LoadSkinInOrder() {
   PrepareAll(ILMoney);
 }
 
+// Every list the skin loader touches.
+std::vector<TPictureList*> SkinLists() {
+  return {&ILMisc, &ILPCard, &ILF, &ILP, &ILBack, &ILButtons, &ILCRent,
+          &ILCC,   &ILChance, &ILDice, &IL_Land, &IL_House, &IL_Buttons, &ILMoney};
+}
+
+// The paths LoadSkinInOrder reads, in its order: a dry run of it, on copies
+// of the lists put back afterwards (copies share their pixels).
+std::vector<std::string> SkinPaths() {
+  std::vector<TPictureList> saved;
+  for (TPictureList* list : SkinLists()) saved.push_back(*list);
+  std::vector<std::string> paths;
+  g_plan = &paths;
+  LoadSkinInOrder();
+  g_plan = nullptr;
+  size_t k = 0;
+  for (TPictureList* list : SkinLists()) *list = std::move(saved[k++]);
+  return paths;
+}
+
 }  // namespace
 
+void StartSkinDecoding() { StartPrefetch(SkinPaths()); }
+
 void LoadSkin() {
+  // Decoding is most of the start-up: all the pictures at once (begun
+  // earlier by StartSkinDecoding, or now), then the loader takes them in its
+  // order, failing where it always failed.
+  if (const std::vector<std::string> paths = SkinPaths(); !Prefetching(paths))
+    PrefetchPictures(paths);
+  struct TDrop {
+    ~TDrop() { DropPrefetched(); }
+  } drop;
   try {
     LoadSkinInOrder();
   } catch (...) {
     // A list's pictures are prepared together after loading; when a file fails
     // half way, prepare what did load, so every item draws the picture its
     // size and hit rectangle come from.
-    for (TPictureList* list : {&ILMisc, &ILPCard, &ILF, &ILP, &ILBack, &ILButtons, &ILCRent,
-                               &ILCC, &ILChance, &ILDice, &IL_Land, &IL_House, &IL_Buttons,
-                               &ILMoney})
-      PrepareAll(*list);
+    for (TPictureList* list : SkinLists()) PrepareAll(*list);
     throw;
   }
 }

@@ -60,4 +60,7 @@ std::string LandPicture(int square);
 // Loads and prepares every skin picture, in a fixed order. A missing or
 // unreadable picture throws TFileError naming it; pictures loaded before it
 // keep the new skin, the rest keep what they had.
+// Begins decoding the pictures of the skin SkinName on other threads, for
+// the LoadSkin that follows; nothing else changes.
+void StartSkinDecoding();
 void LoadSkin();

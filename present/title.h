@@ -14,4 +14,7 @@ inline constexpr int kTitleButtonX = 340;
 inline constexpr TTitleButton kTitleButtons[] = {
     {TControl::TitleNew, 18, 250}, {TControl::TitleLoad, 20, 322}, {TControl::TitleClose, 22, 394}};
 
+// The Continue button shows (and answers) while there is a last game to continue.
+extern bool TitleOffersContinue;
+
 void PaintTitle();

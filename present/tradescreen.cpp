@@ -6,7 +6,9 @@
 #include "platform/display.h"
 #include "platform/report.h"
 #include "present/board.h"
+#include "present/keyboard.h"
 #include "present/lists.h"
+#include "trade/proposal.h"
 
 namespace {
 
@@ -133,6 +135,19 @@ void PaintTrade() {
 
   DrawText(250, 575, std::to_string(TradeOffer.Side[0].Money), plat::kRed, plat::kBlack);
   DrawText(510, 575, std::to_string(TradeOffer.Side[1].Money), plat::kRed, plat::kBlack);
+  if (PendingProposal().Active) {
+    // A computer's offer to a person waits for the answer.
+    std::string line = BoardWord("%1 offers %2 this trade.");
+    std::string names[2];
+    for (int k = 0; k < 2; ++k)
+      if (const int p = TradeOffer.Side[k].Player; p >= 1 && p <= 4) names[k] = Players[p].Name.Str();
+    for (int k = 0; k < 2; ++k)
+      if (const size_t at = line.find(k == 0 ? "%1" : "%2"); at != std::string::npos)
+        line.replace(at, 2, names[k]);
+    DrawText(200, 282, line, plat::kWhite, plat::kBlack);
+    DrawText(200, 300, BoardWord("OK accepts it, Cancel declines it."), plat::kWhite, plat::kBlack);
+  }
+  PaintKeyboardOverlay(kTradeScreen);
   plat::PresentFrame();
 }
 

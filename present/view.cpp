@@ -35,7 +35,8 @@ void TPresentView::PlaceToken(int player) {
 }
 
 bool TPresentView::PointerOverDiceButton() const {
-  return PointerOnButton(*FindBoardButton(TControl::Dice));
+  static const TBoardButton& dice = *FindBoardButton(TControl::Dice);
+  return PointerOnButton(dice);
 }
 
 void TPresentView::SetPointerVisible(bool visible) {

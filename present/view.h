@@ -19,7 +19,7 @@ class TPresentView : public IView {
   // Off: no frame is painted (the script driver skips the frames nobody
   // sees); the tokens, the flight and the pointer go on as ever.
   void SetPainting(bool on) { painting_ = on; }
-  bool Painting() const { return painting_; }
+  bool Painting() const override { return painting_; }
 
  private:
   bool painting_ = true;

@@ -11,6 +11,16 @@ zelvoria_script_test(Cpu.BuildPlansStreetByStreet cpu_build_plans.zs)
 zelvoria_script_test(Cpu.SalePlansOfAGroup cpu_sale_plans.zs)
 zelvoria_script_test(Cpu.AnswersAProposal cpu_proposal.zs)
 zelvoria_script_test(Cpu.WatchedGame cpu_watched_game.zs)
+zelvoria_script_test(Cpu.StrongSeatOffersATrade cpu_strong_trade.zs)
+zelvoria_script_test(Cpu.StrongSeatsOfferWaitsForThePerson cpu_strong_offer_person.zs)
+
+# A few seeded games of every level on the headless loop, the self-harm watch
+# on every tick (the tournament's exit status); the figures are for a person
+# running zelvoria-tournament by hand.
+add_test(NAME Cpu.TournamentGamesWithoutSelfHarm
+  COMMAND zelvoria-tournament --games 4 --rounds 200 --pairing strong/standard/standard/standard
+          --pairing easy/strong/standard/strong --pairing strong/strong/strong/strong)
+set_tests_properties(Cpu.TournamentGamesWithoutSelfHarm PROPERTIES TIMEOUT 300)
 
 # `set` refuses what it cannot set, with exit status 2 and the reason. Each
 # case is a two-line script (start, then the set) written at configure time.

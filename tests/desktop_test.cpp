@@ -1,6 +1,7 @@
 // The installable game in process: where data and user files are found, the
 // command line, the German texts and names, the scaled dialogs and the
 // window modes.
+#include <set>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -26,6 +27,8 @@
 #include "game/services.h"
 #include "game/state.h"
 #include "platform/errortext.h"
+#include "present/logtext.h"
+#include "virtual_game.h"
 #include "platform/files.h"
 #include "platform/window.h"
 
@@ -364,6 +367,56 @@ TEST_F(German, SideFileProblemsAreShownWhole) {
        "Save\\x.sav.json: ist keine gewöhnliche Datei; das Spielprotokoll beginnt neu"},
       {"Save\\x.sav.json: the section log cannot be read and starts afresh",
        "Save\\x.sav.json: der Abschnitt log ist nicht lesbar und beginnt neu"},
+      {"Save\\x.sav.json: cannot create the file: Permission denied; the game was saved without its log",
+       "Save\\x.sav.json: die Datei lässt sich nicht anlegen: Permission denied; das Spiel wurde "
+       "ohne sein Protokoll gespeichert"},
   };
   for (const auto& c : cases) EXPECT_EQ(plat::TranslatedMessage(c.english).toStdString(), c.german);
+}
+
+// The log is kept in English and shown in the player's language, its parts
+// (levels, lists, cards, how jail was left) translated too; a line no shape
+// knows is shown as it is, and English is English.
+TEST_F(German, LogLinesAreShownInGerman) {
+  const struct {
+    std::string english, german;
+  } cases[] = {
+      {"Ann's turn", "Ann ist am Zug"},
+      {"Ann pays Bob 26 rent for Aschfall", "Ann zahlt Bob 26 Miete für Aschfall"},
+      {"Ann builds a station on Mars for 500", "Ann baut eine Station auf Mars für 500"},
+      {"Bob trades with Ann: gives Mars, Venus and 200 for nothing",
+       "Bob handelt mit Ann: gibt Mars, Venus und 200 für nichts"},
+      {"Ann draws a Chance card: Hyperjump ahead to Rosalind. If another player owns it, pay the rent.",
+       "Ann zieht eine Ereigniskarte: Hypersprung vor bis Rosalind. Gehört es einem anderen "
+       "Spieler, zahle die Miete."},
+      {"Cy leaves jail: pays 100", "Cy verlässt die Haft: zahlt 100"},
+      {"Cy mortgages Mars and Venus to cover a debt of 300",
+       "Cy belastet Mars und Venus mit einer Hypothek, um 300 Schulden zu decken"},
+      {"Cy buys back Mars: 40 left above its reserve of 200",
+       "Cy löst Mars aus: 40 bleiben über der Reserve von 200"},
+      {"no shape knows this", "no shape knows this"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TranslatedLogLine(c.english).toStdString(), c.german);
+  UseLanguage("C");
+  EXPECT_EQ(TranslatedLogLine(cases[1].english).toStdString(), cases[1].english);
+}
+
+// Every line whole games of computers write has its German shape: the words
+// of the rules and the log's shapes cannot drift apart unnoticed.
+TEST_F(German, EveryLineOfComputerGamesHasItsShape) {
+  std::set<std::string> unknown;
+  size_t lines = 0;
+  for (uint64_t seed = 1; seed <= 3; ++seed) {
+    TVirtualGame game(seed);
+    game.NewComputerGame();
+    game.Loop->BeginRecord();
+    TimerId fired{};
+    for (int tick = 0; tick < 60000 && game.Step(fired); ++tick) {}
+    for (const std::string& line : game.Loop->Log().Lines()) {
+      ++lines;
+      if (TranslatedLogLine(line).toStdString() == line) unknown.insert(line);
+    }
+  }
+  EXPECT_GT(lines, 1000u);
+  EXPECT_TRUE(unknown.empty()) << *unknown.begin();
 }

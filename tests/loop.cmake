@@ -4,6 +4,7 @@ add_executable(loop_tests
   loop_test.cpp
   soak_test.cpp
   record_test.cpp
+  levels_test.cpp
 )
 target_link_libraries(loop_tests PRIVATE loop GTest::gtest_main)
 gtest_discover_tests(loop_tests DISCOVERY_TIMEOUT 60)

@@ -257,3 +257,80 @@ TEST(VirtualClock, ParkingDropsTicksButNeverMovesThem) {
   EXPECT_FALSE(parking.awakeTicks.empty());
   EXPECT_EQ(parking.awakeTicks, never.awakeTicks);
 }
+
+// A handler's idle mark: its ticks pass by on their grid until another
+// timer's tick (unless that handler keeps the marks), a change to the table
+// or the end of the Advance; FireNext fires them all.
+TEST(VirtualClock, IdleTicksPassByUntilSomethingElseHappens) {
+  using T = TimerId;
+  enum class TOther { Plain, Keeps, Retimes };
+  struct TCase {
+    const char* what;
+    TOther other;
+    std::vector<TFire> want;
+  };
+  // DXTimer every 10 ms marks itself idle from its second tick on; TimerDice
+  // ticks at 35 (and 70).
+  const TCase cases[] = {
+      {"a plain tick wakes it", TOther::Plain,
+       {{10, T::DXTimer}, {20, T::DXTimer}, {35, T::TimerDice}, {40, T::DXTimer},
+        {70, T::TimerDice}, {80, T::DXTimer}}},
+      {"a tick that keeps the marks does not", TOther::Keeps,
+       {{10, T::DXTimer}, {20, T::DXTimer}, {35, T::TimerDice}, {70, T::TimerDice}}},
+      {"a change to the table wakes it", TOther::Retimes,
+       {{10, T::DXTimer}, {20, T::DXTimer}, {35, T::TimerDice}, {40, T::DXTimer},
+        {70, T::TimerDice}, {80, T::DXTimer}}},
+  };
+  for (const TCase& c : cases) {
+    TRecordedClock r;
+    r.Start(T::DXTimer, 10);
+    r.Start(T::TimerDice, 35);
+    r.clock.SetHandler(T::DXTimer, [&r] {
+      r.fired.push_back({r.clock.Now(), T::DXTimer});
+      if (r.clock.Now() >= 20) r.clock.SkipIdleTicks(T::DXTimer);
+    });
+    r.clock.SetHandler(T::TimerDice, [&r, &c] {
+      r.fired.push_back({r.clock.Now(), T::TimerDice});
+      if (c.other == TOther::Keeps) r.clock.KeepIdleMarks();
+      if (c.other == TOther::Retimes) {
+        r.clock.SetEnabled(T::Timer_Build, !r.clock.Enabled(T::Timer_Build));
+        r.clock.KeepIdleMarks();  // too late: the change has woken it
+      }
+    });
+    r.clock.Advance(85);
+    EXPECT_EQ(r.fired, c.want) << c.what;
+    // Passed over, never moved: the next tick is still on the 10 ms grid.
+    EXPECT_EQ(r.clock.NextDue(T::DXTimer), 90) << c.what;
+    // The marks end with the Advance: the next one starts with a real tick.
+    r.fired.clear();
+    r.clock.Advance(10);
+    EXPECT_EQ(r.fired, (std::vector<TFire>{{90, T::DXTimer}})) << c.what;
+    TimerId id{};
+    ASSERT_TRUE(r.clock.FireNext(id));
+    ASSERT_TRUE(r.clock.FireNext(id));
+    EXPECT_EQ(r.fired.back(), (TFire{105, T::TimerDice})) << c.what;
+    EXPECT_EQ(r.fired[r.fired.size() - 2], (TFire{100, T::DXTimer})) << "FireNext ignores marks";
+  }
+}
+
+// An idle tick that falls on the same millisecond as another timer's counts
+// as fired in its place in the order: before a higher id, after a lower one.
+TEST(VirtualClock, IdleTicksTiedWithAnotherKeepTheirOrder) {
+  using T = TimerId;
+  for (const TimerId other : {T::DXTimer, T::Timer_Propose}) {
+    const TimerId idle = T::TimerComputer;
+    TRecordedClock r;
+    r.Start(idle, 10);
+    r.Start(other, 30);
+    r.clock.SetHandler(idle, [&r, idle] {
+      r.fired.push_back({r.clock.Now(), idle});
+      r.clock.SkipIdleTicks(idle);
+    });
+    r.clock.Advance(45);
+    // The idle tick at 30 comes after a lower id, whose tick woke it, so it
+    // fires; before a higher id it passes by, and the next one fires.
+    std::vector<TFire> want{{10, idle}, {30, other}, {other < idle ? 30 : 40, idle}};
+    EXPECT_EQ(r.fired, want) << TimerName(other);
+    EXPECT_EQ(r.clock.NextDue(idle), 50) << TimerName(other);
+  }
+}

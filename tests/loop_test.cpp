@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <type_traits>
 #include <string>
 #include <vector>
 
+#include "computer/levels.h"
+#include "game/fields.h"
 #include "give_square.h"
 #include "loop/buttons.h"
 #include "virtual_game.h"
@@ -124,3 +127,88 @@ TEST(LoopTest, CommandsOfAScreenNotShownAreIgnored) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every field of the game state as text, in the field list's order.
+template <class R>
+void StateText(const R& record, std::string& out) {
+  VisitFields(
+      [&out](const TFieldInfo& f, const auto& v) {
+        using V = std::remove_cvref_t<decltype(v)>;
+        const auto one = [&out](const auto& e) {
+          using E = std::remove_cvref_t<decltype(e)>;
+          if constexpr (kIsRecord<E>) StateText(e, out);
+          else if constexpr (std::is_arithmetic_v<E>) out += std::to_string(int64_t(e));
+          else if constexpr (std::is_same_v<E, std::string>) out += e;
+          else out += e.Str();
+          out += ',';
+        };
+        out += f.Name;
+        out += '=';
+        if constexpr (std::is_array_v<V>)
+          for (const auto& e : v) one(e);
+        else
+          one(v);
+      },
+      record);
+}
+
+std::string StateNow() {
+  std::string out;
+  StateText(G, out);
+  return out;
+}
+
+}  // namespace
+
+// Unpainted frames and dice ticks that change nothing are passed over by
+// Advance; one tick at a time (FireNext) every tick fires. Both games must
+// stand the same at every second, their timers on the same ticks, at every
+// computer level (the strong and easy seats decide in code of their own).
+TEST(LoopTest, PassingOverIdleTicksChangesNothing) {
+  using L = TComputerLevel;
+  struct TCase {
+    uint64_t seed;
+    L levels[4];
+  };
+  const TCase cases[] = {
+      {3, {L::Standard, L::Standard, L::Standard, L::Standard}},
+      {11, {L::Standard, L::Standard, L::Standard, L::Standard}},
+      {5, {L::Strong, L::Easy, L::Standard, L::Strong}},
+  };
+  for (const TCase& c : cases) {
+    const uint64_t seed = c.seed;
+    std::vector<std::string> skipping, everyTick;
+    for (const bool skip : {true, false}) {
+      TVirtualGame game(seed);
+      game.NewComputerGame();
+      ResetComputerLevels();
+      for (int p = 1; p <= 4; ++p) SetComputerLevel(p, c.levels[p - 1]);
+      std::vector<std::string>& states = skip ? skipping : everyTick;
+      for (int64_t second = 1; second <= 2 * 3600; ++second) {
+        if (skip) {
+          game.Clock.Advance(1000);
+        } else {
+          for (;;) {
+            int64_t next = -1;
+            for (int i = 0; i < kTimerCount; ++i) {
+              const int64_t due = game.Clock.NextDue(TimerId(i));
+              if (due >= 0 && (next < 0 || due < next)) next = due;
+            }
+            TimerId fired{};
+            if (next < 0 || next > second * 1000 || !game.Step(fired)) break;
+          }
+        }
+        std::string timers;
+        for (int i = 0; i < kTimerCount; ++i)
+          timers += std::to_string(game.Clock.NextDue(TimerId(i))) + ",";
+        states.push_back(timers + StateNow());
+      }
+    }
+    ASSERT_EQ(skipping.size(), everyTick.size());
+    for (size_t i = 0; i < skipping.size(); ++i)
+      ASSERT_EQ(skipping[i], everyTick[i]) << "seed " << seed << ", second " << i + 1;
+  }
+  ResetComputerLevels();
+}

@@ -3,9 +3,13 @@
 
 #include <QImage>
 
+#include <random>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "game/services.h"
+#include "platform/display.h"
 #include "platform/surface.h"
 
 using namespace plat;
@@ -302,4 +306,124 @@ TEST(Text, CacheStaysBounded) {
   s.Fill(ToRgb565(kRed));
   DrawText(s, 5, 5, "0", kWhite, kBlack);
   EXPECT_EQ(s.At(5, 5), ToRgb565(kBlack));
+}
+
+namespace {
+
+// Keeps the parts of each present.
+class TPartsDisplay : public IDisplay {
+ public:
+  std::vector<TRect> Parts;
+  int Presents = 0;
+  void Present(const TSurface&) override { ADD_FAILURE() << "the back buffer presents its parts"; }
+  void PresentParts(const TSurface&, std::span<const TRect> parts) override {
+    Parts.assign(parts.begin(), parts.end());
+    ++Presents;
+  }
+};
+
+struct TCall {
+  int kind;  // 0 draw, 1 scaled, 2 blended, 3 fill, 4 text
+  int picture, x, y, w, h, alpha;
+  bool keyed;
+};
+
+void Carry(TSurface& s, const TCall& c, const std::vector<TPicture>& pictures) {
+  const TPicture& p = pictures[size_t(c.picture)];
+  const TRect r{c.x, c.y, c.x + c.w, c.y + c.h};
+  switch (c.kind) {
+    case 0: Draw(s, p, c.x, c.y, c.keyed, kKey); break;
+    case 1: DrawScaled(s, p, r, c.keyed, kKey); break;
+    case 2: DrawBlended(s, p, r, c.alpha, c.keyed, kKey); break;
+    case 3: s.Fill(uint16_t(c.alpha * 257)); break;
+    default: DrawText(s, c.x, c.y, c.keyed ? "Sirius" : "Vega 12", kWhite, kBlack); break;
+  }
+}
+
+}  // namespace
+
+// Frames of calls drawn into the back buffer and, at once, into a plain
+// surface; from frame to frame a few calls move, change, come or go, as on
+// the board. After every present the two agree pixel for pixel, every pixel
+// that changed lies in the parts presented, and the parts do not overlap.
+TEST(RecordedFrames, MatchDrawingAtOnceAndPresentAllThatChanged) {
+  const std::vector<TPicture> pictures{Pattern(40, 30), Pattern(60, 60), Solid(20, 20, 0x336699),
+                                       Pattern(800, 120), Solid(90, 5, 0xFF00FF)};
+  std::mt19937 chance(5);
+  auto pick = [&chance](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(chance); };
+  auto call = [&] {
+    const int kind = pick(0, 79) == 0 ? 3 : pick(0, 4) == 0 ? 4 : pick(0, 2);
+    const int picture = pick(0, int(pictures.size()) - 1);
+    const int w = pick(0, 3) == 0 ? pick(1, 120) : pictures[size_t(picture)].Width();
+    const int h = pick(0, 3) == 0 ? pick(1, 120) : pictures[size_t(picture)].Height();
+    const int alphas[] = {0, 1, 100, 254, 255, 300};
+    return TCall{kind, picture, pick(-60, 820), pick(-60, 620), w, h, alphas[pick(0, 5)],
+                 pick(0, 1) == 1};
+  };
+  // No fill first: where no opaque call lies under a blend, the blend lands
+  // on the last frame's pixels.
+  std::vector<TCall> calls;
+  for (int i = 0; i < 40; ++i) calls.push_back(call());
+
+  TPartsDisplay display;
+  InstallDisplay(&display);
+  TSurface reference, before;
+  int small = 0;
+  for (int frame = 0; frame < 300; ++frame) {
+    // What changes: a call moved or re-weighted, one added, one dropped; now
+    // and then nothing at all.
+    const int changes = pick(0, 3);
+    for (int k = 0; k < changes; ++k) {
+      const size_t at = size_t(pick(0, int(calls.size()) - 1));
+      switch (pick(0, 3)) {
+        case 0: calls[at].x += pick(-3, 3); break;
+        case 1: calls[at].alpha = pick(0, 255); break;
+        case 2: calls.insert(calls.begin() + long(at), call()); break;
+        default: if (calls.size() > 5) calls.erase(calls.begin() + long(at)); break;
+      }
+    }
+    before = reference;
+    for (size_t i = 0; i < calls.size(); ++i) {
+      Carry(BackBuffer(), calls[i], pictures);
+      Carry(reference, calls[i], pictures);
+      // A reader in the middle of a frame sees it as drawn so far.
+      if (frame % 37 == 5 && i == calls.size() / 2) {
+        ASSERT_EQ(BackBuffer().At(400, 300), reference.At(400, 300)) << "frame " << frame;
+      }
+    }
+    if (frame % 53 == 7) {  // a writer from outside, between calls and present
+      BackBuffer().Pixels()[1000] ^= 0x1234;
+      reference.Pixels()[1000] ^= 0x1234;
+    }
+    PresentFrame();
+    ASSERT_EQ(display.Presents, frame + 1);
+    const auto inParts = [&display](int x, int y) {
+      for (const TRect& r : display.Parts)
+        if (r.Left <= x && x < r.Right && r.Top <= y && y < r.Bottom) return true;
+      return false;
+    };
+    for (size_t i = 0; i < display.Parts.size(); ++i)
+      for (size_t j = i + 1; j < display.Parts.size(); ++j) {
+        const TRect &a = display.Parts[i], &b = display.Parts[j];
+        ASSERT_FALSE(a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom)
+            << "frame " << frame << ": parts overlap";
+      }
+    const uint16_t* got = std::as_const(BackBuffer()).Pixels();
+    const uint16_t* want = reference.Pixels();
+    int wrong = -1, outside = -1;
+    int64_t area = 0;
+    for (const TRect& r : display.Parts) area += int64_t(r.Right - r.Left) * (r.Bottom - r.Top);
+    for (int i = 0; i < TSurface::kWidth * TSurface::kHeight; ++i) {
+      if (wrong < 0 && got[i] != want[i]) wrong = i;
+      if (outside < 0 && want[i] != before.Pixels()[i] &&
+          !inParts(i % TSurface::kWidth, i / TSurface::kWidth))
+        outside = i;
+    }
+    ASSERT_EQ(wrong, -1) << "frame " << frame << ": first wrong pixel";
+    ASSERT_EQ(outside, -1) << "frame " << frame << ": first pixel changed outside the parts";
+    small += area < int64_t(TSurface::kWidth) * TSurface::kHeight / 10;
+  }
+  // Frames that changed little presented little.
+  EXPECT_GT(small, 30);
+  InstallDisplay(nullptr);
 }

@@ -18,3 +18,9 @@ target_compile_definitions(generated_skin_tests PRIVATE ZELVORIA_DATA_DIR="${CMA
 add_dependencies(generated_skin_tests zelvoria-data)
 gtest_discover_tests(generated_skin_tests DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "${ZELVORIA_OFFSCREEN_ENV}")
+
+# The record on the game window: the log, chart and winner's panels.
+add_executable(record_view_tests platform_main.cpp present_record_test.cpp)
+target_link_libraries(record_view_tests PRIVATE present platform Qt6::Widgets GTest::gtest)
+gtest_discover_tests(record_view_tests DISCOVERY_TIMEOUT 60
+  PROPERTIES ENVIRONMENT "${ZELVORIA_OFFSCREEN_ENV}")

@@ -25,10 +25,10 @@ struct RecordTest : ::testing::Test {
 
   const std::vector<std::string>& Log() { return game.Loop->Log().Lines(); }
 
-  // Ticks until the log holds `line` (bounded); whether it came.
-  bool RunUntilLogged(const std::string& line, int maxTicks = 20000) {
+  // Ticks until the log holds `line` `times` times (bounded); whether it did.
+  bool RunUntilLogged(const std::string& line, int times = 1, int maxTicks = 20000) {
     for (int i = 0; i < maxTicks; ++i) {
-      if (std::find(Log().begin(), Log().end(), line) != Log().end()) return true;
+      if (std::count(Log().begin(), Log().end(), line) >= times) return true;
       TimerId fired;
       if (!game.Step(fired)) return false;
     }
@@ -107,6 +107,12 @@ TEST_F(RecordTest, DebtMortgageBankruptcyAndWinner) {
                              "C2 wins: every other seat is bankrupt"}))
       << Dump();
   EXPECT_EQ(game.Loop->Stats().Winner, 2);
+
+  // A bankrupt seat keeps its turns, and is not told bankrupt again.
+  const auto turns = std::count(Log().begin(), Log().end(), "C2's turn");
+  ASSERT_TRUE(RunUntilLogged("C2's turn", int(turns) + 2)) << Dump();
+  EXPECT_EQ(std::count(Log().begin(), Log().end(), "C1 goes bankrupt; everything goes back to the bank"), 1) << Dump();
+  EXPECT_EQ(std::count(Log().begin(), Log().end(), "C2 wins: every other seat is bankrupt"), 1) << Dump();
 }
 
 // A trade names what changed hands both ways; a computer partner tells its answer.

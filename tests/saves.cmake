@@ -5,6 +5,7 @@ add_executable(save_tests
   savegame_states_test.cpp
   savegame_fields_test.cpp
   sidefile_test.cpp
+  levelsjson_test.cpp
 )
 target_link_libraries(save_tests PRIVATE app GTest::gtest_main)
 gtest_discover_tests(save_tests DISCOVERY_TIMEOUT 60)

@@ -129,3 +129,19 @@ TEST_F(SideFileTest, ABrokenSectionStartsAfreshAlone) {
 }
 
 }  // namespace
+
+// A side file that cannot be written leaves the save standing and says so.
+TEST_F(SideFileTest, ASideFileThatCannotBeWrittenLeavesTheSaveStanding) {
+  PlaySome();
+  const auto side = dir / "Save" / "game1.sav.json";
+  std::filesystem::create_directories(side / "in the way");
+  G.Players[1].Money = 4321;
+  ASSERT_NO_THROW(SaveGame("game1"));
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find("game1.sav.json"), std::string::npos) << reports[0];
+  EXPECT_NE(reports[0].find("; the game was saved without its log"), std::string::npos) << reports[0];
+  G.Players[1].Money = 0;
+  LoadGame("game1.sav");
+  EXPECT_EQ(G.Players[1].Money, 4321);
+  EXPECT_TRUE(log.Lines().empty());
+}

@@ -177,6 +177,25 @@ TEST_P(SkinFiles, TokensAreNarrowAndFlagsMostlyClear) {
   }
 }
 
+// Colour is never the only sign: every token and every owner's flag has an
+// outline of its own, so seats differ in shape too (in greyscale, or to a
+// player who cannot tell the colours apart).
+TEST_P(SkinFiles, TokensAndFlagsDifferInShape) {
+  const QString skin = kData + "/Skins/" + GetParam();
+  for (const char* pattern : {"Players/player_%1.bmp", "Flags/%1.bmp"}) {
+    std::vector<QImage> masks;
+    for (int n = 1; n <= 6; ++n) {
+      const QImage picture = ToKeyedArgb(QImage(FindNoCase(skin, QString(pattern).arg(n))));
+      QImage mask(picture.size(), QImage::Format_Mono);
+      for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) mask.setPixel(x, y, qAlpha(picture.pixel(x, y)) != 0);
+      masks.push_back(mask);
+    }
+    for (int a = 0; a < 6; ++a)
+      for (int b = a + 1; b < 6; ++b) EXPECT_NE(masks[a], masks[b]) << pattern << " " << a + 1 << " " << b + 1;
+  }
+}
+
 // The faces are drawn at (160, 575) and (190, 575): each stays in its 30
 // columns and ends above the toolbar's bottom frame (row 599) with a row to
 // spare, so its outline shows whole.

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -32,6 +33,7 @@
 #include "platform/pointer.h"
 #include "platform/report.h"
 #include "loop/clock.h"
+#include "loop/loop.h"
 #include "platform/window.h"
 #include "present/board.h"
 #include "present/buildscreen.h"
@@ -108,9 +110,16 @@ class TCaptureDisplay : public plat::IDisplay {
  public:
   plat::IDisplay* Next = nullptr;
   plat::TSurface Last;
+  std::vector<plat::TRect> Parts;  // what the last frame changed
   void Present(const plat::TSurface& frame) override {
     Last = frame;
+    Parts.assign(1, {0, 0, plat::TSurface::kWidth, plat::TSurface::kHeight});
     if (Next) Next->Present(frame);
+  }
+  void PresentParts(const plat::TSurface& frame, std::span<const plat::TRect> parts) override {
+    Last = frame;
+    Parts.assign(parts.begin(), parts.end());
+    if (Next) Next->PresentParts(frame, parts);
   }
 };
 
@@ -328,6 +337,125 @@ double ScriptStartupMs(const QString& driver, const QString& dataDir) {
 }
 
 
+
+// ---- The rules alone ---------------------------------------------------------
+
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+void newComputerGame() {
+  NewGame();
+  Seat(4, true);
+  ResetTradeOffer(1);
+  ScreenState = kBoardScreen;
+}
+
+// At most one seat left standing.
+bool GameOver() {
+  int alive = 0;
+  for (int p = 1; p <= 4; ++p) alive += !(Players[p].Bankrupt && Players[p].Money < 0);
+  return alive < 2;
+}
+
+struct TPlainNames : IFiles {
+  std::vector<std::string> ReadTextLines(const std::string&) override {
+    return std::vector<std::string>(40, "Square");
+  }
+};
+
+// Passes everything to a virtual clock and writes down which handler ran,
+// in order; kRestart marks a new game begun between ticks.
+class TRecordingHost : public ITimerHost {
+ public:
+  static constexpr uint8_t kRestart = 255;
+  TVirtualClock Clock;
+  std::vector<uint8_t> Log;
+  void SetEnabled(TimerId id, bool on) override { Clock.SetEnabled(id, on); }
+  bool Enabled(TimerId id) const override { return Clock.Enabled(id); }
+  void SetInterval(TimerId id, int ms) override { Clock.SetInterval(id, ms); }
+  int Interval(TimerId id) const override { return Clock.Interval(id); }
+  void SetApplicationActive(bool active) override { Clock.SetApplicationActive(active); }
+  void SetParked(TimerId id, bool parked) override { Clock.SetParked(id, parked); }
+  void SkipIdleTicks(TimerId id) override { Clock.SkipIdleTicks(id); }
+  void KeepIdleMarks() override { Clock.KeepIdleMarks(); }
+  void SetHandler(TimerId id, std::function<void()> handler) override {
+    if (!handler) return Clock.SetHandler(id, nullptr);
+    Clock.SetHandler(id, [this, id, h = std::move(handler)] {
+      Log.push_back(uint8_t(id));
+      h();
+    });
+  }
+};
+
+// A timer table that keeps the handlers, for calling them directly.
+class TDirectHost : public ITimerHost {
+ public:
+  TTimerTable Table;
+  std::function<void()> Handlers[kTimerCount];
+  void SetEnabled(TimerId id, bool on) override { Table.SetEnabled(id, on); }
+  bool Enabled(TimerId id) const override { return Table.Enabled(id); }
+  void SetInterval(TimerId id, int ms) override { Table.SetInterval(id, ms); }
+  int Interval(TimerId id) const override { return Table.Interval(id); }
+  void SetApplicationActive(bool) override {}
+  void SetParked(TimerId, bool) override {}
+  void SetHandler(TimerId id, std::function<void()> handler) override {
+    Handlers[int(id)] = std::move(handler);
+  }
+};
+
+struct TRulesAlone {
+  double usPerTurn = 0, callsPerTurn = 0;
+};
+
+// A headless computer game on the virtual clock, written down handler by
+// handler, then the same handlers called in the same order with no clock at
+// all: what the rules cost without the time that drives them.
+TRulesAlone RulesAlone() {
+  constexpr int kTurns = 20000;
+  TScriptedRandom random;
+  TPlainNames names;
+  TRecordingHost recorder;
+  int turns = 0;
+  {
+    random.Seed(7);
+    TGameLoop loop(recorder, random, names);
+    loop.SetActive(true);
+    loop.StartUp();
+    newComputerGame();
+    while (turns < kTurns) {
+      const int before = CurrentPlayer;
+      recorder.Clock.Advance(1000);
+      if (CurrentPlayer != before) ++turns;
+      if (GameOver()) {
+        newComputerGame();
+        recorder.Log.push_back(TRecordingHost::kRestart);
+      }
+    }
+  }
+  TDirectHost direct;
+  std::vector<double> runs;
+  for (int run = 0; run < 3; ++run) {
+    random.Clear();
+    random.Seed(7);
+    TGameLoop loop(direct, random, names);
+    loop.StartUp();
+    newComputerGame();
+    const auto t = TClock::now();
+    for (const uint8_t id : recorder.Log) {
+      if (id == TRecordingHost::kRestart)
+        newComputerGame();
+      else
+        direct.Handlers[id]();
+    }
+    runs.push_back(MicrosSince(t));
+  }
+  std::sort(runs.begin(), runs.end());
+  return {runs[1] / kTurns, double(recorder.Log.size()) / kTurns};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -360,6 +488,7 @@ int main(int argc, char** argv) {
   window.installEventFilter(&paints);
   plat::InstallDisplay(&window);
   Tfmain game(clock, random);
+  game.SetAutosave(false);  // the figures are the game's, not the disk's
   try {
     game.FormCreate();
   } catch (const TFileError& e) {
@@ -412,16 +541,22 @@ int main(int argc, char** argv) {
   const plat::TSurface pulseA = capture.Last;
   PaintBoard();
   const plat::TSurface pulseB = capture.Last;
+  const std::vector<plat::TRect> recordedParts = capture.Parts;
   PaintTitle();
   const plat::TSurface titleFrame = capture.Last;
   plat::InstallDisplay(nullptr);
 
   int missed = 0;
-  auto presentPair = [&](const plat::TSurface& x, const plat::TSurface& y) {
+  // Compared (nullptr), or the parts given.
+  auto presentPair = [&](const plat::TSurface& x, const plat::TSurface& y,
+                         const std::vector<plat::TRect>* parts = nullptr) {
     bool flip = false;
     return Median([&] {
       const int before = paints.Paints;
-      window.Present(flip ? x : y);
+      if (parts)
+        window.PresentParts(flip ? x : y, *parts);
+      else
+        window.Present(flip ? x : y);
       flip = !flip;
       // A frame equal to the one shown changes nothing and paints nothing.
       if (window.LastChangedParts().empty()) return;
@@ -454,31 +589,46 @@ int main(int argc, char** argv) {
       ++pulseParts;
       pulsePixels += (r.Right - r.Left) * (r.Bottom - r.Top);
     }
+    present.push_back({wide ? "present pulse, recorded parts, 1920x1080"
+                            : "present pulse, recorded parts, 1:1",
+                       presentPair(pulseA, pulseB, &recordedParts)});
   }
+  // Smooth scaling at the 1.8 scale of 1920 x 1080 (the window is that size now).
+  window.SetSmoothScaling(true);
+  QApplication::processEvents();
+  present.push_back({"present full frame, 1920x1080, smooth", presentPair(titleFrame, pulseA)});
+  window.Present(pulseA);
+  QApplication::processEvents();
+  present.push_back({"present pulse, recorded parts, 1920x1080, smooth",
+                     presentPair(pulseA, pulseB, &recordedParts)});
+  window.SetSmoothScaling(false);
+  QApplication::processEvents();
+  int recordedPixels = 0;
+  for (const plat::TRect& r : recordedParts) recordedPixels += (r.Right - r.Left) * (r.Bottom - r.Top);
 
   // ---- The rules: four computer seats, nothing painted ----
   game.Presentation().SetPainting(false);
   game.SetActive(true);
-  auto newComputerGame = [] {
-    NewGame();
-    Seat(4, true);
-    ResetTradeOffer(1);
-    ScreenState = kBoardScreen;
-  };
   newComputerGame();
+  // Counted a second at a time: a turn takes at least the computer's 2.5 s
+  // press, so no turn is missed, and the bench adds nothing per frame.
   int64_t turns = 0;
   const int64_t virtualStart = clock.Now();
   const auto rulesStart = TClock::now();
+  const double cpuStart = CpuSeconds();
   while (MicrosSince(rulesStart) < 1.5e6) {
-    const int before = CurrentPlayer;
-    clock.Advance(30);
-    if (CurrentPlayer != before) ++turns;
-    int alive = 0;
-    for (int p = 1; p <= 4; ++p) alive += !(Players[p].Bankrupt && Players[p].Money < 0);
-    if (alive < 2) newComputerGame();
+    for (int i = 0; i < 64; ++i) {
+      const int before = CurrentPlayer;
+      clock.Advance(1000);
+      if (CurrentPlayer != before) ++turns;
+      if (GameOver()) newComputerGame();
+    }
   }
   const double rulesSec = MicrosSince(rulesStart) / 1e6;
+  const double rulesCpu = CpuSeconds() - cpuStart;
   const double virtualHours = double(clock.Now() - virtualStart) / 3.6e6;
+  game.SetActive(false);
+  const TRulesAlone alone = RulesAlone();
 
   const double scriptMs =
       ScriptStartupMs(exeDir + "/../app/zelvoria-script", QDir::currentPath());
@@ -505,6 +655,8 @@ int main(int argc, char** argv) {
               pulsePixels, pulseParts, pulseRect.Right - pulseRect.Left,
               pulseRect.Bottom - pulseRect.Top, pulseRect.Left, pulseRect.Top,
               missed ? "  (some presents painted nothing!)" : "");
+  std::printf("  pulse frame as recorded: %d pixels in %zu parts (nothing compared)\n", recordedPixels,
+              recordedParts.size());
   std::printf("start-up:\n");
   Row("QApplication", appUs);
   Row("window + Tfmain + FormCreate (skin included)", formCreateUs);
@@ -516,12 +668,21 @@ int main(int argc, char** argv) {
   std::printf("rules (four computer seats, virtual clock, painting off):\n");
   std::printf("  %-52s %9.0f /s  (%.1f virtual hours in %.2f s)\n", "turns", double(turns) / rulesSec,
               virtualHours, rulesSec);
+  std::printf("  %-52s %9.0f\n", "virtual game-hours per CPU second", virtualHours / rulesCpu);
+  std::printf("  %-52s %9.3f us  (%.0f handler calls a turn)\n",
+              "rules alone, handlers called directly, per turn", alone.usPerTurn,
+              alone.callsPerTurn);
+  std::printf("  %-52s %9.3f us\n", "the whole game loop per turn, as above",
+              rulesSec * 1e6 / double(turns));
   std::printf("ratios:\n");
   Ratio("board frame / memcpy (run alternately)", boardBesideCopy / copyBesideBoard,
         "(target <= 5)");
   Ratio("board frame / QPainter frame (run alternately)", board4Again / peerUs,
         "(target <= 0.5)");
-  Ratio("present 1920x1080 full / board frame", present[2].us / board4Again);
+  Ratio("present 1920x1080 full / board frame", present[3].us / board4Again);
+  Ratio("present 1920x1080 full, smooth / nearest", present[6].us / present[3].us);
+  std::printf("  %-52s %s\n", "computer turns >= 200 000 /s",
+              double(turns) / rulesSec >= 200000 ? "yes" : "NO");
   std::printf("  %-52s %s\n", "start-up to first frame < 300 ms",
               fromMainUs < 300000 ? "yes" : "NO");
 

@@ -1,49 +1,81 @@
 #!/usr/bin/env bash
-# The real game's CPU load while it idles on the board screen (a person's
-# turn, the pulse running) on a 1920 x 1080 X screen: starts Xvfb, clicks
-# New game and the start dialog's OK, then reads the process's user + system
-# time over SECONDS seconds. Needs xvfb, xdotool and imagemagick (import).
-# Usage: tools/idle-cpu.sh [BUILD_DIR] [SECONDS] [SHOT.png]
+# The game idling on its board, measured from outside: a fresh copy of the
+# data with a saved two-player game (made by the script driver), the game
+# loading it full screen on an Xvfb screen, then the process's CPU time,
+# resident memory and wake-ups over a span.
+#   bash tools/idle-cpu.sh [BUILD_DIR [SECONDS [WIDTHxHEIGHT]]]
+# The pointer rests where the X server puts it, in the middle of the screen,
+# on the board's background: a person's turn, the pulse running.
+# Needs Xvfb (scripts/install-deps.sh installs it).
 set -euo pipefail
+cd "$(dirname "$0")/.."
 build=$(cd "${1:-build}" && pwd)
 seconds=${2:-10}
-shot=${3:-}
-display=:77
+size=${3:-1920x1080}
+game=$build/app/zelvoria
+driver=$build/app/zelvoria-script
+for f in "$game" "$driver"; do
+  [ -x "$f" ] || { echo "idle-cpu: $f is missing (build it first)" >&2; exit 1; }
+done
+command -v Xvfb >/dev/null || { echo "idle-cpu: Xvfb is missing" >&2; exit 1; }
 
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-game=
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
 cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-runtime=$(mktemp -d)
-(cd "$build/data" && XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb exec ../app/zelvoria) \
+cp -r "$build/data" "$work/data"
+export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/share
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+# A new game from the start dialog's defaults, saved as "idle".
+(cd "$work/data" && "$driver" - >/dev/null) <<'EOF'
+start
+click 440 280
+dialog D1 OKBtn click
+wait 100
+click 120 500
+dialog DOptions Edit1 set idle
+dialog DOptions BBSave click
+dialog DOptions BitBtn1 click
+quit
+EOF
+
+# A free display number.
+display=90
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+  display=$((display + 1))
+done
+Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+
+DISPLAY=:$display QT_QPA_PLATFORM=xcb "$game" --data-dir "$work/data" --load "$work/data/Save/idle.sav" --fullscreen \
   >/dev/null 2>&1 &
-game=$!
-sleep 2
+game_pid=$!
+sleep 3  # start-up, the first frames and the first full repaint
+kill -0 "$game_pid" 2>/dev/null || { echo "idle-cpu: the game did not start" >&2; exit 1; }
 
-# The surface is scaled by 1.8 and centred: x offset 240. New game is the
-# title button at (340, 250); click well inside it.
-xdotool mousemove $((240 + 370 * 18 / 10)) $((265 * 18 / 10)) click 1
-dialog=$(xdotool search --sync --onlyvisible --name '^Start$' | head -1)
-eval "$(xdotool getwindowgeometry --shell "$dialog")"
-xdotool mousemove $((X + 7 + 37)) $((Y + 180 + 12)) click 1
-# Park the pointer on the board's background, away from every button.
-xdotool mousemove 1000 300
-sleep 2
-[ -n "$shot" ] && import -window root "$shot"
-
-ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
-hz=$(getconf CLK_TCK)
-before=$(ticks)
-start=$(date +%s.%N)
+tick=$(getconf CLK_TCK)
+cpu() { awk '{ print $14 + $15 }' "/proc/$game_pid/stat"; }
+switches() {
+  awk '/^(voluntary|nonvoluntary)_ctxt_switches/ { n += $2 } END { print n }' \
+    "/proc/$game_pid/status"
+}
+c0=$(cpu) s0=$(switches) t0=$(date +%s.%N)
 sleep "$seconds"
-after=$(ticks)
-end=$(date +%s.%N)
-awk -v t=$((after - before)) -v hz="$hz" -v s="$start" -v e="$end" \
-  'BEGIN { printf "idle on the board at 1920x1080: %.2f %% of one core (%.2f s CPU in %.1f s)\n", 100 * t / hz / (e - s), t / hz, e - s }'
+c1=$(cpu) s1=$(switches) t1=$(date +%s.%N)
+rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$game_pid/status")
+hwm=$(awk '/^VmHWM/ { print $2 }' "/proc/$game_pid/status")
+awk -v c="$((c1 - c0))" -v tick="$tick" -v s="$((s1 - s0))" -v t0="$t0" -v t1="$t1" \
+  -v rss="$rss" -v hwm="$hwm" -v size="$size" 'BEGIN {
+    wall = t1 - t0
+    printf "idle on the board at %s over %.1f s\n", size, wall
+    printf "  CPU time          %8.2f s   (%.2f %% of one core)\n", c / tick, 100 * c / tick / wall
+    printf "  wake-ups          %8.1f /s  (context switches)\n", s / wall
+    printf "  resident memory   %8.1f MB  (peak %.1f MB)\n", rss / 1024, hwm / 1024
+  }'

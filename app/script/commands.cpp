@@ -6,6 +6,10 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,7 +17,9 @@
 #include <cstdint>
 #include <fstream>
 
+#include "app/dialogscale.h"
 #include "app/dstart.h"
+#include "app/keymap.h"
 #include "app/main.h"
 #include "app/netplay.h"
 #include "net/transport.h"
@@ -21,6 +27,7 @@
 #include "app/script/dump.h"
 #include "app/script/parser.h"
 #include "app/script/set.h"
+#include "present/recordview.h"
 #include "game/state.h"
 #include "platform/display.h"
 #include "platform/report.h"
@@ -63,6 +70,8 @@ bool TScript::Run(const std::string& text) {
   if (command == "start") return line.End(), Start(), true;
   if (command == "pointer") return Pointer(line), true;
   if (command == "click") return Click(line), !closed_;
+  if (command == "key") return Key(line), !closed_;
+  if (command == "speed") return Speed(line), true;
   if (command == "wait") return Wait(line.Int("MS", 0)), !closed_;
   if (command == "dice") {
     const int a = line.Int("A", 1, 6), b = line.Int("B", 1, 6);
@@ -77,9 +86,11 @@ bool TScript::Run(const std::string& text) {
   if (command == "seed") return random_.Seed(uint64_t(line.Int("N", 1))), line.End(), true;
   if (command == "dialog") return Dialog(line), !closed_;
   if (command == "screenshot") return Screenshot(line.Word("FILE.png")), line.End(), true;
+  if (command == "windowshot") return WindowShot(line), true;
   if (command == "dump") return Dump(line.Word("FILE.json")), line.End(), true;
   if (command == "expect") return Expect(line), true;
   if (command == "set") return Set(line), true;
+  if (command == "record") return Record(line), true;
   if (command == "quit") return line.End(), false;
   if (NetCommand(command, line)) return !closed_;
   Fail("unknown command '" + command + "'");
@@ -108,7 +119,12 @@ void TScript::Start() {
   options_ = new TDOptions(window_.get());
   game_->ShowStartDialog = [] { D1->open(); };
   game_->ShowOptions = [this] { options_->open(); };
+  options_->CurrentSpeed = [this] { return game_->Speed(); };
+  options_->OnSpeedChanged = [this](TComputerSpeed speed) { game_->SetSpeed(speed); };
+  options_->SpeechOn = [this] { return game_->Announcer().On(); };
+  options_->OnSpeechToggled = [this](bool on) { game_->SetSpeech(on, game_->Announcer().Detail()); };
   game_->Close = [this] { closed_ = true; window_->close(); };
+  game_->ShowRecordOn(*window_);
   window_->show();
   QApplication::processEvents();
   game_->SetActive(true);
@@ -126,6 +142,55 @@ void TScript::Click(TLine& line) {
   if (ShownDialog()) return;  // the window is blocked by the dialog
   game_->DXDrawClick();
   QApplication::processEvents();
+}
+
+void TScript::Key(TLine& line) {
+  const std::string name = line.Word("NAME");
+  line.End();
+  const TKey key = KeyFromName(name);
+  if (key == TKey::None) Fail("unknown key '" + name + "'");
+  NeedStarted();
+  // A dialog has the keyboard: the key goes to its focused control, typed.
+  if (QDialog* dialog = ShownDialog()) {
+    QWidget* to = QApplication::focusWidget();
+    if (!to || to->window() != dialog) to = dialog;
+    const int qt = QtFromKey(key);
+    QTest::keyClick(to, Qt::Key(qt), Qt::NoModifier);
+    QApplication::processEvents();
+    return;
+  }
+  game_->KeyPress(key);
+  QApplication::processEvents();
+}
+
+void TScript::Speed(TLine& line) {
+  const std::string name = line.Word("slow|normal|fast|instant");
+  line.End();
+  if (name != "slow" && name != "normal" && name != "fast" && name != "instant")
+    Fail("unknown speed '" + name + "'");
+  NeedStarted();
+  game_->SetSpeed(SpeedFromName(name));
+}
+
+// The state's dump, and what the keyboard, the pace and the announcer hold.
+QJsonObject TScript::Snapshot() const {
+  QJsonObject state = StateJson(&game_->Loop(), game_->Record());
+  const TKeyState& k = game_->Keyboard().State();
+  state["Keys"] = QJsonObject{{"Focus", k.Focus},
+                              {"Help", k.Help},
+                              {"Paused", k.Paused},
+                              {"FastForward", k.FastForward}};
+  state["Speed"] = QString::fromStdString(SpeedName(game_->Speed()));
+  const TAnnouncer& a = game_->Announcer();
+  QJsonArray spoken;
+  for (const std::string& text : a.Spoken()) spoken.append(QString::fromStdString(text));
+  state["Spoken"] = spoken;
+  state["Speech"] = QJsonObject{{"On", a.On()},
+                                {"Detail", a.Detail() == TSpeechDetail::Full ? "full" : "brief"}};
+  const QWidget* focused = QApplication::focusWidget();
+  state["FocusedControl"] = focused && ShownDialog() ? focused->objectName() : QString();
+  state["Net"] = NetJson();
+  return state;
 }
 
 // Frames more than 300 ms (the longest frame interval) before the end of
@@ -222,10 +287,34 @@ void TScript::Screenshot(const std::string& file) {
     Fail("cannot write " + file);
 }
 
+// The window as a player would see it at W x H: the frame scaled into it,
+// and a shown dialog drawn over it at the board's scale, as the game shows
+// them. Window and dialog go back as they were afterwards.
+void TScript::WindowShot(TLine& line) {
+  const std::string file = line.Word("FILE.png");
+  const int w = line.Int("W", 100, 10000), h = line.Int("H", 100, 10000);
+  line.End();
+  NeedStarted();
+  window_->resize(w, h);
+  QApplication::processEvents();
+  if (game_->Record()) game_->Record()->Refresh();
+  QImage shot = window_->grab().toImage().convertToFormat(QImage::Format_RGB888);
+  if (QDialog* dialog = ShownDialog()) {
+    ScaleDialog(*dialog, std::max(1.0, window_->SurfaceScale()));
+    CentreOver(*dialog, *window_);
+    QApplication::processEvents();
+    QPainter p(&shot);
+    p.drawPixmap(dialog->geometry().topLeft() - window_->geometry().topLeft(), dialog->grab());
+    p.end();
+    ScaleDialog(*dialog, 1.0);
+  }
+  if (!shot.save(QString::fromStdString(file), "PNG")) Fail("cannot write " + file);
+}
+
 void TScript::Dump(const std::string& file) {
   NeedStarted();
   std::ofstream out(file, std::ios::binary);
-  out << QJsonDocument(State()).toJson().toStdString();
+  out << QJsonDocument(Snapshot()).toJson().toStdString();
   if (!out) Fail("cannot write " + file);
 }
 
@@ -234,14 +323,17 @@ void TScript::Expect(TLine& line) {
   NeedStarted();
   const std::string path = line.Word("PATH");
   const std::string want = line.Rest();
-  const std::string got = ValueAt(State(), path);
+  const std::string got = ValueAt(Snapshot(), path);
   if (got != want) throw TScriptStop{3, "expect " + path + ": is " + got + ", expected " + want};
 }
 
-QJsonObject TScript::State() const {
-  QJsonObject state = StateJson(&game_->Loop());
-  state["Net"] = NetJson();
-  return state;
+// record log|chart: what the keys L and G do.
+void TScript::Record(TLine& line) {
+  NeedStarted();
+  const std::string what = line.Word("log|chart");
+  line.End();
+  if (what != "log" && what != "chart") Fail("record: log or chart, not '" + what + "'");
+  game_->Record()->Key(what == "log" ? Qt::Key_L : Qt::Key_G);
 }
 
 void TScript::Set(TLine& line) {

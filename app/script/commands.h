@@ -2,6 +2,7 @@
 // dice of one script, and the commands that act on them (HACKING.md's table).
 #pragma once
 
+#include <QJsonObject>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -52,14 +53,18 @@ class TScript {
   void Start();
   void Pointer(TLine& line);
   void Click(TLine& line);
+  void Key(TLine& line);
+  void Speed(TLine& line);
+  QJsonObject Snapshot() const;
   void Wait(int ms);
   void Advance(int ms);
   void Dialog(TLine& line);
   void Screenshot(const std::string& file);
+  void WindowShot(TLine& line);
   void Dump(const std::string& file);
   void Expect(TLine& line);
   void Set(TLine& line);
-  QJsonObject State() const;
+  void Record(TLine& line);
 
   // Network play (app/script/netcommands.cpp).
   bool NetCommand(const std::string& command, TLine& line);

@@ -16,6 +16,7 @@
 #include "game/services.h"
 #include "game/state.h"
 #include "loop/loop.h"
+#include "present/recordview.h"
 #include "present/lists.h"
 
 namespace script {
@@ -97,7 +98,7 @@ QDialog* ShownDialog(const QString& name) {
   return nullptr;
 }
 
-QJsonObject StateJson(TGameLoop* loop) {
+QJsonObject StateJson(TGameLoop* loop, const TRecordView* record) {
   QJsonObject state = RecordJson(G);
   QJsonObject timers;
   for (int i = 0; i < kTimerCount; ++i) {
@@ -116,6 +117,9 @@ QJsonObject StateJson(TGameLoop* loop) {
     state["Log"] = LogJson(loop->Log());
     state["Stats"] = StatsJson(loop->Stats());
   }
+  if (record)
+    state["Record"] = QJsonObject{{"Wide", record->Wide()}, {"Log", record->LogShown()},
+                                  {"Chart", record->ChartShown()}, {"Winner", record->WinnerShown()}};
   return state;
 }
 

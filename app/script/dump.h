@@ -7,6 +7,7 @@
 
 class QDialog;
 class TGameLoop;
+class TRecordView;
 
 namespace script {
 
@@ -16,8 +17,9 @@ QDialog* ShownDialog(const QString& name = {});
 // Every field of the game state under the game's own names (the turn
 // buttons and the trade offer among them), the timers, the shown dialog and
 // its controls, and where the token and offered-square pictures stand;
-// with a loop, also its log (`Log`) and statistics (`Stats`).
-QJsonObject StateJson(TGameLoop* loop = nullptr);
+// with a loop, also its log (`Log`) and statistics (`Stats`); with the
+// record's view, what it shows (`Record`).
+QJsonObject StateJson(TGameLoop* loop = nullptr, const TRecordView* record = nullptr);
 
 // The value at PATH (as in Players[1].Money or BBNext.Enabled) as `expect`
 // compares it: true/false, a whole number, a text, or compact JSON.

@@ -95,10 +95,11 @@ bool DebtStep(int seat, TCommand& press) {
 }
 
 constexpr const char* kControlNames[] = {
-    "TitleNew", "TitleLoad", "TitleClose", "Exit", "Trade", "UseCard", "EndTurn", "Options",
+    "TitleNew", "TitleLoad", "TitleClose", "TitleContinue", "Exit", "Trade", "UseCard", "EndTurn", "Options",
     "Buy", "Pay", "Wait", "Dice", "CardOk", "Square", "TradeSquare", "TradeMoney",
-    "TradePartner", "BankList", "TradeOk", "TradeCancel", "Street", "Level", "BuildCancel"};
-static_assert(std::size(kControlNames) == size_t(TControl::BuildCancel) + 1);
+    "TradePartner", "BankList", "TradeOk", "TradeCancel", "Street", "Level", "BuildCancel",
+    "ProposalAccept", "ProposalDecline"};
+static_assert(std::size(kControlNames) == size_t(TControl::ProposalDecline) + 1);
 
 }  // namespace
 
@@ -216,7 +217,7 @@ void TScript::NetWait(TLine& line) {
     const std::string path = line.Word("PATH"), want = line.Word("VALUE");
     const int ms = line.Int("MS", 0);
     line.End();
-    return WaitUntil([&] { return ValueAt(State(), path) == want; }, ms, "netwait value " + path);
+    return WaitUntil([&] { return ValueAt(Snapshot(), path) == want; }, ms, "netwait value " + path);
   }
   const bool counted = what == "joined" || what == "joins" || what == "screen" || what == "proposal" || what == "refused" || what == "snapshot" || what == "seat";
   const int n = counted ? line.Int("N", 0) : 0;

@@ -19,6 +19,62 @@
         <source>rent</source>
         <translation>Miete</translation>
     </message>
+    <message>
+        <source>Paused: press H or Pause to go on</source>
+        <translation>Pause: H oder Pause setzt fort</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiterspielen</translation>
+    </message>
+    <message>
+        <source>Keys (F1 or Escape closes this list)</source>
+        <translation>Tasten (F1 oder Escape schließt diese Liste)</translation>
+    </message>
+    <message>
+        <source>Board:  Space throw the dice    B buy    N or Enter next player    P pay    W wait    C use the card    K OK on a card    T trade    O options    Escape exit</source>
+        <translation>Brett:  Leertaste würfeln    B kaufen    N oder Enter nächster Spieler    P zahlen    W warten    C Karte nutzen    K OK auf einer Karte    T handeln    O Optionen    Escape beenden</translation>
+    </message>
+    <message>
+        <source>Arrows move a frame over the squares; the card shows that square. While the frame shows, Enter opens its build screen and Escape hides the frame.</source>
+        <translation>Die Pfeiltasten bewegen einen Rahmen über die Felder; die Karte zeigt dieses Feld. Solange der Rahmen zu sehen ist, öffnet Enter seine Bauansicht und Escape blendet ihn aus.</translation>
+    </message>
+    <message>
+        <source>F fast-forwards the computer&apos;s turns    H or Pause pauses the game    S speaks the events (on or off)    D more or less of them</source>
+        <translation>F spult die Züge des Computers vor    H oder Pause hält das Spiel an    S sagt die Ereignisse an (ein oder aus)    D mehr oder weniger davon</translation>
+    </message>
+    <message>
+        <source>Trade:  Arrows and Space pick a square    1-6 your money    Q-Y the partner&apos;s money    PageUp / PageDown the partner    M mortgage list    U buy-back list    Enter or K OK    Escape cancel</source>
+        <translation>Handel:  Pfeile und Leertaste wählen ein Feld    1-6 dein Geld    Q-Y das Geld des Partners    Bild auf / Bild ab der Partner    M Hypothekenliste    U Rückkaufliste    Enter oder K OK    Escape abbrechen</translation>
+    </message>
+    <message>
+        <source>Build:  0-5 the number of buildings (5 a station)    Arrows and Enter another street    Escape cancel</source>
+        <translation>Bauen:  0-5 die Zahl der Gebäude (5 eine Station)    Pfeile und Enter eine andere Straße    Escape abbrechen</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>So wird gespielt</translation>
+    </message>
+    <message>
+        <source>Build: own every street of a colour group, then click one of its streets (or frame it and press Enter) and pick how many buildings it holds. Each costs the street&apos;s building price; selling one gives half of it back.</source>
+        <translation>Bauen: Gehören dir alle Straßen einer Farbgruppe, klicke eine davon an (oder rahme sie ein und drücke Enter) und wähle, wie viele Gebäude sie trägt. Jedes kostet den Baupreis der Straße; ein verkauftes bringt die Hälfte zurück.</translation>
+    </message>
+    <message>
+        <source>Mortgage: press Trade and choose the bank as partner (PageUp / PageDown). The mortgage list shows your squares: pick them and OK for half their price. The buy-back list takes them back for the same half. A group with buildings on it can be neither mortgaged nor traded.</source>
+        <translation>Hypothek: Drücke Trade und wähle die Bank als Partner (Bild auf / Bild ab). Die Hypothekenliste zeigt deine Felder: wähle sie und OK für ihren halben Preis. Die Rückkaufliste holt sie für dieselbe Hälfte zurück. Eine Gruppe mit Gebäuden kann weder belastet noch gehandelt werden.</translation>
+    </message>
+    <message>
+        <source>Trade: press Trade, choose a player as partner, pick squares and money on both sides and OK. A computer partner answers whether it takes the offer.</source>
+        <translation>Handel: Drücke Trade, wähle einen Spieler als Partner, wähle Felder und Geld auf beiden Seiten und OK. Ein Computer als Partner antwortet, ob er das Angebot annimmt.</translation>
+    </message>
+    <message>
+        <source>%1 offers %2 this trade.</source>
+        <translation>%1 bietet %2 diesen Handel an.</translation>
+    </message>
+    <message>
+        <source>OK accepts it, Cancel declines it.</source>
+        <translation>OK nimmt an, Abbrechen lehnt ab.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -97,6 +153,261 @@
     <message>
         <source>--data-dir: %1 is not a folder.</source>
         <translation>--data-dir: %1 ist kein Ordner.</translation>
+    </message>
+</context>
+<context>
+    <name>Log</name>
+    <message>
+        <source>%1&apos;s turn</source>
+        <translation>%1 ist am Zug</translation>
+    </message>
+    <message>
+        <source>%1 throws a double %2: %3</source>
+        <translation>%1 würfelt einen Pasch %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 throws %2</source>
+        <translation>%1 würfelt %2</translation>
+    </message>
+    <message>
+        <source>%1 moves to %2</source>
+        <translation>%1 zieht auf %2</translation>
+    </message>
+    <message>
+        <source>%1 lands on Start and collects %2</source>
+        <translation>%1 landet auf Start und erhält %2</translation>
+    </message>
+    <message>
+        <source>%1 passes Start and collects %2</source>
+        <translation>%1 kommt über Start und erhält %2</translation>
+    </message>
+    <message>
+        <source>%1 buys back %2: %3 left above its reserve of %4</source>
+        <translation>%1 löst %2 aus: %3 bleiben über der Reserve von %4</translation>
+    </message>
+    <message>
+        <source>%1 buys back %2 for %3</source>
+        <translation>%1 löst %2 für %3 aus</translation>
+    </message>
+    <message>
+        <source>%1 buys %2: it can pay %3 and keep %4</source>
+        <translation>%1 kauft %2: kann %3 zahlen und behält %4</translation>
+    </message>
+    <message>
+        <source>%1 buys %2 for %3</source>
+        <translation>%1 kauft %2 für %3</translation>
+    </message>
+    <message>
+        <source>%1 pays %2 %3 rent for %4</source>
+        <translation>%1 zahlt %2 %3 Miete für %4</translation>
+    </message>
+    <message>
+        <source>%1 pays %2 tax at %3 into the parking pot</source>
+        <translation>%1 zahlt %2 Steuer bei %3 in die Parkkasse</translation>
+    </message>
+    <message>
+        <source>%1 pays 100 to leave jail: it has the money</source>
+        <translation>%1 zahlt 100, um die Haft zu verlassen: das Geld ist da</translation>
+    </message>
+    <message>
+        <source>%1 finds the parking pot empty</source>
+        <translation>%1 findet die Parkkasse leer</translation>
+    </message>
+    <message>
+        <source>%1 takes the parking pot of %2</source>
+        <translation>%1 nimmt die Parkkasse von %2</translation>
+    </message>
+    <message>
+        <source>%1 draws a Chance card: %2</source>
+        <translation>%1 zieht eine Ereigniskarte: %2</translation>
+    </message>
+    <message>
+        <source>%1 draws a cargo card: %2</source>
+        <translation>%1 zieht eine Frachtkarte: %2</translation>
+    </message>
+    <message>
+        <source>%1 goes to jail</source>
+        <translation>%1 muss in Haft</translation>
+    </message>
+    <message>
+        <source>%1 leaves jail: %2</source>
+        <translation>%1 verlässt die Haft: %2</translation>
+    </message>
+    <message>
+        <source>%1 waits in jail (1 turn left)</source>
+        <translation>%1 wartet in Haft (noch 1 Runde)</translation>
+    </message>
+    <message>
+        <source>%1 waits in jail (%2 turns left)</source>
+        <translation>%1 wartet in Haft (noch %2 Runden)</translation>
+    </message>
+    <message>
+        <source>%1 waits in jail: it cannot pay 100</source>
+        <translation>%1 wartet in Haft: 100 sind nicht da</translation>
+    </message>
+    <message>
+        <source>%1 uses its escape pod: it holds one</source>
+        <translation>%1 nimmt die Rettungskapsel: eine ist da</translation>
+    </message>
+    <message>
+        <source>%1 builds %2 on each of %3&apos;s group: %4 left above its reserve of %5</source>
+        <translation>%1 baut %2 auf jedes Feld der Gruppe von %3: %4 bleiben über der Reserve von %5</translation>
+    </message>
+    <message>
+        <source>%1 builds %2 on %3 for %4</source>
+        <translation>%1 baut %2 auf %3 für %4</translation>
+    </message>
+    <message>
+        <source>%1 sells buildings on %2&apos;s group down to %3 to cover a debt of %4</source>
+        <translation>%1 verkauft Gebäude der Gruppe von %2 bis auf Stufe %3, um %4 Schulden zu decken</translation>
+    </message>
+    <message>
+        <source>%1 sells buildings on %2 down to %3 for %4</source>
+        <translation>%1 verkauft Gebäude auf %2 bis auf %3 für %4</translation>
+    </message>
+    <message>
+        <source>%1 mortgages %2 to cover a debt of %3</source>
+        <translation>%1 belastet %2 mit einer Hypothek, um %3 Schulden zu decken</translation>
+    </message>
+    <message>
+        <source>%1 mortgages %2 for %3</source>
+        <translation>%1 belastet %2 mit einer Hypothek für %3</translation>
+    </message>
+    <message>
+        <source>%1 trades with %2: gives %3 for %4</source>
+        <translation>%1 handelt mit %2: gibt %3 für %4</translation>
+    </message>
+    <message>
+        <source>%1 owes %2 to the bank</source>
+        <translation>%1 schuldet der Bank %2</translation>
+    </message>
+    <message>
+        <source>%1 owes %2 to %3</source>
+        <translation>%1 schuldet %3 %2</translation>
+    </message>
+    <message>
+        <source>%1 goes bankrupt; everything goes back to the bank</source>
+        <translation>%1 ist bankrott; alles geht an die Bank zurück</translation>
+    </message>
+    <message>
+        <source>%1 wins: every other seat is bankrupt</source>
+        <translation>%1 gewinnt: alle anderen sind bankrott</translation>
+    </message>
+    <message>
+        <source>%1 has nothing left to mortgage or sell against a debt of %2</source>
+        <translation>%1 hat nichts mehr zu belasten oder zu verkaufen gegen %2 Schulden</translation>
+    </message>
+    <message>
+        <source>%1 accepts %2&apos;s offer: it gets %3 in value for %4</source>
+        <translation>%1 nimmt das Angebot von %2 an: bekommt %3 an Wert für %4</translation>
+    </message>
+    <message>
+        <source>%1 declines %2&apos;s offer: it gets %3 in value for %4</source>
+        <translation>%1 lehnt das Angebot von %2 ab: bekäme %3 an Wert für %4</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>a station</source>
+        <translation>eine Station</translation>
+    </message>
+    <message>
+        <source>1 dome</source>
+        <translation>1 Kuppel</translation>
+    </message>
+    <message>
+        <source>%1 domes</source>
+        <translation>%1 Kuppeln</translation>
+    </message>
+    <message>
+        <source>pays 100</source>
+        <translation>zahlt 100</translation>
+    </message>
+    <message>
+        <source>uses the escape pod</source>
+        <translation>nimmt die Rettungskapsel</translation>
+    </message>
+    <message>
+        <source>has waited out the time</source>
+        <translation>hat die Zeit abgesessen</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Hyperjump ahead to %1. If another player owns it, pay the rent.</source>
+        <translation>Hypersprung vor bis %1. Gehört es einem anderen Spieler, zahle die Miete.</translation>
+    </message>
+    <message>
+        <source>Warp to Start. Collect 200 for passing and 200 more for landing.</source>
+        <translation>Sprung zum Start. Erhalte 200 fürs Überqueren und 200 mehr fürs Landen.</translation>
+    </message>
+    <message>
+        <source>Elected fleet captain: pay every other player 50.</source>
+        <translation>Zum Flottenkapitän gewählt: zahle jedem anderen Spieler 50.</translation>
+    </message>
+    <message>
+        <source>Dome repairs: pay 25 per dome, a station counts as 5. Into the parking pot.</source>
+        <translation>Kuppelreparatur: zahle 25 je Kuppel, eine Station zählt als 5. In die Parkkasse.</translation>
+    </message>
+    <message>
+        <source>Fly ahead to the next starport. If another player owns it, pay double rent.</source>
+        <translation>Fliege vor zum nächsten Raumhafen. Gehört er einem anderen Spieler, zahle doppelte Miete.</translation>
+    </message>
+    <message>
+        <source>Escape pod: get out of jail free. Keep this card until used.</source>
+        <translation>Rettungskapsel: frei aus der Haft. Behalte die Karte, bis du sie brauchst.</translation>
+    </message>
+    <message>
+        <source>Fly ahead to the next utility. If another player owns it, roll a die and pay 10 × the roll.</source>
+        <translation>Fliege vor zum nächsten Werk. Gehört es einem anderen Spieler, würfle und zahle 10 × den Wurf.</translation>
+    </message>
+    <message>
+        <source>Engine trouble: drift back three squares.</source>
+        <translation>Triebwerksschaden: treibe drei Felder zurück.</translation>
+    </message>
+    <message>
+        <source>Speeding through the asteroid belt: pay 15 into the parking pot.</source>
+        <translation>Zu schnell durch den Asteroidengürtel: zahle 15 in die Parkkasse.</translation>
+    </message>
+    <message>
+        <source>Cargo sold at a profit: collect 100.</source>
+        <translation>Fracht mit Gewinn verkauft: erhalte 100.</translation>
+    </message>
+    <message>
+        <source>Hull repair bill: pay 100 into the parking pot.</source>
+        <translation>Rechnung für die Hüllenreparatur: zahle 100 in die Parkkasse.</translation>
+    </message>
+    <message>
+        <source>Dome upkeep: pay 30 per dome, a station counts as 5. Into the parking pot.</source>
+        <translation>Kuppelunterhalt: zahle 30 je Kuppel, eine Station zählt als 5. In die Parkkasse.</translation>
+    </message>
+    <message>
+        <source>Mining bonus: collect 100.</source>
+        <translation>Bergbaubonus: erhalte 100.</translation>
+    </message>
+    <message>
+        <source>Lucky find in the cargo hold: collect 10.</source>
+        <translation>Glücksfund im Frachtraum: erhalte 10.</translation>
+    </message>
+    <message>
+        <source>Your birthday in orbit: collect 50 from every other player.</source>
+        <translation>Geburtstag im Orbit: erhalte 50 von jedem anderen Spieler.</translation>
+    </message>
+    <message>
+        <source>Fuel refund: collect 20.</source>
+        <translation>Treibstofferstattung: erhalte 20.</translation>
+    </message>
+    <message>
+        <source>Star-chart prize: collect 25.</source>
+        <translation>Sternkartenpreis: erhalte 25.</translation>
+    </message>
+    <message>
+        <source>Smuggling caught! Go straight to jail. No 200 for passing Start.</source>
+        <translation>Beim Schmuggeln erwischt! Geh direkt in Haft. Keine 200 für Start.</translation>
     </message>
 </context>
 <context>
@@ -254,6 +565,10 @@
         <translation>%1; das Spielprotokoll beginnt neu</translation>
     </message>
     <message>
+        <source>%1; the game was saved without its log</source>
+        <translation>%1; das Spiel wurde ohne sein Protokoll gespeichert</translation>
+    </message>
+    <message>
         <source>is not a JSON object</source>
         <translation>ist kein JSON-Objekt</translation>
     </message>
@@ -323,6 +638,12 @@ Das Spiel startet mit den Standardeinstellungen.</translation>
         <source>%1, line %2: %3</source>
         <translation>%1, Zeile %2: %3</translation>
     </message>
+    <message>
+        <source>%1
+The game goes on, but Continue will not find this turn.</source>
+        <translation>%1
+Das Spiel geht weiter, aber Weiterspielen findet diesen Zug nicht.</translation>
+    </message>
 </context>
 <context>
     <name>Paths</name>
@@ -386,6 +707,109 @@ Das Spiel startet mit den Standardeinstellungen.</translation>
     </message>
 </context>
 <context>
+    <name>Record</name>
+    <message>
+        <source>Log (L)</source>
+        <translation>Protokoll (L)</translation>
+    </message>
+    <message>
+        <source>Chart (G)</source>
+        <translation>Diagramm (G)</translation>
+    </message>
+    <message>
+        <source>Game log</source>
+        <translation>Spielprotokoll</translation>
+    </message>
+    <message>
+        <source>%1 newer below</source>
+        <translation>%1 neuere darunter</translation>
+    </message>
+    <message>
+        <source>Nothing yet.</source>
+        <translation>Noch nichts.</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>bankrupt</source>
+        <translation>bankrott</translation>
+    </message>
+    <message>
+        <source>winner</source>
+        <translation>Sieger</translation>
+    </message>
+    <message>
+        <source>Cash %1, worth %2</source>
+        <translation>Geld %1, Wert %2</translation>
+    </message>
+    <message>
+        <source>Rent paid %1, got %2</source>
+        <translation>Miete gezahlt %1, erhalten %2</translation>
+    </message>
+    <message>
+        <source>Laps %1</source>
+        <translation>Runden %1</translation>
+    </message>
+    <message>
+        <source>best: %1 (%2)</source>
+        <translation>bestes: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>L: log   G: chart</source>
+        <translation>L: Protokoll   G: Diagramm</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>Gesamtwert</translation>
+    </message>
+    <message>
+        <source>turn %1</source>
+        <translation>Zug %1</translation>
+    </message>
+    <message>
+        <source>%1 wins!</source>
+        <translation>%1 gewinnt!</translation>
+    </message>
+    <message>
+        <source>Every other seat is bankrupt. Click here to close and play on.</source>
+        <translation>Alle anderen sind bankrott. Hier klicken zum Schließen und Weiterspielen.</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Worth</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Geld</translation>
+    </message>
+    <message>
+        <source>Rent paid</source>
+        <translation>Miete gezahlt</translation>
+    </message>
+    <message>
+        <source>Rent got</source>
+        <translation>Miete erhalten</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>Best square</source>
+        <translation>Bestes Feld</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>TD1</name>
     <message>
         <source>2 Players</source>
@@ -418,6 +842,18 @@ Das Spiel startet mit den Standardeinstellungen.</translation>
     <message>
         <source>Computer</source>
         <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>A person, or the computer at the standard, strong or easy level</source>
+        <translation>Ein Mensch oder der Computer auf der normalen, starken oder leichten Stufe</translation>
     </message>
     <message>
         <source>OK</source>
@@ -474,6 +910,30 @@ Das Spiel startet mit den Standardeinstellungen.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Speak events</source>
+        <translation>Ereignisse ansagen</translation>
+    </message>
+    <message>
+        <source>Computer &amp;speed</source>
+        <translation>Computer&amp;tempo</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Instant</source>
+        <translation>Sofort</translation>
     </message>
 </context>
 </TS>

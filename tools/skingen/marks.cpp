@@ -11,6 +11,35 @@
 
 namespace skingen {
 
+namespace {
+
+// The pennant's outline, one shape per token, so that owners differ by
+// shape as well as colour: 1 triangle, 2 banner, 3 swallowtail, 4 disc,
+// 5 double pennant, 6 diamond; all fly from the pole at x 52, y 4..16.
+QPainterPath PennantShape(int token) {
+  QPainterPath path;
+  switch (token) {
+    case 2: path.addPolygon(QPolygonF({QPointF(52, 4), QPointF(39, 4), QPointF(39, 15), QPointF(52, 15)})); break;
+    case 3:
+      path.addPolygon(QPolygonF({QPointF(52, 4), QPointF(37, 4), QPointF(43.5, 9.5), QPointF(37, 15),
+                                 QPointF(52, 15)}));
+      break;
+    case 4: path.addEllipse(QPointF(45, 9.5), 6.5, 6.5); break;
+    case 5:
+      path.addPolygon(QPolygonF({QPointF(52, 3), QPointF(39, 6.5), QPointF(52, 10)}));
+      path.addPolygon(QPolygonF({QPointF(52, 10.5), QPointF(39, 14), QPointF(52, 17.5)}));
+      break;
+    case 6:
+      path.addPolygon(QPolygonF({QPointF(45, 2.5), QPointF(38, 9.5), QPointF(45, 16.5), QPointF(52, 9.5)}));
+      break;
+    default: path.addPolygon(QPolygonF({QPointF(52, 4), QPointF(38, 9.5), QPointF(52, 15)})); break;
+  }
+  path.closeSubpath();
+  return path;
+}
+
+}  // namespace
+
 // Owner's pennant in the lower-right corner of a tile, and a colour strip
 // along its bottom edge; the rest is the key.
 QImage Flag(const TPalette& pal, int token) {
@@ -22,13 +51,13 @@ QImage Flag(const TPalette& pal, int token) {
   p.setBrush(c);
   p.drawRect(QRectF(3, 25, 54, 3.5));
   p.setPen(QPen(pal.Outline, 1.8));
-  p.drawLine(QPointF(52, 4), QPointF(52, 26));
+  p.drawLine(QPointF(52, 2), QPointF(52, 26));
   p.setPen(QPen(pal.Outline, 1));
-  QLinearGradient g(40, 0, 52, 0);
+  QLinearGradient g(37, 0, 52, 0);
   g.setColorAt(0, c.lighter(115));
   g.setColorAt(1, c.darker(130));
   p.setBrush(g);
-  p.drawPolygon(QPolygonF({QPointF(52, 4), QPointF(38, 9.5), QPointF(52, 15)}));
+  p.drawPath(PennantShape(token));
   p.end();
   return Keyed(img, pal.Matte);
 }

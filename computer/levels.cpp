@@ -1,0 +1,750 @@
+#include "computer/levels.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "computer/computer.h"
+#include "game/eventtext.h"
+#include "game/events.h"
+#include "game/money.h"
+#include "game/rules.h"
+#include "game/services.h"
+#include "trade/offer.h"
+#include "trade/proposal.h"
+#include "trade/value.h"
+
+namespace {
+
+// What the seat to move has decided to do on the trade screen the Trade
+// button opens next: the plan is made on the board and carried out there.
+enum class TPlanKind : uint8_t { None, Mortgage, BuyBack, Propose };
+
+struct TPlan {
+  TPlanKind Kind = TPlanKind::None;
+  int Seat = 0;
+  int64_t Target = 0;             // Mortgage: the money to reach
+  std::vector<int> Squares;       // Mortgage, BuyBack: in order; Propose: side 1's
+  std::vector<int> Wanted;        // Propose: side 2's
+  int Partner = 0;
+  int32_t Money = 0;              // Propose: side 1's money
+  std::string Why;                // Mortgage: what the money is for
+};
+
+struct TLevels {
+  std::array<TComputerLevel, 5> Seat{};
+  TPlan Plan;
+  // Each seat's memo of its turn under way (from its throw on), so that one
+  // turn never repeats an offer, trades without end or repeats a reason.
+  struct TTurnMemo {
+    int Proposals = 0;
+    std::vector<int> Tried;  // partner * 16 + group
+    int Declined = -1;       // the square the easy seat chose not to buy
+  };
+  std::array<TTurnMemo, 5> Memo{};
+  // The groups each seat has asked a person for (person * 16 + group): a
+  // person is asked once, not at every turn.
+  std::array<std::vector<int>, 5> AskedPeople{};
+};
+
+TLevels g;
+
+constexpr int kMaxProposalsPerTurn = 3;
+// The part of a rival's completed colour group the strong level counts
+// against itself.
+constexpr double kRivalGroupWeight = 0.6;
+// A whole colour group is worth this part of its rents at three buildings
+// on top of its prices (tuned with zelvoria-tournament).
+constexpr double kGroupBonus = 0.9;
+
+bool Pressable(const TTurnButton& b) { return b.Visible && b.Enabled; }
+bool ComputerTimerOn() { return Timers().Enabled(TimerId::TimerComputer); }
+
+void Choose(int32_t action) {
+  ComputerAction = action;
+  Timers().SetEnabled(TimerId::TimerComputer, true);
+}
+
+void Reason(const std::string& text) {
+  TGameEvent e;
+  e.Kind = TEventKind::Reason;
+  e.Player = CurrentPlayer;
+  e.Text = text;
+  Emit(e);
+}
+
+std::string Amount(int64_t money) { return std::to_string(money); }
+
+bool Alive(int p) { return p >= 1 && p <= PlayerCount && !Players[p].Bankrupt; }
+
+bool Mortgageable(int s, int player) {
+  const TSquare& sq = Squares[s];
+  return sq.Owner == player && !sq.Mortgaged && sq.Houses == 0 &&
+         (!IsStreet(s) || GroupHouses(SquareGroup(s)) == 0);
+}
+
+bool OwnsGroup(int player, int group) {
+  int sq[3];
+  const int m = GroupSquares(group, sq);
+  for (int k = 0; k < m; ++k)
+    if (Squares[sq[k]].Owner != player) return false;
+  return m > 0;
+}
+
+// The rent a seat's square takes from whoever lands there now (dice: the
+// throw, for the utilities).
+int64_t RentNow(int s, int dice) {
+  const TSquare& sq = Squares[s];
+  if (sq.Owner == 0 || sq.Mortgaged) return 0;
+  int n = 0;
+  if (sq.IsStarport || sq.IsUtility) {
+    for (int o : sq.IsStarport ? Starports() : Utilities())
+      n += Squares[o].Owner == sq.Owner && !Squares[o].Mortgaged;
+    return sq.IsStarport ? sq.Rent[std::min(n, 5)] : int64_t(sq.Rent[std::min(n, 5)]) * dice;
+  }
+  if (!IsStreet(s)) return 0;
+  return sq.Rent[std::clamp<int>(sq.Houses, 0, 5)];
+}
+
+// --- The measure of a board.
+
+double GroupBonus(int group) {
+  int sq[3];
+  const int m = GroupSquares(group, sq);
+  double rents = 0;
+  for (int k = 0; k < m; ++k) rents += Squares[sq[k]].Rent[3];
+  return kGroupBonus * rents;
+}
+
+constexpr double kStarportBonus[5] = {0, 0, 40, 120, 250};
+
+}  // namespace
+
+std::string_view LevelName(TComputerLevel level) {
+  switch (level) {
+    case TComputerLevel::Standard: return "standard";
+    case TComputerLevel::Strong: return "strong";
+    case TComputerLevel::Easy: return "easy";
+  }
+  return "standard";
+}
+
+std::optional<TComputerLevel> ParseLevel(std::string_view name) {
+  for (TComputerLevel l : kComputerLevels)
+    if (LevelName(l) == name) return l;
+  return std::nullopt;
+}
+
+TComputerLevel ComputerLevel(int seat) {
+  return seat >= 1 && seat <= 4 ? g.Seat[size_t(seat)] : TComputerLevel::Standard;
+}
+
+void SetComputerLevel(int seat, TComputerLevel level) {
+  if (seat >= 1 && seat <= 4) g.Seat[size_t(seat)] = level;
+}
+
+void ResetComputerLevels() {
+  g = TLevels{};
+  ResetProposal();
+}
+
+TBoardSketch SketchOfBoard() {
+  TBoardSketch b{};
+  for (int s = 0; s < 40; ++s) {
+    b.Owner[s] = Squares[s].Owner;
+    b.Mortgaged[s] = Squares[s].Mortgaged;
+    b.Houses[s] = Squares[s].Houses;
+  }
+  for (int p = 1; p <= 4; ++p) b.Money[p] = Players[p].Money;
+  return b;
+}
+
+TBoardSketch SketchAfterOffer(const TBoardSketch& board, const TTradeOffer& offer) {
+  TBoardSketch b = board;
+  const int c = offer.Side[0].Player, p = offer.Side[1].Player;
+  if (c < 1 || c > 4 || p < 1 || p > 4 || c == p) return b;
+  for (int side = 0; side < 2; ++side) {
+    const TradeSide& s = offer.Side[side];
+    const int from = side == 0 ? c : p, to = side == 0 ? p : c;
+    for (int k = 0; k < s.Count && k < 10; ++k) {
+      const int sq = s.Squares[k];
+      if (sq >= 0 && sq < 40 && b.Owner[sq] == from) b.Owner[sq] = int8_t(to);
+    }
+  }
+  b.Money[c] += int64_t(offer.Side[1].Money) - offer.Side[0].Money;
+  b.Money[p] += int64_t(offer.Side[0].Money) - offer.Side[1].Money;
+  return b;
+}
+
+double StrongValuation(int player, const TBoardSketch& b) {
+  double v = double(b.Money[player]);
+  int starports = 0, utilities = 0;
+  for (int s = 0; s < 40; ++s) {
+    if (b.Owner[s] != player) continue;
+    const TSquare& sq = Squares[s];
+    v += b.Mortgaged[s] ? sq.Price / 2 : sq.Price;
+    v += 0.75 * b.Houses[s] * sq.HouseCost;
+    starports += sq.IsStarport;
+    utilities += sq.IsUtility;
+  }
+  v += kStarportBonus[std::min(starports, 4)];
+  if (utilities == 2) v += 60;
+  for (int group = 1; group <= 8; ++group) {
+    int sq[3];
+    const int m = GroupSquares(group, sq);
+    const int owner = b.Owner[sq[0]];
+    int mine = 0;
+    bool whole = owner != 0, mortgaged = false;
+    for (int k = 0; k < m; ++k) {
+      whole = whole && b.Owner[sq[k]] == owner;
+      mortgaged = mortgaged || b.Mortgaged[sq[k]];
+      mine += b.Owner[sq[k]] == player;
+    }
+    const double bonus = GroupBonus(group) * (mortgaged ? 0.7 : 1.0);
+    if (whole && owner == player)
+      v += bonus;
+    else if (whole && Alive(owner))
+      v -= kRivalGroupWeight * bonus;
+    else if (m == 3 && mine == 2)
+      v += 0.15 * bonus;
+  }
+  return v;
+}
+
+int64_t StrongReserve(int player) {
+  const int pos = Players[player].Position;
+  double expected = 0;
+  int64_t dearest = 0;
+  for (int t = 2; t <= 12; ++t) {
+    const int s = (pos + t) % 40;
+    int64_t due = Squares[s].Owner != player ? RentNow(s, t) : 0;
+    if (SquareKind(s) == TSquareKind::IncomeTax || SquareKind(s) == TSquareKind::LuxuryTax)
+      due = BoardSquare(s).Rent[0];
+    expected += due * (6 - std::abs(t - 7)) / 36.0;
+  }
+  for (int s = 0; s < 40; ++s)
+    if (Squares[s].Owner != player && Alive(Squares[s].Owner))
+      dearest = std::max(dearest, RentNow(s, 7));
+  return std::clamp<int64_t>(int64_t(50 + expected + 0.25 * double(dearest)), 50, 1000);
+}
+
+bool TableAccepts(const TTradeOffer& offer) {
+  const int c = offer.Side[0].Player, p = offer.Side[1].Player;
+  if (c < 1 || c > 4 || p < 1 || p > 4) return false;
+  int64_t gain = offer.Side[0].Money, loss = offer.Side[1].Money;
+  for (int k = 0; k < offer.Side[0].Count && k < 10; ++k)
+    gain += TradeValue(p, c, SquareGroup(offer.Side[0].Squares[k])).GainValue;
+  for (int k = 0; k < offer.Side[1].Count && k < 10; ++k)
+    loss += TradeValue(p, c, SquareGroup(offer.Side[1].Squares[k])).LossValue;
+  return loss <= gain;
+}
+
+namespace {
+
+// --- Raising money, building and buying back.
+
+// Lowest first: what the seat loses least by mortgaging.
+double KeepScore(int s, int player) {
+  const int g = SquareGroup(s);
+  double score = double(RentNow(s, 7)) + Squares[s].Price / 10.0;
+  if (IsStreet(s) && OwnsGroup(player, g)) score += 10000;
+  return score;
+}
+
+std::vector<int> MortgageOrder(int player, bool wholeGroups) {
+  std::vector<int> list;
+  for (int s = 0; s < 40; ++s)
+    if (Mortgageable(s, player) && (wholeGroups || !IsStreet(s) || !OwnsGroup(player, SquareGroup(s))))
+      list.push_back(s);
+  std::stable_sort(list.begin(), list.end(),
+                   [player](int a, int b) { return KeepScore(a, player) < KeepScore(b, player); });
+  return list;
+}
+
+void PlanMortgage(std::vector<int> squares, int64_t target, std::string why) {
+  g.Plan = TPlan{};
+  g.Plan.Why = std::move(why);
+  g.Plan.Kind = TPlanKind::Mortgage;
+  g.Plan.Seat = CurrentPlayer;
+  g.Plan.Squares = std::move(squares);
+  g.Plan.Target = target;
+  NeedMoney = true;
+  Choose(kActTrade);
+}
+
+// The street group whose buildings cost the least rent for the money a
+// sale brings, or 0.
+int GroupToSell(int player) {
+  int best = 0;
+  double bestScore = 0;
+  for (int group = 1; group <= 8; ++group) {
+    if (!OwnsGroup(player, group) || GroupHouses(group) == 0) continue;
+    int sq[3];
+    const int m = GroupSquares(group, sq);
+    double lost = 0, raised = 0;
+    for (int k = 0; k < m; ++k) {
+      const TSquare& q = Squares[sq[k]];
+      if (q.Houses == 0) continue;
+      lost += q.Rent[q.Houses] - q.Rent[q.Houses - 1];
+      raised += q.HouseCost / 2.0;
+    }
+    const double score = raised > 0 ? lost / raised : 1e18;
+    if (best == 0 || score < bestScore) best = group, bestScore = score;
+  }
+  return best;
+}
+
+void StrongRaiseMoney() {
+  const int c = CurrentPlayer;
+  const int64_t debt = -int64_t(Current().Money);
+  // Loose squares first, then buildings, then whole groups.
+  std::vector<int> loose = MortgageOrder(c, false);
+  if (!loose.empty()) {
+    PlanMortgage(loose, 0, "to cover a debt of " + Amount(debt));
+    return;
+  }
+  if (const int group = GroupToSell(c)) {
+    PlanGroupSale(group);  // tells its own reason
+    return;
+  }
+  std::vector<int> all = MortgageOrder(c, true);
+  if (!all.empty()) {
+    PlanMortgage(all, 0, "to cover a debt of " + Amount(debt));
+    return;
+  }
+  Reason("has nothing left to mortgage or sell against a debt of " + Amount(debt));
+  ReleaseToBank(c);
+  Current().Bankrupt = true;
+  TellBankrupt(c);
+  BBNextClick();
+}
+
+struct TBuild {
+  int Group = 0;
+  int Level = 0;
+  int64_t Cost = 0;
+  double Gain = 0;
+};
+
+// The best build within `budget`: the most rent per unit of money, then the
+// higher level. Only whole, unmortgaged groups; every street of the group
+// ends at the level (never below what one has).
+TBuild BestBuild(int player, int64_t budget, int maxLevel) {
+  TBuild best;
+  double bestRatio = 0;
+  for (int group = 1; group <= 8; ++group) {
+    int sq[3];
+    const int m = GroupSquares(group, sq);
+    bool ok = true;
+    int top = 0;
+    for (int k = 0; k < m; ++k) {
+      ok = ok && Squares[sq[k]].Owner == player && !Squares[sq[k]].Mortgaged;
+      top = std::max<int>(top, Squares[sq[k]].Houses);
+    }
+    if (!ok) continue;
+    for (int level = top; level <= maxLevel; ++level) {
+      int64_t cost = 0;
+      double gain = 0;
+      for (int k = 0; k < m; ++k) {
+        const TSquare& q = Squares[sq[k]];
+        cost += int64_t(level - q.Houses) * q.HouseCost;
+        gain += q.Rent[level] - q.Rent[q.Houses];
+      }
+      if (cost <= 0 || cost > budget) continue;
+      const double ratio = gain / double(cost);
+      if (best.Group == 0 || ratio > bestRatio + 1e-9 ||
+          (std::abs(ratio - bestRatio) <= 1e-9 && level > best.Level))
+        best = {group, level, cost, gain}, bestRatio = ratio;
+    }
+  }
+  return best;
+}
+
+void StartBuild(const TBuild& b) {
+  BuildGroup = b.Group;
+  BuildLevel = b.Level;
+  BuildSquare = FirstSquare(b.Group);
+  BuildPlanIsSale = false;
+  ScreenState = kBuildScreen;
+  Timers().SetEnabled(TimerId::Timer_Build, true);
+}
+
+// Builds with what it has above the reserve, and mortgages loose squares
+// when that lets a group grow; true when it acted.
+bool StrongBuild() {
+  const int c = CurrentPlayer;
+  const int64_t money = Current().Money;
+  const int64_t budget = money - StrongReserve(c);
+  std::vector<int> loose = MortgageOrder(c, false);
+  int64_t extra = 0;
+  for (int s : loose) extra += Squares[s].Price / 2;
+  const TBuild b = BestBuild(c, budget + extra, 5);
+  if (b.Group == 0) return false;
+  if (b.Cost > budget) {
+    const int64_t need = b.Cost - budget;
+    PlanMortgage(loose, money + need,
+                 "to build on " + SquareName(FirstSquare(b.Group)) + "'s group, " + Amount(need) +
+                     " short of its cost above the reserve");
+    return true;
+  }
+  Reason("builds " + LevelName(b.Level) + " on each of " + SquareName(FirstSquare(b.Group)) +
+         "'s group: " + Amount(budget - b.Cost) + " left above its reserve of " +
+         Amount(money - budget));
+  StartBuild(b);
+  return true;
+}
+
+bool StrongBuyBack() {
+  const int c = CurrentPlayer;
+  const int64_t spare = int64_t(Current().Money) - StrongReserve(c) - 100;
+  std::vector<int> list;
+  for (int s = 0; s < 40; ++s)
+    // Only what a buy-back list takes (as CanUnmortgage), so that no run
+    // lists nothing and repeats.
+    if (Squares[s].Owner == c && Squares[s].Mortgaged && Squares[s].Houses == 0 &&
+        (!IsStreet(s) || GroupHouses(SquareGroup(s)) == 0) && Squares[s].Price / 2 <= spare)
+      list.push_back(s);
+  if (list.empty()) return false;
+  // Whole groups first (they can be built on again), then the best rents.
+  std::stable_sort(list.begin(), list.end(),
+                   [c](int a, int b) { return KeepScore(a, c) > KeepScore(b, c); });
+  g.Plan = TPlan{};
+  g.Plan.Kind = TPlanKind::BuyBack;
+  g.Plan.Seat = c;
+  g.Plan.Squares = std::move(list);
+  g.Plan.Target = spare;
+  NeedMoney = false;
+  Choose(kActTrade);
+  return true;
+}
+
+// --- Trades the strong seat proposes to other computers.
+
+struct TDeal {
+  int Partner = 0;
+  int Group = 0;
+  std::vector<int> Give, Take;
+  int32_t Money = 0;
+  double Gain = 0;
+};
+
+TTradeOffer OfferOf(int c, const TDeal& d) {
+  TTradeOffer o{};
+  o.Side[0].Player = c;
+  o.Side[1].Player = d.Partner;
+  for (int s : d.Give) o.Side[0].Squares[o.Side[0].Count++] = s;
+  for (int s : d.Take) o.Side[1].Squares[o.Side[1].Count++] = s;
+  o.Side[0].Money = d.Money;
+  return o;
+}
+
+// The least money (in tens) the partner takes for the deal, or -1.
+int64_t PriceAsked(int c, TDeal d, const TBoardSketch& now) {
+  const int p = d.Partner;
+  d.Money = 0;
+  const TTradeOffer bare = OfferOf(c, d);
+  int64_t money = 0;
+  if (!Players[p].IsHuman && ComputerLevel(p) == TComputerLevel::Strong) {
+    const double delta = StrongValuation(p, SketchAfterOffer(now, bare)) - StrongValuation(p, now);
+    money = std::max<int64_t>(0, int64_t(std::ceil(20 - delta)));
+  } else {
+    int64_t gain = 0, loss = 0;
+    for (int s : d.Give) gain += TradeValue(p, c, SquareGroup(s)).GainValue;
+    for (int s : d.Take) loss += TradeValue(p, c, SquareGroup(s)).LossValue;
+    money = std::max<int64_t>(0, loss - gain);
+  }
+  return (money + 9) / 10 * 10;
+}
+
+bool TriedThisTurn(int key) {
+  const std::vector<int>& tried = g.Memo[size_t(CurrentPlayer)].Tried;
+  return std::find(tried.begin(), tried.end(), key) != tried.end();
+}
+
+bool FindDeal(TDeal& out) {
+  const int c = CurrentPlayer;
+  const TBoardSketch now = SketchOfBoard();
+  const double before = StrongValuation(c, now);
+  const int64_t money = Current().Money;
+  const int64_t keep = std::max<int64_t>(50, StrongReserve(c) / 2);
+  bool found = false;
+  for (int group = 1; group <= 8; ++group) {
+    if (GroupHouses(group) > 0) continue;
+    int sq[3];
+    const int m = GroupSquares(group, sq);
+    int partner = 0, mine = 0;
+    bool single = true;
+    std::vector<int> take;
+    for (int k = 0; k < m; ++k) {
+      const int o = Squares[sq[k]].Owner;
+      if (o == c) { ++mine; continue; }
+      if (o == 0) { single = false; continue; }
+      if (partner != 0 && o != partner) single = false;
+      partner = o;
+      take.push_back(sq[k]);
+    }
+    if (mine == 0 || take.empty() || !Alive(partner)) continue;
+    // Two owners apart from this seat: one square at a time, from either.
+    if (!single) {
+      if (m != 3 || mine != 1) continue;
+      take.resize(1);
+      partner = Squares[take[0]].Owner;
+      if (partner == 0 || !Alive(partner)) continue;
+    }
+    if (TriedThisTurn(partner * 16 + group)) continue;
+    const std::vector<int>& asked = g.AskedPeople[size_t(c)];
+    if (Players[partner].IsHuman &&
+        std::find(asked.begin(), asked.end(), partner * 16 + group) != asked.end())
+      continue;
+    // What the seat may give: money alone, or (to a strong partner, which
+    // weighs what a whole group is worth) its squares of a group that the
+    // partner would then own whole. The table of trade values undervalues
+    // a group it completes, so other partners are only paid in money.
+    std::vector<std::vector<int>> gives{{}};
+    const bool swaps = !Players[partner].IsHuman && ComputerLevel(partner) == TComputerLevel::Strong;
+    for (int other = 1; other <= 8; ++other) {
+      if (other == group || GroupHouses(other) > 0) continue;
+      int os[3];
+      const int om = GroupSquares(other, os);
+      std::vector<int> mineThere;
+      bool completes = true;
+      for (int k = 0; k < om; ++k) {
+        const int o = Squares[os[k]].Owner;
+        if (o == c) mineThere.push_back(os[k]);
+        else if (o != partner) completes = false;
+      }
+      if (swaps && completes && !mineThere.empty() && mineThere.size() < size_t(om)) gives.push_back(mineThere);
+    }
+    for (const std::vector<int>& give : gives) {
+      TDeal d;
+      d.Partner = partner;
+      d.Group = group;
+      d.Give = give;
+      d.Take = take;
+      const int64_t price = PriceAsked(c, d, now);
+      if (price >= money - keep || price > kMoneyLimit) continue;
+      d.Money = int32_t(price);
+      const double gain = StrongValuation(c, SketchAfterOffer(now, OfferOf(c, d))) - before;
+      if (gain <= 0) continue;
+      if (!found || gain > out.Gain) {
+        d.Gain = gain;
+        out = d;
+        found = true;
+      }
+    }
+  }
+  return found;
+}
+
+bool StrongPropose() {
+  const int c = CurrentPlayer;
+  TLevels::TTurnMemo& memo = g.Memo[size_t(c)];
+  if (memo.Proposals >= kMaxProposalsPerTurn) return false;
+  TDeal d;
+  if (!FindDeal(d)) return false;
+  ++memo.Proposals;
+  memo.Tried.push_back(d.Partner * 16 + d.Group);
+  if (Players[d.Partner].IsHuman) g.AskedPeople[size_t(c)].push_back(d.Partner * 16 + d.Group);
+  std::string text = "offers " + PlayerName(d.Partner);
+  for (size_t k = 0; k < d.Give.size(); ++k) text += (k ? " and " : " ") + SquareName(d.Give[k]);
+  if (d.Money > 0) text += (d.Give.empty() ? " " : " and ") + Amount(d.Money);
+  text += " for";
+  for (size_t k = 0; k < d.Take.size(); ++k) text += (k ? " and " : " ") + SquareName(d.Take[k]);
+  bool whole = true;
+  int sq[3];
+  for (int k = 0, m = GroupSquares(d.Group, sq); k < m; ++k)
+    whole = whole && (Squares[sq[k]].Owner == c ||
+                      std::find(d.Take.begin(), d.Take.end(), sq[k]) != d.Take.end());
+  Reason(text + (whole ? " to complete its group" : " towards its group"));
+  g.Plan = TPlan{};
+  g.Plan.Kind = TPlanKind::Propose;
+  g.Plan.Seat = c;
+  g.Plan.Partner = d.Partner;
+  g.Plan.Squares = d.Give;
+  g.Plan.Wanted = d.Take;
+  g.Plan.Money = d.Money;
+  NeedMoney = false;
+  Choose(kActTrade);
+  return true;
+}
+
+void StrongEndOfTurn() {
+  if (StrongPropose()) return;
+  if (StrongBuild()) return;
+  if (StrongBuyBack()) return;
+  Choose(kActNext);
+}
+
+// --- The easy level: the standard money handling, careful buying, low
+// buildings and a large reserve.
+
+constexpr int64_t kEasyReserve = 400;
+
+bool EasyBuys() {
+  const int s = Current().Position;
+  if (int64_t(Current().Money) - Squares[s].Price >= 200) return true;
+  int& declined = g.Memo[size_t(CurrentPlayer)].Declined;
+  if (declined != s) Reason("keeps its money rather than buy " + SquareName(s));
+  declined = s;
+  return false;
+}
+
+void EasyEndOfTurn() {
+  if (CanUnmortgage()) {
+    NeedMoney = false;
+    Choose(kActTrade);
+    return;
+  }
+  const TBuild b = BestBuild(CurrentPlayer, int64_t(Current().Money) - kEasyReserve, 2);
+  if (b.Group != 0) {
+    Reason("builds " + LevelName(b.Level) + " on each of " + SquareName(FirstSquare(b.Group)) +
+           "'s group: " + Amount(int64_t(Current().Money) - b.Cost - kEasyReserve) +
+           " left above its reserve of " + Amount(kEasyReserve));
+    StartBuild(b);
+    return;
+  }
+  Choose(kActNext);
+}
+
+void EasyRaiseMoney() {
+  if (CanMortgage()) {
+    NeedMoney = true;
+    Choose(kActTrade);
+    return;
+  }
+  for (int s = 0; s < 40; ++s) {
+    if (Squares[s].Owner == CurrentPlayer && Squares[s].Houses > 0) {
+      PlanGroupSale(SquareGroup(s));
+      return;
+    }
+  }
+  Reason("has nothing left to mortgage or sell against a debt of " +
+         Amount(-int64_t(Current().Money)));
+  ReleaseToBank(CurrentPlayer);
+  Current().Bankrupt = true;
+  TellBankrupt(CurrentPlayer);
+  BBNextClick();
+}
+
+std::string ListedNames(const TradeSide& side) {
+  std::string names;
+  for (int k = 0; k < side.Count && k < 10; ++k)
+    names += (k == 0 ? "" : k + 1 == side.Count ? " and " : ", ") + SquareName(side.Squares[k]);
+  return names;
+}
+
+bool JailChoiceOwed() {
+  return Current().InJail && !Pressable(BBKocka) && !BBNext.Visible &&
+         (Pressable(BBWait) || Pressable(BBPay) || Pressable(BBCard));
+}
+
+}  // namespace
+
+void LevelComputerStep() {
+  const TComputerLevel level = ComputerLevel(CurrentPlayer);
+  if (JailChoiceOwed()) {
+    ComputerJailChoice();
+    return;
+  }
+  if (Current().Money < 0) {
+    if (level == TComputerLevel::Strong)
+      StrongRaiseMoney();
+    else
+      EasyRaiseMoney();
+    return;
+  }
+  // A turn starts: its memo of proposals and refusals starts afresh.
+  if (Pressable(BBKocka)) g.Memo[size_t(CurrentPlayer)] = {};
+  const bool timerWasOn = ComputerTimerOn();
+  if (Pressable(BBBuyLand) && !ComputerTimerOn() && (level != TComputerLevel::Easy || EasyBuys()))
+    Choose(kActBuyLand);
+  if (ChestDeck.Current > 0)
+    Choose(kActOK);
+  else if (ChanceDeck.Current > 0 && !ComputerTimerOn())
+    Choose(kActOK);
+  if (Pressable(BBKocka) && !ComputerTimerOn()) Choose(kActDice);
+  if (Pressable(BBNext) && !ComputerTimerOn()) {
+    if (level == TComputerLevel::Strong)
+      StrongEndOfTurn();
+    else
+      EasyEndOfTurn();
+  }
+  if (!timerWasOn && ComputerTimerOn() && ComputerAction == kActBuyLand) {
+    const TSquare& sq = Squares[Current().Position];
+    Reason("buys " + SquareName(Current().Position) + ": it can pay " + Amount(sq.Price) +
+           " and keep " + Amount(int64_t(Current().Money) - sq.Price));
+  }
+}
+
+void LevelBankList() {
+  const int c = CurrentPlayer;
+  TPlan plan = std::move(g.Plan);
+  g.Plan = TPlan{};
+  if (plan.Seat != c) plan.Kind = TPlanKind::None;
+  switch (plan.Kind) {
+    case TPlanKind::Mortgage:
+      MortgageMode = true;
+      for (int s : plan.Squares)
+        if (int64_t(Current().Money) + TradeOffer.Side[1].Money < plan.Target) AddToOffer(s, c);
+      if (TradeOffer.Side[0].Count > 0)
+        Reason("mortgages " + ListedNames(TradeOffer.Side[0]) + " " + plan.Why);
+      break;
+    case TPlanKind::BuyBack: {
+      MortgageMode = false;
+      for (int s : plan.Squares)
+        if (TradeOffer.Side[0].Money + Squares[s].Price / 2 <= plan.Target) AddToOffer(s, c);
+      if (TradeOffer.Side[0].Count > 0)
+        Reason("buys back " + ListedNames(TradeOffer.Side[0]) + ": " +
+               Amount(plan.Target - TradeOffer.Side[0].Money) + " to spare above its reserve");
+      break;
+    }
+    case TPlanKind::Propose: {
+      TradeOffer.Side[1].Player = plan.Partner;
+      PartnerIsComputer = true;
+      for (int s : plan.Squares) AddToOffer(s, c);
+      for (int s : plan.Wanted) AddToOffer(s, plan.Partner);
+      if (plan.Money > 0) AddOfferMoney(1, plan.Money);
+      if (Players[plan.Partner].IsHuman) {
+        // A person answers on the trade screen, in their own time.
+        OpenProposal(TradeOffer);
+        return;
+      }
+      ComputerAccepts = LevelAccepts(plan.Partner);
+      Timers().SetEnabled(TimerId::Timer_Propose, true);
+      return;
+    }
+    case TPlanKind::None:
+      MortgageMode = NeedMoney;
+      break;
+  }
+  Timers().SetEnabled(TimerId::Timer_Mortgage, true);
+}
+
+bool LevelAccepts(int partner) {
+  if (partner < 1 || partner > 4) return false;
+  const TTradeOffer& offer = TradeOffer;
+  // Never all of its cash, whatever it is offered.
+  if (offer.Side[1].Money > 0 && offer.Side[1].Money >= Players[partner].Money) {
+    Emit({.Kind = TEventKind::Reason, .Player = partner,
+          .Text = "declines " + PlayerName(offer.Side[0].Player) + "'s offer: it asks all of its cash"});
+    return false;
+  }
+  const int proposer = offer.Side[0].Player;
+  std::string why;
+  bool yes = false;
+  if (ComputerLevel(partner) != TComputerLevel::Strong) {
+    yes = TableAccepts(offer);
+    why = yes ? "it gets at least the trade value it gives" : "it would give more trade value than it gets";
+  } else {
+    const TBoardSketch now = SketchOfBoard();
+    const double before = StrongValuation(partner, now);
+    const double after = StrongValuation(partner, SketchAfterOffer(now, offer));
+    yes = after > before;
+    why = "its valuation " + std::string(yes ? "rises" : "would fall") + " from " +
+          Amount(int64_t(before)) + " to " + Amount(int64_t(after));
+  }
+  Emit({.Kind = TEventKind::Reason, .Player = partner,
+        .Text = std::string(yes ? "accepts " : "declines ") + PlayerName(proposer) + "'s offer: " + why});
+  return yes;
+}

@@ -1,0 +1,79 @@
+// The keyboard: keys as our own names (the window, the script driver and the
+// tests share them), what each key asks of the screen shown, and the little
+// the keyboard itself remembers (the focused square, the help, the pause,
+// fast-forward). Every key that presses a control goes through
+// TGameLoop::Apply, so it obeys exactly what a click on that control obeys.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "loop/commands.h"
+
+class TGameLoop;
+
+enum class TKey : uint8_t {
+  None,
+  Space, Enter, Escape, Tab, Left, Right, Up, Down, PageUp, PageDown, F1, Pause,
+  D0, D1, D2, D3, D4, D5, D6, D7, D8, D9,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+};
+
+// "Space", "Enter", "Escape", "Tab", "Left", ..., "F1", "Pause", "0".."9", "A".."Z";
+// None for any other name (letters in either case).
+TKey KeyFromName(std::string_view name);
+std::string KeyName(TKey key);
+
+// What the keyboard knows beyond the game state.
+struct TKeyState {
+  int Focus = -1;  // the focused square 0..39, -1 none shown
+  bool Help = false;
+  bool Paused = false;
+  bool FastForward = false;
+};
+
+// The control a key presses on `screen` with `state` as it is, if any. Pure:
+// the table of README's keys. Keys the keyboard handles itself (arrows, F1,
+// Pause, F, Escape closing the help or the focus) give none.
+std::optional<TCommand> KeyCommand(int32_t screen, TKey key, const TKeyState& state);
+
+// The next square from `from` in a direction on the board's places
+// (BoardCoords): the nearest tile lying that way, favouring the same row or
+// column; `from` itself when none lies that way. From -1 the focus starts on
+// `start`.
+int MoveFocus(int from, TKey arrow, int start);
+
+class TKeyboard {
+ public:
+  // Publishes its state for the painters for as long as it lives.
+  explicit TKeyboard(TGameLoop& loop);
+  ~TKeyboard();
+  TKeyboard(const TKeyboard&) = delete;
+  TKeyboard& operator=(const TKeyboard&) = delete;
+
+  // One key press; true when it did something (a control pressed or not,
+  // the keyboard's own state changed).
+  bool Press(TKey key);
+
+  const TKeyState& State() const { return state_; }
+  // The focus goes when the screen it was on is left for the title.
+  void ClearFocus() { state_.Focus = -1; }
+  // Fast-forward ends when a person's turn comes.
+  void EndFastForward();
+
+  // The shell's parts: stop or restart every timer, change the waits.
+  std::function<void(bool paused)> OnPause;
+  std::function<void(bool on)> OnFastForward;
+
+ private:
+  TGameLoop& loop_;
+  TKeyState state_;
+};
+
+// The keyboard's state for the painters (the focus frame, the help, the
+// pause banner): the living keyboard's, or a blank state.
+const TKeyState& ShownKeyState();
+void PublishKeyState(const TKeyState* state);

@@ -1,0 +1,21 @@
+// What the keyboard shows: the frame of the focused square, the key list
+// with a short how-to-play (F1), and the pause banner, drawn over a screen
+// just before it is presented; and the title's Continue button, which the
+// program paints itself from the skin's own button face.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/surface.h"
+
+// Over the screen in the back buffer, from ShownKeyState().
+void PaintKeyboardOverlay(int32_t screen);
+
+// The help's lines, as drawn.
+std::vector<std::string> HelpLines();
+
+// The title's Continue button: below the title's three, as large as they are.
+plat::TRect ContinueButtonRect();
+void PaintContinueButton(bool lit);

@@ -1,0 +1,295 @@
+// The computer levels: the strong seat's trades, answers and money raising,
+// the self-harm watch, and whole games of every level on the headless loop.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "computer/levels.h"
+#include "computer/watch.h"
+#include "computer_fixture.h"
+#include "game/events.h"
+#include "trade/proposal.h"
+#include "trade/value.h"
+#include "virtual_game.h"
+
+namespace {
+
+class TReasons : public IEventSink {
+ public:
+  std::vector<std::string> Texts;
+  void OnEvent(const TGameEvent& e) override {
+    if (e.Kind == TEventKind::Reason) Texts.push_back(e.Text);
+  }
+};
+
+class LevelsTest : public ComputerTest {
+ protected:
+  TReasons reasons;
+  std::optional<TServicesScope> listening;
+
+  void SetUp() override {
+    ComputerTest::SetUp();
+    ResetComputerLevels();
+    listening.emplace(TServices{nullptr, nullptr, nullptr, nullptr, &reasons});
+  }
+  void TearDown() override {
+    listening.reset();
+    ResetComputerLevels();
+    ComputerTest::TearDown();
+  }
+  static void Computer(int seat, TComputerLevel level) {
+    Players[seat].IsHuman = false;
+    SetComputerLevel(seat, level);
+  }
+};
+
+TEST_F(LevelsTest, StrongSeatBuysTheStreetThatCompletesItsGroup) {
+  Computer(1, TComputerLevel::Strong);
+  Computer(2, TComputerLevel::Standard);
+  Give(21, 1);
+  Give(23, 1);
+  Give(24, 2);
+  Players[1].Money = Players[2].Money = 1500;
+  AtEndOfTurn();
+  BBNext.Enabled = true;
+  ComputerStep();
+  ASSERT_EQ(ComputerAction, kActTrade);
+  ASSERT_EQ(reasons.Texts.size(), 1u);
+  EXPECT_NE(reasons.Texts[0].find("offers P2 "), std::string::npos) << reasons.Texts[0];
+  TimerComputerTimer();
+  // Priced by the partner's own table: what it loses with the street.
+  const int32_t asked = TradeValue(2, 1, 5).LossValue;
+  ASSERT_EQ(ScreenState, kTradeScreen);
+  EXPECT_TRUE(On(TimerId::Timer_Propose));
+  EXPECT_TRUE(ComputerAccepts);
+  EXPECT_EQ(TradeOffer.Side[1].Player, 2);
+  EXPECT_EQ(TradeOffer.Side[0].Money, (asked + 9) / 10 * 10);
+  TSelfHarmWatch watch;
+  watch.Before();
+  Timer_ProposeTimer();
+  EXPECT_EQ(watch.After(), "");
+  EXPECT_EQ(Squares[24].Owner, 1);
+  EXPECT_EQ(Players[2].Money, 1500 + TradeOffer.Side[0].Money);
+  EXPECT_EQ(ScreenState, kBoardScreen);
+
+  // The standard seat in the same place proposes nothing and ends its turn.
+  Give(24, 2);
+  SetComputerLevel(1, TComputerLevel::Standard);
+  Timers().SetEnabled(TimerId::TimerComputer, false);
+  ComputerAction = kActNone;
+  AtEndOfTurn();
+  BBNext.Enabled = true;
+  Players[1].Money = 150;  // nothing to build either
+  ComputerStep();
+  EXPECT_EQ(ComputerAction, kActNext);
+}
+
+// A person's offer to a strong seat: answered by the seat's valuation,
+// never for all of its cash.
+TEST_F(LevelsTest, StrongPartnerAnswersByItsValuation) {
+  Computer(2, TComputerLevel::Strong);
+  Give(5, 2);    // a lone starport
+  Give(21, 1);
+  Give(23, 1);
+  Give(24, 2);   // the street that completes the person's group
+  Players[1].Money = 3000;
+  Players[2].Money = 400;
+  struct TCase {
+    const char* what;
+    int square;
+    int personPays, partnerPays;
+    bool accepts;
+  } cases[] = {
+      {"a good price for the starport", 5, 500, 0, true},
+      {"too little for the starport", 5, 150, 0, false},
+      {"the price of the street that completes the person's group", 24, 300, 0, false},
+      {"all of its cash for the person's money", -1, 500, 400, false},
+      {"most of its cash for more money", -1, 500, 390, true},
+  };
+  for (const TCase& c : cases) {
+    OpenTradeScreen();
+    TradeOffer.Side[1].Player = 2;
+    PartnerIsComputer = true;
+    if (c.square >= 0) {
+      ASSERT_TRUE(AddToOffer(c.square, 2)) << c.what;
+    }
+    if (c.personPays) TradeOffer.Side[0].Money = c.personPays;
+    if (c.partnerPays) TradeOffer.Side[1].Money = c.partnerPays;
+    ComputerPropose();
+    EXPECT_EQ(ComputerAccepts, c.accepts) << c.what;
+    Timers().SetEnabled(TimerId::Timer_Propose, false);
+  }
+}
+
+// In debt: loose squares are mortgaged first, then buildings sold, and the
+// seat gives up only when nothing is left.
+TEST_F(LevelsTest, StrongSeatRaisesMoneyLooseSquaresFirst) {
+  Computer(1, TComputerLevel::Strong);
+  Give(12, 1);                                // a utility
+  for (int s : {1, 3}) Give(s, 1, 2);         // a built group
+  Players[1].Money = -60;
+  ComputerStep();
+  ASSERT_EQ(ComputerAction, kActTrade);
+  TimerComputerTimer();
+  ASSERT_FALSE(reasons.Texts.empty());
+  EXPECT_EQ(reasons.Texts.back(), "mortgages Square 12 to cover a debt of 60");
+  ASSERT_EQ(TradeOffer.Side[0].Count, 1);
+  EXPECT_EQ(TradeOffer.Side[0].Squares[0], 12);
+  Timer_MortgageTimer();
+  EXPECT_EQ(Players[1].Money, 15);
+  ASSERT_TRUE(Squares[12].Mortgaged);
+
+  Timers().SetEnabled(TimerId::TimerComputer, false);
+  Players[1].Money = -40;
+  ComputerStep();
+  ASSERT_FALSE(reasons.Texts.empty());
+  EXPECT_EQ(reasons.Texts.back(), "sells buildings on Square 1's group down to 1 to cover a debt of 40");
+  EXPECT_EQ(ScreenState, kBuildScreen);
+  EXPECT_TRUE(BuildPlanIsSale);
+
+  ScreenState = kBoardScreen;
+  for (int s : {1, 3}) Give(s, 1, 0, true);
+  Players[1].Money = -40;
+  ComputerStep();
+  EXPECT_TRUE(Players[1].Bankrupt);
+  EXPECT_EQ(Squares[12].Owner, 0);
+}
+
+TEST_F(LevelsTest, WatchFindsEachSelfHarm) {
+  Computer(2, TComputerLevel::Standard);
+  Computer(3, TComputerLevel::Strong);
+  TSelfHarmWatch watch;
+
+  // A trade of all of the partner's cash, as a person could offer it.
+  Give(24, 1);
+  Give(21, 2);
+  Give(23, 2);
+  Players[1].Money = 100;
+  Players[2].Money = 700;
+  OpenTradeScreen();
+  TradeOffer.Side[1].Player = 2;
+  PartnerIsComputer = true;
+  AddToOffer(24, 1);
+  TradeOffer.Side[1].Money = 700;
+  Timers().SetEnabled(TimerId::Timer_Propose, true);
+  watch.Before();
+  SettleTrade();
+  EXPECT_NE(watch.After().find("trades all of its cash"), std::string::npos);
+  Timers().SetEnabled(TimerId::Timer_Propose, false);
+  ScreenState = kBoardScreen;
+
+  // A building it cannot pay for.
+  Give(6, 3);
+  Give(8, 3);
+  Give(9, 3);
+  watch.Before();
+  Squares[6].Houses = 1;
+  Players[3].Money = -10;
+  EXPECT_NE(watch.After().find("without the money"), std::string::npos);
+
+  // A bankruptcy while a square could still be mortgaged.
+  Squares[6].Houses = 0;
+  watch.Before();
+  Players[3].Bankrupt = true;
+  EXPECT_NE(watch.After().find("went bankrupt with square 6 unmortgaged"), std::string::npos);
+}
+
+struct TLineUp {
+  const char* name;
+  TComputerLevel seats[4];
+};
+
+// Whole games on the loop with the watch on every tick; a strong table
+// finishes some of its games.
+TEST(LevelGames, NoLevelHarmsItself) {
+  using enum TComputerLevel;
+  const TLineUp lineUps[] = {
+      {"strong alone", {Strong, Strong, Strong, Strong}},
+      {"strong among standard", {Standard, Strong, Standard, Standard}},
+      {"easy among strong and standard", {Easy, Strong, Easy, Standard}},
+  };
+  for (const TLineUp& l : lineUps) {
+    int ended = 0;
+    for (uint64_t seed = 1; seed <= 4; ++seed) {
+      TVirtualGame game(seed);
+      game.NewComputerGame();
+      ResetComputerLevels();
+      for (int p = 1; p <= 4; ++p) SetComputerLevel(p, l.seats[p - 1]);
+      TSelfHarmWatch watch;
+      TimerId fired{};
+      int turns = 0;
+      for (int current = CurrentPlayer; turns < 4 * 300;) {
+        int alive = 0;
+        for (int p = 1; p <= 4; ++p) alive += !Players[p].Bankrupt;
+        if (alive <= 1) {
+          ++ended;
+          break;
+        }
+        watch.Before();
+        ASSERT_TRUE(game.Step(fired)) << l.name << " seed " << seed;
+        const std::string harm = watch.After();
+        ASSERT_EQ(harm, "") << l.name << " seed " << seed << " turn " << turns;
+        if (CurrentPlayer != current) ++turns, current = CurrentPlayer;
+      }
+      ResetComputerLevels();
+    }
+    if (l.seats[0] == Strong) {
+      EXPECT_GT(ended, 0) << l.name;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A strong seat's offer to a person waits on the trade screen for the
+// answer, unchanged by anything else the person clicks; the answer settles
+// it or leaves the board as it was, and the seat does not ask again.
+TEST(PendingProposal, APersonAnswersAStrongSeatsOffer) {
+  for (const bool accept : {true, false}) {
+    TVirtualGame game(11);
+    game.NewComputerGame();
+    ResetComputerLevels();
+    SetComputerLevel(1, TComputerLevel::Strong);
+    Players[2].IsHuman = true;
+    GiveSquare(21, 1);
+    GiveSquare(23, 1);
+    GiveSquare(24, 2);
+    TimerId fired{};
+    for (int i = 0; i < 20000 && !PendingProposal().Active; ++i) ASSERT_TRUE(game.Step(fired));
+    ASSERT_TRUE(PendingProposal().Active);
+    EXPECT_EQ(CurrentPlayer, 1);
+    EXPECT_EQ(ScreenState, kTradeScreen);
+    const TTradeOffer offered = TradeOffer;
+    EXPECT_EQ(offered.Side[1].Player, 2);
+    EXPECT_EQ(offered.Side[0].Money, (TradeValue(2, 1, 5).LossValue + 9) / 10 * 10);
+    const int32_t money1 = Players[1].Money, money2 = Players[2].Money;
+
+    // Time passes and other controls change nothing: the offer waits.
+    for (const TCommand c : {TCommand{TControl::TradeMoney, 500, 2}, TCommand{TControl::TradeSquare, 21},
+                             TCommand{TControl::TradePartner, 1}, TCommand{TControl::BankList, 1}})
+      game.Loop->Apply(c);
+    for (int i = 0; i < 500; ++i) ASSERT_TRUE(game.Step(fired));
+    EXPECT_TRUE(PendingProposal().Active);
+    EXPECT_EQ(std::memcmp(&TradeOffer, &offered, sizeof offered), 0);
+
+    game.Loop->Apply({accept ? TControl::ProposalAccept : TControl::ProposalDecline});
+    EXPECT_FALSE(PendingProposal().Active);
+    EXPECT_EQ(ScreenState, kBoardScreen);
+    EXPECT_EQ(Squares[24].Owner, accept ? 1 : 2);
+    EXPECT_EQ(Players[2].Money, accept ? money2 + offered.Side[0].Money : money2);
+    EXPECT_EQ(Players[1].Money, accept ? money1 - offered.Side[0].Money : money1);
+    // The seat's turn goes on to its end without asking again.
+    for (int i = 0; i < 20000 && CurrentPlayer == 1; ++i) {
+      ASSERT_TRUE(game.Step(fired));
+      ASSERT_FALSE(PendingProposal().Active);
+    }
+    EXPECT_EQ(CurrentPlayer, 2);
+    ResetComputerLevels();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+// Autosave and Continue through the driver, each case in a fresh copy of the
+// data folder: a game quit mid-way continues from the title at its last
+// change of turn, and a failing autosave is reported once.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct TRun {
+  int status = -1;
+  std::string err;
+};
+
+class Autosave : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    std::filesystem::copy(ZELVORIA_DATA_DIR, dir_.path().toStdString(),
+                          std::filesystem::copy_options::recursive);
+  }
+
+  TRun Run(const std::string& script) {
+    QProcess p;
+    p.setWorkingDirectory(dir_.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    env.remove("QT_QPA_PLATFORM");
+    p.setProcessEnvironment(env);
+    p.start(ZELVORIA_SCRIPT_DRIVER, {"-"});
+    p.write(script.data(), qint64(script.size()));
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(120000));
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            p.readAllStandardError().toStdString()};
+  }
+
+  QJsonObject Json(const char* name) const {
+    QFile f(dir_.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QJsonDocument::fromJson(f.readAll()).object();
+  }
+
+  QString Autosaved() const { return dir_.filePath("Save/last-game.autosave"); }
+
+  QTemporaryDir dir_;
+};
+
+// Two people: player 1 throws and buys, passes; player 2 is half way through
+// a throw when the game is quit.
+const char* const kFirstTurn =
+    "start\nkey N\nkey Enter\nwait 100\ndice 1 2\nkey Space\nwait 1000\nkey B\nkey N\n"
+    "dump at-turn.json\ndice 2 2\nkey Space\nwait 400\n";
+
+TEST_F(Autosave, AGameQuitMidWayContinuesFromTheTitleAtItsLastTurn) {
+  EXPECT_FALSE(QFile::exists(Autosaved()));
+  const TRun first = Run(std::string(kFirstTurn) + "quit\n");
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(QFile(Autosaved()).size(), 3104);  // the saved game's own record
+
+  const TRun second = Run(
+      "start\nexpect ScreenState 0\nwait 100\nscreenshot title.png\n"
+      "key C\nexpect ScreenState 1\ndump continued.json\n"
+      "dice 3 3\nkey Space\nwait 2000\nexpect Players[2].Position 6\nquit\n");
+  ASSERT_EQ(second.status, 0) << second.err;
+  const QJsonObject at = Json("at-turn.json"), continued = Json("continued.json");
+  for (const char* key : {"Players", "Squares", "CurrentPlayer", "BBKocka", "BBNext"})
+    EXPECT_EQ(continued[key], at[key]) << key;
+  EXPECT_EQ(continued["CurrentPlayer"].toInt(), 2);
+  EXPECT_EQ(continued["Squares"].toArray()[3].toObject()["Owner"].toInt(), 1);
+}
+
+// Leaving with Exit keeps the game as it stands, half a turn and all.
+TEST_F(Autosave, ExitKeepsTheTurnAsItStands) {
+  const TRun first = Run(
+      "start\nkey N\nkey Enter\nwait 100\ndice 1 2\nkey Space\nwait 1000\nkey B\n"
+      "dump before-exit.json\nkey Escape\n");
+  ASSERT_EQ(first.status, 0) << first.err;
+  const TRun second = Run("start\nkey C\ndump continued.json\nkey N\nexpect CurrentPlayer 2\n");
+  ASSERT_EQ(second.status, 0) << second.err;
+  const QJsonObject before = Json("before-exit.json"), continued = Json("continued.json");
+  for (const char* key : {"Players", "Squares", "CurrentPlayer", "BBNext", "BBBuyLand"})
+    EXPECT_EQ(continued[key], before[key]) << key;
+  EXPECT_EQ(continued["CurrentPlayer"].toInt(), 1);
+}
+
+TEST_F(Autosave, TheTitleOffersNoContinueWithoutAnAutosave) {
+  const TRun run = Run("start\nkey C\nexpect ScreenState 0\nclick 440 496\nexpect ScreenState 0\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+}
+
+TEST_F(Autosave, AFailedAutosaveIsReportedOnceAndTheGameGoesOn) {
+  // A folder where the autosave should be: every write of it fails.
+  ASSERT_TRUE(QDir(dir_.path()).mkpath("Save/last-game.autosave"));
+  const TRun run = Run(std::string(kFirstTurn) +
+                       "wait 2000\nkey N\nexpect CurrentPlayer 1\ndice 1 1\nkey Space\nwait 1000\nkey N\n"
+                       "expect CurrentPlayer 2\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string said = "Continue will not find this turn";
+  const size_t at = run.err.find(said);
+  ASSERT_NE(at, std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find(said, at + 1), std::string::npos) << run.err;
+}
+
+}  // namespace

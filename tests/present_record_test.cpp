@@ -1,0 +1,145 @@
+// The record on the window: panels in wide margins, otherwise nothing over
+// the board but the tabs until the log, chart or winner is asked for, and
+// then only over the board's empty middle, where a click does nothing in the
+// game. L and G, the tabs, a winner and a click on the middle switch them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+
+#include "game/record.h"
+#include "game/services.h"
+#include "game/state.h"
+#include "platform/window.h"
+#include "present/recordview.h"
+
+namespace {
+
+struct RecordViewTest : ::testing::Test {
+  TGameLog log;
+  TGameStats stats;
+  plat::TGameWindow window;
+  TRecordView view{log, stats, window};
+  static constexpr QRgb kFrame = qRgb(0, 0, 255);
+
+  void SetUp() override {
+    ResetGame();
+    NoGame = false;
+    ScreenState = kBoardScreen;
+    PlayerCount = 2;
+    Players[1].Name = "Ann";
+    stats.Reset();
+    for (int i = 0; i < 30; ++i) log.Add("Ann throws " + std::to_string(i % 11 + 2));
+    window.PaintOver = [this](QPainter& p, const QRegion& r) { view.Paint(p, r); };
+    plat::TSurface frame;
+    frame.Fill(0x001f);  // pure blue
+    window.Present(frame);
+    view.Refresh();  // as its timer would: the view has seen the log so far
+  }
+  void TearDown() override { ResetGame(); }
+
+  QImage Shot(int w, int h) {
+    window.resize(w, h);
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
+  // The window pixel at the middle of surface pixel (x, y).
+  QRgb At(const QImage& shot, int x, int y) const {
+    const QRectF a = window.SurfaceArea();
+    const double k = a.width() / plat::TSurface::kWidth;
+    return shot.pixel(int(a.left() + (x + 0.5) * k), int(a.top() + (y + 0.5) * k));
+  }
+  // Frame pixels the record may never cover: tiles, buttons, the bar below.
+  void ExpectBoardUncovered(const QImage& shot) const {
+    for (auto [x, y] : {std::pair{30, 300}, {400, 60}, {400, 500}, {700, 120}, {100, 580},
+                        {40, 140}, {760, 360}, {200, 40}, {600, 28}})
+      EXPECT_EQ(At(shot, x, y), kFrame) << x << "," << y;
+  }
+};
+
+TEST_F(RecordViewTest, WideMarginsHoldTheLogAndNothingCoversTheBoard) {
+  const QImage shot = Shot(1920, 1080);
+  ASSERT_TRUE(view.Wide());
+  EXPECT_TRUE(view.LogShown());
+  ExpectBoardUncovered(shot);
+  EXPECT_EQ(At(shot, 400, 240), kFrame);  // the middle is free until asked
+  // Something is written in both margins (the black of the bars is gone there).
+  auto inked = [](const QImage& img, int x0, int x1) {
+    int n = 0;
+    for (int y = 10; y < 1070; y += 7)
+      for (int x = x0; x < x1; x += 3) n += img.pixel(x, y) != qRgb(0, 0, 0);
+    return n;
+  };
+  EXPECT_GT(inked(shot, 5, 235), 500);
+  EXPECT_GT(inked(shot, 1685, 1915), 500);
+
+  // The wheel scrolls the log back and forth again.
+  const QImage margin = shot.copy(0, 0, 240, 1080);
+  view.Wheel(120);
+  EXPECT_NE(Shot(1920, 1080).copy(0, 0, 240, 1080), margin);
+  view.Wheel(-120);
+  EXPECT_EQ(Shot(1920, 1080).copy(0, 0, 240, 1080), margin);
+  // Scrolled back, its lines stay put while new ones arrive below (only the
+  // count of newer ones at the foot changes).
+  view.Wheel(120);
+  const QImage back = Shot(1920, 1080).copy(0, 0, 240, 1000);
+  log.Add("Ann's turn");
+  view.Refresh();
+  EXPECT_EQ(Shot(1920, 1080).copy(0, 0, 240, 1000), back);
+  view.Key(Qt::Key_L);
+  EXPECT_FALSE(view.LogShown());
+  view.Key(Qt::Key_L);
+
+  // Before the first game the margins stay black.
+  NoGame = true;
+  ScreenState = kTitleScreen;
+  EXPECT_EQ(inked(Shot(1920, 1080), 5, 235), 0);
+  EXPECT_EQ(inked(Shot(1920, 1080), 1685, 1915), 0);
+}
+
+TEST_F(RecordViewTest, NarrowWindowsShowOverlaysOnlyWhenAsked) {
+  QImage shot = Shot(1024, 768);
+  ASSERT_FALSE(view.Wide());
+  EXPECT_FALSE(view.LogShown());
+  ExpectBoardUncovered(shot);
+  EXPECT_EQ(At(shot, 400, 240), kFrame);
+  EXPECT_NE(At(shot, 360, 15), kFrame);  // the log's tab
+
+  view.Key(Qt::Key_L);
+  shot = Shot(1024, 768);
+  EXPECT_TRUE(view.LogShown());
+  EXPECT_NE(At(shot, 400, 240), kFrame);
+  ExpectBoardUncovered(shot);
+
+  // The chart takes the middle from the log; its tab or a click on it closes it.
+  view.Key(Qt::Key_G);
+  EXPECT_TRUE(view.ChartShown());
+  EXPECT_FALSE(view.LogShown());
+  ExpectBoardUncovered(Shot(1024, 768));
+  view.Click({420, 15});
+  EXPECT_FALSE(view.ChartShown());
+  view.Click({360, 15});
+  EXPECT_TRUE(view.LogShown());
+
+  // A winner opens its screen; a click on it closes it; the tabs stay off the title.
+  const TGameEvent winner{.Kind = TEventKind::Winner, .Player = 1};
+  stats.OnEvent(winner);  // as the hub tells the statistics first
+  view.OnEvent(winner);
+  EXPECT_TRUE(view.WinnerShown());
+  ExpectBoardUncovered(Shot(1024, 768));
+  view.Click({100, 500});
+  EXPECT_TRUE(view.WinnerShown());
+  view.Click({400, 240});
+  EXPECT_FALSE(view.WinnerShown());
+  // A new game (statistics afresh) closes one still open.
+  view.OnEvent(winner);
+  ASSERT_TRUE(view.WinnerShown());
+  stats.Reset();
+  view.Refresh();
+  EXPECT_FALSE(view.WinnerShown());
+  ScreenState = kTitleScreen;
+  shot = Shot(1024, 768);
+  EXPECT_EQ(At(shot, 360, 15), kFrame);
+  EXPECT_EQ(At(shot, 400, 240), kFrame);
+}
+
+}  // namespace

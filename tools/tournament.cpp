@@ -1,0 +1,260 @@
+// zelvoria-tournament: the computer levels against each other on the game
+// loop, headless, on the virtual clock at full speed. Each pairing plays N
+// seeded games of at most R rounds, its four levels seated in rotated order;
+// the table tells per level how often it finished first by net worth, how
+// often its seats went bankrupt, and how many games ended with one seat
+// left. The self-harm watch runs on every tick; any finding is printed and
+// makes the exit status 1.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "computer/levels.h"
+#include "computer/watch.h"
+#include "game/rules.h"
+#include "game/services.h"
+#include "game/state.h"
+#include "loop/clock.h"
+#include "loop/loop.h"
+
+namespace {
+
+class TPlainNames : public IFiles {
+ public:
+  std::vector<std::string> ReadTextLines(const std::string&) override {
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i) names.push_back("Square " + std::to_string(i));
+    return names;
+  }
+};
+
+using TLineUp = std::vector<TComputerLevel>;  // one level per seat
+
+struct TGameResult {
+  int32_t Levels[4];    // the level of seats 1..4
+  double First[4];      // a share of first place by net worth
+  int32_t Bankrupt[4];
+  int32_t Ended;        // one seat left
+  int32_t Rounds;
+  char Harm[200];       // the first self-harm found, or empty
+};
+
+int64_t NetWorth(int p) {
+  int64_t worth = Players[p].Money;
+  for (int s = 0; s < 40; ++s) {
+    const TSquare& q = Squares[s];
+    if (q.Owner != p) continue;
+    worth += q.Mortgaged ? q.Price / 2 : q.Price;
+    worth += int64_t(q.Houses) * q.HouseCost;
+  }
+  return worth;
+}
+
+TGameResult PlayGame(const TLineUp& lineUp, uint64_t seed, int rotation, int rounds) {
+  TGameResult r{};
+  TVirtualClock clock;
+  TScriptedRandom random;
+  TPlainNames names;
+  random.Seed(seed);
+  ResetGame();
+  ResetComputerLevels();
+  {
+    TGameLoop loop(clock, random, names);
+    loop.SetActive(true);
+    loop.StartUp();
+    PlayerCount = 4;
+    for (int p = 1; p <= 4; ++p) {
+      Players[p].IsHuman = false;
+      Players[p].Name = "C" + std::to_string(p);
+      Players[p].Token = int8_t(p);
+      const TComputerLevel level = lineUp[size_t((p - 1 + rotation) % 4)];
+      SetComputerLevel(p, level);
+      r.Levels[p - 1] = int32_t(level);
+    }
+    NoGame = false;
+    ScreenState = kBoardScreen;
+
+    TSelfHarmWatch watch;
+    int64_t turns = 0;
+    int current = CurrentPlayer;
+    TimerId fired{};
+    while (turns < int64_t(rounds) * 4) {
+      int alive = 0;
+      for (int p = 1; p <= 4; ++p) alive += !Players[p].Bankrupt;
+      if (alive <= 1) {
+        r.Ended = 1;
+        break;
+      }
+      watch.Before();
+      if (!clock.FireNext(fired)) break;
+      const std::string harm = watch.After();
+      if (!harm.empty() && r.Harm[0] == 0) {
+        const std::string text = "seed " + std::to_string(seed) + " round " +
+                                 std::to_string(turns / 4 + 1) + ": " + harm;
+        std::snprintf(r.Harm, sizeof r.Harm, "%s", text.c_str());
+      }
+      if (CurrentPlayer != current) ++turns, current = CurrentPlayer;
+    }
+    r.Rounds = int32_t((turns + 3) / 4);
+    int64_t best = 0;
+    int leaders = 0;
+    for (int p = 1; p <= 4; ++p) {
+      r.Bankrupt[p - 1] = Players[p].Bankrupt;
+      if (Players[p].Bankrupt) continue;
+      const int64_t w = NetWorth(p);
+      if (leaders == 0 || w > best) best = w, leaders = 0;
+      if (w == best) ++leaders;
+    }
+    for (int p = 1; p <= 4; ++p)
+      if (!Players[p].Bankrupt && NetWorth(p) == best) r.First[p - 1] = 1.0 / leaders;
+  }
+  ResetGame();
+  ResetComputerLevels();
+  return r;
+}
+
+// The games of one pairing, spread over `jobs` processes: game k is played
+// by worker k % jobs, so the results do not depend on their number.
+std::vector<TGameResult> PlayAll(const TLineUp& lineUp, int games, int rounds, uint64_t seed, int jobs) {
+  std::vector<TGameResult> results(static_cast<size_t>(games));
+  if (jobs <= 1) {
+    for (int k = 0; k < games; ++k) results[size_t(k)] = PlayGame(lineUp, seed + uint64_t(k), k % 4, rounds);
+    return results;
+  }
+  std::vector<int> pipes;
+  std::vector<pid_t> children;
+  for (int w = 0; w < jobs; ++w) {
+    int fd[2];
+    if (pipe(fd) != 0) std::exit(2);
+    const pid_t child = fork();
+    if (child < 0) std::exit(2);
+    if (child == 0) {
+      close(fd[0]);
+      for (int k = w; k < games; k += jobs) {
+        const TGameResult r = PlayGame(lineUp, seed + uint64_t(k), k % 4, rounds);
+        const char* bytes = reinterpret_cast<const char*>(&r);
+        for (size_t done = 0; done < sizeof r;) {
+          const ssize_t n = write(fd[1], bytes + done, sizeof r - done);
+          if (n <= 0) _exit(2);
+          done += size_t(n);
+        }
+      }
+      close(fd[1]);
+      _exit(0);
+    }
+    close(fd[1]);
+    pipes.push_back(fd[0]);
+    children.push_back(child);
+  }
+  for (int w = 0; w < jobs; ++w) {
+    for (int k = w; k < games; k += jobs) {
+      char* bytes = reinterpret_cast<char*>(&results[size_t(k)]);
+      for (size_t done = 0; done < sizeof(TGameResult);) {
+        const ssize_t n = read(pipes[size_t(w)], bytes + done, sizeof(TGameResult) - done);
+        if (n <= 0) std::exit(2);
+        done += size_t(n);
+      }
+    }
+    close(pipes[size_t(w)]);
+  }
+  for (pid_t child : children) waitpid(child, nullptr, 0);
+  return results;
+}
+
+std::string Describe(const TLineUp& lineUp) {
+  std::string text;
+  for (size_t k = 0; k < lineUp.size(); ++k)
+    text += (k ? "/" : "") + std::string(LevelName(lineUp[k]));
+  return text;
+}
+
+// Prints the pairing's table; returns the number of games with a finding.
+int Report(const TLineUp& lineUp, const std::vector<TGameResult>& results, int rounds) {
+  const int games = int(results.size());
+  int ended = 0, harmed = 0;
+  int64_t endedRounds = 0;
+  for (const TGameResult& r : results) {
+    ended += r.Ended;
+    if (r.Ended) endedRounds += r.Rounds;
+    if (r.Harm[0]) {
+      if (harmed < 10) std::printf("  self-harm: %s\n", r.Harm);
+      ++harmed;
+    }
+  }
+  std::printf("%s: %d games of at most %d rounds\n", Describe(lineUp).c_str(), games, rounds);
+  std::printf("  %-9s %6s %9s %8s %11s\n", "level", "seats", "first", "first %", "bankrupt");
+  for (TComputerLevel level : kComputerLevels) {
+    int seats = 0, bankrupt = 0;
+    double first = 0;
+    for (const TGameResult& r : results)
+      for (int k = 0; k < 4; ++k)
+        if (r.Levels[k] == int32_t(level)) ++seats, first += r.First[k], bankrupt += r.Bankrupt[k];
+    if (seats == 0) continue;
+    std::printf("  %-9s %6d %9.1f %7.1f%% %5d (%3.0f%%)\n", std::string(LevelName(level)).c_str(),
+                seats, first, 100.0 * first / games, bankrupt, 100.0 * bankrupt / seats);
+  }
+  std::printf("  ended with one seat left: %d of %d (%.1f%%)", ended, games, 100.0 * ended / games);
+  if (ended) std::printf(", after %.0f rounds on average", double(endedRounds) / ended);
+  std::printf("\n  games with self-harm: %d\n\n", harmed);
+  return harmed;
+}
+
+int Usage() {
+  std::cerr << "usage: zelvoria-tournament [--games N] [--rounds R] [--seed S] [--jobs J]\n"
+               "                           [--pairing LEVEL/LEVEL/LEVEL/LEVEL]...\n"
+               "levels: standard, strong, easy; without --pairing every level meets the others\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int games = 1000, rounds = 500, jobs = 1;
+  uint64_t seed = 1;
+  std::vector<TLineUp> pairings;
+  for (int k = 1; k < argc; ++k) {
+    const std::string arg = argv[k];
+    if (k + 1 >= argc) return Usage();
+    const std::string value = argv[++k];
+    if (arg == "--games") games = std::atoi(value.c_str());
+    else if (arg == "--rounds") rounds = std::atoi(value.c_str());
+    else if (arg == "--seed") seed = std::strtoull(value.c_str(), nullptr, 10);
+    else if (arg == "--jobs") jobs = std::atoi(value.c_str());
+    else if (arg == "--pairing") {
+      TLineUp lineUp;
+      size_t from = 0;
+      while (from <= value.size()) {
+        const size_t to = std::min(value.find('/', from), value.size());
+        const std::optional<TComputerLevel> level = ParseLevel(value.substr(from, to - from));
+        if (!level) return Usage();
+        lineUp.push_back(*level);
+        from = to + 1;
+      }
+      if (lineUp.size() != 4) return Usage();
+      pairings.push_back(lineUp);
+    } else {
+      return Usage();
+    }
+  }
+  if (games < 1 || rounds < 1 || jobs < 1 || seed == 0) return Usage();
+  if (pairings.empty()) {
+    using enum TComputerLevel;
+    pairings = {{Strong, Standard, Standard, Standard}, {Easy, Standard, Standard, Standard},
+                {Strong, Easy, Easy, Easy},             {Standard, Easy, Easy, Easy},
+                {Strong, Strong, Strong, Strong},       {Standard, Standard, Standard, Standard}};
+  }
+  int harmed = 0;
+  for (const TLineUp& lineUp : pairings) {
+    harmed += Report(lineUp, PlayAll(lineUp, games, rounds, seed, jobs), rounds);
+    std::fflush(stdout);
+  }
+  return harmed ? 1 : 0;
+}
