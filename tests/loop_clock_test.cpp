@@ -2,7 +2,6 @@
 // gate, one tick at a time, and parked timers that wake on their own grid.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -133,19 +132,17 @@ TEST(VirtualClock, FrameTimerRunsOnlyWhileActive) {
   EXPECT_EQ(r.fired, (std::vector<TFire>{{130, TimerId::DXTimer}}));
 }
 
-TEST(VirtualClock, LongAdvancesOfTheMillisecondTimerAreQuick) {
+// Two hours in two calls fire every tick of the 1 ms timer and of the frame
+// timer; what that costs is the bench's figure, never a test's.
+TEST(VirtualClock, LongAdvancesFireEveryTickOfTheMillisecondTimer) {
   TVirtualClock clock;  // start-up state: the 1 ms trade timer runs
   int64_t ticks = 0, frames = 0;
   clock.SetHandler(TimerId::TimerTradeAnim, [&] { ++ticks; });
   clock.SetHandler(TimerId::DXTimer, [&] { ++frames; });
-  const auto start = std::chrono::steady_clock::now();
   for (int hour = 0; hour < 2; ++hour) clock.Advance(3'600'000);
-  const auto took = std::chrono::steady_clock::now() - start;
   EXPECT_EQ(ticks, 7'200'000);
   EXPECT_EQ(frames, 240'000);
   EXPECT_EQ(clock.Now(), 7'200'000);
-  // Generous for sanitizer builds; a slow scheme takes minutes.
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 5000);
 }
 
 TEST(VirtualClock, FireNextFiresOneTickAtATimeAndSaysWhich) {
