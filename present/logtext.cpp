@@ -27,6 +27,7 @@ const TShape kLines[] = {
     {QT_TRANSLATE_NOOP("Log", "%1 lands on Start and collects %2")},
     {QT_TRANSLATE_NOOP("Log", "%1 passes Start and collects %2")},
     {QT_TRANSLATE_NOOP("Log", "%1 buys back %2: %3 left above its reserve of %4"), {2}},
+    {QT_TRANSLATE_NOOP("Log", "%1 buys back %2: %3 to spare above its reserve"), {2}},
     {QT_TRANSLATE_NOOP("Log", "%1 buys back %2 for %3")},
     {QT_TRANSLATE_NOOP("Log", "%1 buys %2: it can pay %3 and keep %4")},
     {QT_TRANSLATE_NOOP("Log", "%1 buys %2 for %3")},
@@ -48,6 +49,7 @@ const TShape kLines[] = {
     {QT_TRANSLATE_NOOP("Log", "%1 sells buildings on %2's group down to %3 to cover a debt of %4")},
     {QT_TRANSLATE_NOOP("Log", "%1 sells buildings on %2 down to %3 for %4"), {3}},
     {QT_TRANSLATE_NOOP("Log", "%1 mortgages %2 to cover a debt of %3"), {2}},
+    {QT_TRANSLATE_NOOP("Log", "%1 mortgages %2 to build on %3's group, %4 short of its cost above the reserve"), {2}},
     {QT_TRANSLATE_NOOP("Log", "%1 mortgages %2 for %3")},
     {QT_TRANSLATE_NOOP("Log", "%1 trades with %2: gives %3 for %4"), {3, 4}},
     {QT_TRANSLATE_NOOP("Log", "%1 owes %2 to the bank")},
@@ -57,6 +59,15 @@ const TShape kLines[] = {
     {QT_TRANSLATE_NOOP("Log", "%1 has nothing left to mortgage or sell against a debt of %2")},
     {QT_TRANSLATE_NOOP("Log", "%1 accepts %2's offer: it gets %3 in value for %4")},
     {QT_TRANSLATE_NOOP("Log", "%1 declines %2's offer: it gets %3 in value for %4")},
+    // The strong and easy levels' reasons (computer/levels.cpp).
+    {QT_TRANSLATE_NOOP("Log", "%1 offers %2 %3 for %4 to complete its group"), {3, 4}},
+    {QT_TRANSLATE_NOOP("Log", "%1 offers %2 %3 for %4 towards its group"), {3, 4}},
+    {QT_TRANSLATE_NOOP("Log", "%1 keeps its money rather than buy %2")},
+    {QT_TRANSLATE_NOOP("Log", "%1 declines %2's offer: it asks all of its cash")},
+    {QT_TRANSLATE_NOOP("Log", "%1 accepts %2's offer: it gets at least the trade value it gives")},
+    {QT_TRANSLATE_NOOP("Log", "%1 declines %2's offer: it would give more trade value than it gets")},
+    {QT_TRANSLATE_NOOP("Log", "%1 accepts %2's offer: its valuation rises from %3 to %4")},
+    {QT_TRANSLATE_NOOP("Log", "%1 declines %2's offer: its valuation would fall from %3 to %4")},
 };
 
 // What a line's arguments may be made of.
@@ -68,7 +79,6 @@ const TShape kParts[] = {
     {QT_TRANSLATE_NOOP("Log", "pays 100")},
     {QT_TRANSLATE_NOOP("Log", "uses the escape pod")},
     {QT_TRANSLATE_NOOP("Log", "has waited out the time")},
-    {QT_TRANSLATE_NOOP("Log", "%1 and %2"), {1, 2}},
     // The cards, as game/cardtext.cpp words them.
     {QT_TRANSLATE_NOOP("Log", "Hyperjump ahead to %1. If another player owns it, pay the rent.")},
     {QT_TRANSLATE_NOOP("Log", "Warp to Start. Collect 200 for passing and 200 more for landing.")},
@@ -88,6 +98,8 @@ const TShape kParts[] = {
     {QT_TRANSLATE_NOOP("Log", "Fuel refund: collect 20.")},
     {QT_TRANSLATE_NOOP("Log", "Star-chart prize: collect 25.")},
     {QT_TRANSLATE_NOOP("Log", "Smuggling caught! Go straight to jail. No 200 for passing Start.")},
+    // Last: a card's own "and" is not a list.
+    {QT_TRANSLATE_NOOP("Log", "%1 and %2"), {1, 2}},
 };
 
 struct TCompiled {

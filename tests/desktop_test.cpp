@@ -24,6 +24,7 @@
 #include "app/settings.h"
 #include "app/usersettings.h"
 #include "app/windowmode.h"
+#include "computer/levels.h"
 #include "game/services.h"
 #include "game/state.h"
 #include "platform/errortext.h"
@@ -390,6 +391,9 @@ TEST_F(German, LogLinesAreShownInGerman) {
        "Ann zieht eine Ereigniskarte: Hypersprung vor bis Rosalind. Gehört es einem anderen "
        "Spieler, zahle die Miete."},
       {"Cy leaves jail: pays 100", "Cy verlässt die Haft: zahlt 100"},
+      {"Cy draws a Chance card: Warp to Start. Collect 200 for passing and 200 more for landing.",
+       "Cy zieht eine Ereigniskarte: Sprung zum Start. Erhalte 200 fürs Überqueren und 200 mehr "
+       "fürs Landen."},
       {"Cy mortgages Mars and Venus to cover a debt of 300",
        "Cy belastet Mars und Venus mit einer Hypothek, um 300 Schulden zu decken"},
       {"Cy buys back Mars: 40 left above its reserve of 200",
@@ -401,22 +405,38 @@ TEST_F(German, LogLinesAreShownInGerman) {
   EXPECT_EQ(TranslatedLogLine(cases[1].english).toStdString(), cases[1].english);
 }
 
-// Every line whole games of computers write has its German shape: the words
-// of the rules and the log's shapes cannot drift apart unnoticed.
+// Every line whole games of computers write has its German shape, at every
+// level: the words of the rules and the levels and the log's shapes cannot
+// drift apart unnoticed.
 TEST_F(German, EveryLineOfComputerGamesHasItsShape) {
-  std::set<std::string> unknown;
-  size_t lines = 0;
-  for (uint64_t seed = 1; seed <= 3; ++seed) {
-    TVirtualGame game(seed);
-    game.NewComputerGame();
-    game.Loop->BeginRecord();
-    TimerId fired{};
-    for (int tick = 0; tick < 60000 && game.Step(fired); ++tick) {}
-    for (const std::string& line : game.Loop->Log().Lines()) {
-      ++lines;
-      if (TranslatedLogLine(line).toStdString() == line) unknown.insert(line);
+  using enum TComputerLevel;
+  const struct {
+    const char* name;
+    TComputerLevel seats[4];
+  } lineUps[] = {
+      {"standard", {Standard, Standard, Standard, Standard}},
+      {"strong among standard", {Strong, Standard, Strong, Standard}},
+      {"strong", {Strong, Strong, Strong, Strong}},
+      {"easy among strong and standard", {Easy, Strong, Easy, Standard}},
+  };
+  for (const auto& l : lineUps) {
+    std::set<std::string> unknown;
+    size_t lines = 0;
+    for (uint64_t seed = 1; seed <= 3; ++seed) {
+      TVirtualGame game(seed);
+      game.NewComputerGame();
+      for (int p = 1; p <= 4; ++p) SetComputerLevel(p, l.seats[p - 1]);
+      game.Loop->BeginRecord();
+      TimerId fired{};
+      for (int tick = 0; tick < 60000 && game.Step(fired); ++tick) {}
+      for (const std::string& line : game.Loop->Log().Lines()) {
+        ++lines;
+        // An English " and " left over is a part no shape took.
+        const std::string german = TranslatedLogLine(line).toStdString();
+        if (german == line || german.find(" and ") != std::string::npos) unknown.insert(line);
+      }
     }
+    EXPECT_GT(lines, 1000u) << l.name;
+    EXPECT_TRUE(unknown.empty()) << l.name << ": " << *unknown.begin();
   }
-  EXPECT_GT(lines, 1000u);
-  EXPECT_TRUE(unknown.empty()) << *unknown.begin();
 }

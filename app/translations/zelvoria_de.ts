@@ -306,6 +306,46 @@
         <translation>%1 lehnt das Angebot von %2 ab: bekäme %3 an Wert für %4</translation>
     </message>
     <message>
+        <source>%1 buys back %2: %3 to spare above its reserve</source>
+        <translation>%1 löst %2 aus: %3 übrig über der Reserve</translation>
+    </message>
+    <message>
+        <source>%1 mortgages %2 to build on %3&apos;s group, %4 short of its cost above the reserve</source>
+        <translation>%1 belastet %2 mit einer Hypothek, um auf der Gruppe von %3 zu bauen: über der Reserve fehlen %4</translation>
+    </message>
+    <message>
+        <source>%1 offers %2 %3 for %4 to complete its group</source>
+        <translation>%1 bietet %2 %3 für %4, um eine Gruppe zu vervollständigen</translation>
+    </message>
+    <message>
+        <source>%1 offers %2 %3 for %4 towards its group</source>
+        <translation>%1 bietet %2 %3 für %4 auf dem Weg zu einer Gruppe</translation>
+    </message>
+    <message>
+        <source>%1 keeps its money rather than buy %2</source>
+        <translation>%1 behält das Geld, statt %2 zu kaufen</translation>
+    </message>
+    <message>
+        <source>%1 declines %2&apos;s offer: it asks all of its cash</source>
+        <translation>%1 lehnt das Angebot von %2 ab: es verlangt alles Bargeld</translation>
+    </message>
+    <message>
+        <source>%1 accepts %2&apos;s offer: it gets at least the trade value it gives</source>
+        <translation>%1 nimmt das Angebot von %2 an: bekommt mindestens so viel Handelswert, wie es hergibt</translation>
+    </message>
+    <message>
+        <source>%1 declines %2&apos;s offer: it would give more trade value than it gets</source>
+        <translation>%1 lehnt das Angebot von %2 ab: gäbe mehr Handelswert her, als es bekommt</translation>
+    </message>
+    <message>
+        <source>%1 accepts %2&apos;s offer: its valuation rises from %3 to %4</source>
+        <translation>%1 nimmt das Angebot von %2 an: die eigene Bewertung steigt von %3 auf %4</translation>
+    </message>
+    <message>
+        <source>%1 declines %2&apos;s offer: its valuation would fall from %3 to %4</source>
+        <translation>%1 lehnt das Angebot von %2 ab: die eigene Bewertung fiele von %3 auf %4</translation>
+    </message>
+    <message>
         <source>nothing</source>
         <translation>nichts</translation>
     </message>
