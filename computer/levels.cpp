@@ -295,6 +295,20 @@ int GroupToSell(int player) {
   return best;
 }
 
+// Nothing is left to raise money with. A seat already bankrupt comes here on
+// each of its turns and passes: its bankruptcy is told once.
+void GoBankrupt() {
+  const int c = CurrentPlayer;
+  const bool already = Current().Bankrupt;
+  if (!already)
+    Reason("has nothing left to mortgage or sell against a debt of " +
+           Amount(-int64_t(Current().Money)));
+  ReleaseToBank(c);
+  Current().Bankrupt = true;
+  if (!already) TellBankrupt(c);
+  BBNextClick();
+}
+
 void StrongRaiseMoney() {
   const int c = CurrentPlayer;
   const int64_t debt = -int64_t(Current().Money);
@@ -313,11 +327,7 @@ void StrongRaiseMoney() {
     PlanMortgage(all, 0, "to cover a debt of " + Amount(debt));
     return;
   }
-  Reason("has nothing left to mortgage or sell against a debt of " + Amount(debt));
-  ReleaseToBank(c);
-  Current().Bankrupt = true;
-  TellBankrupt(c);
-  BBNextClick();
+  GoBankrupt();
 }
 
 struct TBuild {
@@ -619,12 +629,7 @@ void EasyRaiseMoney() {
       return;
     }
   }
-  Reason("has nothing left to mortgage or sell against a debt of " +
-         Amount(-int64_t(Current().Money)));
-  ReleaseToBank(CurrentPlayer);
-  Current().Bankrupt = true;
-  TellBankrupt(CurrentPlayer);
-  BBNextClick();
+  GoBankrupt();
 }
 
 std::string ListedNames(const TradeSide& side) {

@@ -19,8 +19,10 @@ namespace {
 class TReasons : public IEventSink {
  public:
   std::vector<std::string> Texts;
+  int Bankruptcies = 0;
   void OnEvent(const TGameEvent& e) override {
     if (e.Kind == TEventKind::Reason) Texts.push_back(e.Text);
+    Bankruptcies += e.Kind == TEventKind::Bankrupt;
   }
 };
 
@@ -44,6 +46,28 @@ class LevelsTest : public ComputerTest {
     SetComputerLevel(seat, level);
   }
 };
+
+// A seat with nothing left goes bankrupt once; on its later turns it passes
+// without telling it again.
+TEST_F(LevelsTest, ABankruptSeatIsToldOnce) {
+  for (const TComputerLevel level : {TComputerLevel::Strong, TComputerLevel::Easy}) {
+    Computer(1, level);
+    Players[1].Bankrupt = false;
+    Players[1].Money = -325;
+    reasons = {};
+    for (int turn = 0; turn < 2; ++turn) {
+      CurrentPlayer = 1;
+      BBKocka.Visible = BBKocka.Enabled = true;
+      ComputerStep();
+      EXPECT_TRUE(Players[1].Bankrupt);
+      EXPECT_EQ(CurrentPlayer, 2);
+    }
+    EXPECT_EQ(reasons.Bankruptcies, 1) << LevelName(level);
+    EXPECT_EQ(reasons.Texts, (std::vector<std::string>{
+                                 "has nothing left to mortgage or sell against a debt of 325"}))
+        << LevelName(level);
+  }
+}
 
 TEST_F(LevelsTest, StrongSeatBuysTheStreetThatCompletesItsGroup) {
   Computer(1, TComputerLevel::Strong);
