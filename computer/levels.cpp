@@ -149,6 +149,11 @@ void ResetComputerLevels() {
   ResetProposal();
 }
 
+namespace {
+// The levels and a pending offer go with the game's own reset.
+const TResetWithGame kResetWithGame(ResetComputerLevels);
+}  // namespace
+
 TBoardSketch SketchOfBoard() {
   TBoardSketch b{};
   for (int s = 0; s < 40; ++s) {

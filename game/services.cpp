@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -65,8 +66,18 @@ TServicesScope::TServicesScope(const TServices& s) : previous_(g_services) {
 
 TServicesScope::~TServicesScope() { g_services = previous_; }
 
+// Registered while static objects are made, so kept where the first
+// registration finds it made.
+std::vector<void (*)()>& ResetsWithGame() {
+  static std::vector<void (*)()> resets;
+  return resets;
+}
+
+TResetWithGame::TResetWithGame(void (*reset)()) { ResetsWithGame().push_back(reset); }
+
 void ResetGame() {
   ResetGameState();
+  for (void (*reset)() : ResetsWithGame()) reset();
   g_services = {};
   g_defaultTimers.ResetToStartup();
 }

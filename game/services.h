@@ -183,5 +183,12 @@ class TServicesScope {
   TServices previous_;
 };
 
-// The game state and the services back to their start, all at once.
+// The game state and the services back to their start, all at once, with
+// every state a later layer keeps beside the game state (the computer
+// levels, a pending offer), which joins by registering its reset:
+//   const TResetWithGame kJoin(ResetMine);   // at namespace scope
 void ResetGame();
+class TResetWithGame {
+ public:
+  explicit TResetWithGame(void (*reset)());
+};

@@ -33,12 +33,10 @@ class LevelsTest : public ComputerTest {
 
   void SetUp() override {
     ComputerTest::SetUp();
-    ResetComputerLevels();
     listening.emplace(TServices{nullptr, nullptr, nullptr, nullptr, &reasons});
   }
   void TearDown() override {
     listening.reset();
-    ResetComputerLevels();
     ComputerTest::TearDown();
   }
   static void Computer(int seat, TComputerLevel level) {
@@ -239,7 +237,6 @@ TEST(LevelGames, NoLevelHarmsItself) {
     for (uint64_t seed = 1; seed <= 4; ++seed) {
       TVirtualGame game(seed);
       game.NewComputerGame();
-      ResetComputerLevels();
       for (int p = 1; p <= 4; ++p) SetComputerLevel(p, l.seats[p - 1]);
       TSelfHarmWatch watch;
       TimerId fired{};
@@ -257,7 +254,6 @@ TEST(LevelGames, NoLevelHarmsItself) {
         ASSERT_EQ(harm, "") << l.name << " seed " << seed << " turn " << turns;
         if (CurrentPlayer != current) ++turns, current = CurrentPlayer;
       }
-      ResetComputerLevels();
     }
     if (l.seats[0] == Strong) {
       EXPECT_GT(ended, 0) << l.name;
@@ -276,7 +272,6 @@ TEST(PendingProposal, APersonAnswersAStrongSeatsOffer) {
   for (const bool accept : {true, false}) {
     TVirtualGame game(11);
     game.NewComputerGame();
-    ResetComputerLevels();
     SetComputerLevel(1, TComputerLevel::Strong);
     Players[2].IsHuman = true;
     GiveSquare(21, 1);
@@ -312,8 +307,24 @@ TEST(PendingProposal, APersonAnswersAStrongSeatsOffer) {
       ASSERT_FALSE(PendingProposal().Active);
     }
     EXPECT_EQ(CurrentPlayer, 2);
-    ResetComputerLevels();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The game's one reset forgets the levels and an offer waiting for its
+// answer, so no test or tournament game inherits them.
+TEST(ResetGame, ForgetsTheLevelsAndAPendingOffer) {
+  ResetGame();
+  SetComputerLevel(2, TComputerLevel::Strong);
+  SetComputerLevel(3, TComputerLevel::Easy);
+  OpenProposal(TradeOffer);
+  ResetGame();
+  EXPECT_EQ(ComputerLevel(2), TComputerLevel::Standard);
+  EXPECT_EQ(ComputerLevel(3), TComputerLevel::Standard);
+  EXPECT_FALSE(PendingProposal().Active);
 }
 
 }  // namespace

@@ -18,12 +18,10 @@ struct LevelsFileTest : AppDirTest {
 
   void SetUp() override {
     AppDirTest::SetUp();
-    ResetComputerLevels();
     G.PlayerCount = 3;
     for (int p = 1; p <= 3; ++p) G.Players[p].Token = int8_t(p);
   }
   void TearDown() override {
-    ResetComputerLevels();
     AppDirTest::TearDown();
   }
   QJsonObject SideFile() {

@@ -183,7 +183,6 @@ TEST(LoopTest, PassingOverIdleTicksChangesNothing) {
     for (const bool skip : {true, false}) {
       TVirtualGame game(seed);
       game.NewComputerGame();
-      ResetComputerLevels();
       for (int p = 1; p <= 4; ++p) SetComputerLevel(p, c.levels[p - 1]);
       std::vector<std::string>& states = skip ? skipping : everyTick;
       for (int64_t second = 1; second <= 2 * 3600; ++second) {
@@ -210,5 +209,4 @@ TEST(LoopTest, PassingOverIdleTicksChangesNothing) {
     for (size_t i = 0; i < skipping.size(); ++i)
       ASSERT_EQ(skipping[i], everyTick[i]) << "seed " << seed << ", second " << i + 1;
   }
-  ResetComputerLevels();
 }

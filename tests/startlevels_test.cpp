@@ -20,7 +20,6 @@ TEST(StartDialog, ComputerLevelsArePickedPerSeatAndRemembered) {
   std::vector<std::string> reports;  // the token pictures are not there
   plat::SetErrorSink([&reports](const std::string& m, QWidget*) { reports.push_back(m); });
   ResetGame();
-  ResetComputerLevels();
   TUserSettings store("");
   EXPECT_EQ(store.ComputerLevel(3), "standard");
   store.SetComputerLevel(4, "strong");
@@ -52,7 +51,6 @@ TEST(StartDialog, ComputerLevelsArePickedPerSeatAndRemembered) {
   EXPECT_EQ(store.ComputerLevel(2), "strong");
   EXPECT_EQ(store.ComputerLevel(3), "easy");
   plat::SetErrorSink({});
-  ResetComputerLevels();
   ResetGame();
 }
 

@@ -65,7 +65,6 @@ TGameResult PlayGame(const TLineUp& lineUp, uint64_t seed, int rotation, int rou
   TPlainNames names;
   random.Seed(seed);
   ResetGame();
-  ResetComputerLevels();
   {
     TGameLoop loop(clock, random, names);
     loop.SetActive(true);
@@ -117,7 +116,6 @@ TGameResult PlayGame(const TLineUp& lineUp, uint64_t seed, int rotation, int rou
       if (!Players[p].Bankrupt && NetWorth(p) == best) r.First[p - 1] = 1.0 / leaders;
   }
   ResetGame();
-  ResetComputerLevels();
   return r;
 }
 
