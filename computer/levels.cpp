@@ -217,10 +217,12 @@ double StrongValuation(int player, const TBoardSketch& b) {
   return v;
 }
 
-int64_t StrongReserve(int player) {
+namespace {
+// What the next throw from where the seat stands costs it on average, in
+// rents and taxes.
+double ThrowCost(int player) {
   const int pos = Players[player].Position;
   double expected = 0;
-  int64_t dearest = 0;
   for (int t = 2; t <= 12; ++t) {
     const int s = (pos + t) % 40;
     int64_t due = Squares[s].Owner != player ? RentNow(s, t) : 0;
@@ -228,6 +230,13 @@ int64_t StrongReserve(int player) {
       due = BoardSquare(s).Rent[0];
     expected += due * (6 - std::abs(t - 7)) / 36.0;
   }
+  return expected;
+}
+}  // namespace
+
+int64_t StrongReserve(int player) {
+  const double expected = ThrowCost(player);
+  int64_t dearest = 0;
   for (int s = 0; s < 40; ++s)
     if (Squares[s].Owner != player && Alive(Squares[s].Owner))
       dearest = std::max(dearest, RentNow(s, 7));
@@ -648,6 +657,42 @@ bool JailChoiceOwed() {
   return Current().InJail && !Pressable(BBKocka) && !BBNext.Visible &&
          (Pressable(BBWait) || Pressable(BBPay) || Pressable(BBCard));
 }
+
+// Out early, while the bank still has squares to sell; in jail late, while
+// the throw out would land on rivals' rents. The card is free, the 100 only
+// paid above the reserve.
+constexpr int kSquaresLeftEarly = 6;
+constexpr double kDearThrow = 30;
+
+bool StrongJailChoice() {
+  const int c = CurrentPlayer;
+  if (c < 1 || c > 4 || ComputerLevel(c) != TComputerLevel::Strong || !Pressable(BBWait))
+    return false;
+  int left = 0;
+  for (int s = 0; s < 40; ++s) left += BoardSquare(s).Price > 0 && !Squares[s].Sold;
+  const double cost = ThrowCost(c);
+  const std::string board = ": a throw costs " + Amount(std::llround(cost)) +
+                            " on average, the bank has " + Amount(left) + " left";
+  if (left < kSquaresLeftEarly && cost >= kDearThrow) {
+    ComputerAction = kActWait;
+    Reason("waits in jail" + board);
+  } else if (Pressable(BBCard)) {
+    ComputerAction = kActCard;
+    Reason("uses its escape pod" + board);
+  } else if (const int64_t reserve = StrongReserve(c);
+             Pressable(BBPay) && int64_t(Current().Money) - 100 >= reserve) {
+    ComputerAction = kActPay;
+    Reason("pays 100 to leave jail" + board);
+  } else {
+    ComputerAction = kActWait;
+    Reason(Pressable(BBPay) ? "waits in jail: 100 would cut into its reserve of " + Amount(reserve)
+                            : std::string("waits in jail: it cannot pay 100"));
+  }
+  return true;
+}
+
+// The strong level's jail choice, made where the rules make a computer's.
+[[maybe_unused]] const bool kJailChooser = (SetComputerJailChooser(StrongJailChoice), true);
 
 }  // namespace
 

@@ -6,7 +6,10 @@
 namespace {
 void HideJailChoices() { BBPay.Visible = BBCard.Visible = BBWait.Visible = false; }
 bool Pressable(const TTurnButton& b) { return b.Visible && b.Enabled; }
+TJailChooser g_chooser = nullptr;
 }  // namespace
+
+void SetComputerJailChooser(TJailChooser chooser) { g_chooser = chooser; }
 
 void OfferJailChoices() {
   const TPlayer& pl = Current();
@@ -19,6 +22,10 @@ void OfferJailChoices() {
 
 // The card is preferred, then paying, then waiting: each later match overwrites.
 void ComputerJailChoice() {
+  if (g_chooser && g_chooser()) {
+    Timers().SetEnabled(TimerId::TimerComputer, true);
+    return;
+  }
   if (Pressable(BBWait)) ComputerAction = kActWait;
   if (Pressable(BBPay)) ComputerAction = kActPay;
   if (Pressable(BBCard)) ComputerAction = kActCard;

@@ -38,6 +38,11 @@ void ApplyChestCard(int card);
 // Jail.
 void OfferJailChoices();    // buttons for a jailed player's turn (no computer choice)
 void ComputerJailChoice();  // sets ComputerAction and starts TimerComputer
+// A later layer may choose for some computer seats (a level of their own):
+// the chooser sets ComputerAction to a pressable choice and tells why, or
+// returns false to leave the seat the choice above.
+using TJailChooser = bool (*)();
+void SetComputerJailChooser(TJailChooser chooser);
 void BBPayClick();
 void BBCardClick();
 void BBWaitClick();

@@ -67,6 +67,63 @@ TEST_F(LevelsTest, ABankruptSeatIsToldOnce) {
   }
 }
 
+// A jailed strong seat chooses by the board: out early to buy (the card
+// first, the 100 only above its reserve), in while the bank has little left
+// and the throw out would land on rivals' rents; the same when a restored
+// game owes the choice. The standard seat keeps its own order.
+TEST_F(LevelsTest, StrongSeatChoosesInJailByTheBoard) {
+  enum TBoard { Fresh, DearRents, CheapRents };
+  const struct {
+    const char* name;
+    TComputerLevel level;
+    TBoard board;
+    bool card;
+    int money;
+    int32_t action;
+    const char* why;
+  } cases[] = {
+      {"early", TComputerLevel::Strong, Fresh, false, 1500, kActPay, "pays 100 to leave jail: a throw"},
+      {"early, a card", TComputerLevel::Strong, Fresh, true, 1500, kActCard, "uses its escape pod: a throw"},
+      {"early, short", TComputerLevel::Strong, Fresh, false, 120, kActWait,
+       "waits in jail: 100 would cut into its reserve of "},
+      {"late, dear", TComputerLevel::Strong, DearRents, true, 1500, kActWait, "waits in jail: a throw"},
+      {"late, cheap", TComputerLevel::Strong, CheapRents, false, 1500, kActPay, "pays 100 to leave jail: a throw"},
+      {"standard, late, dear", TComputerLevel::Standard, DearRents, false, 1500, kActPay,
+       "pays 100 to leave jail: it has the money"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int s = 0; s < 40; ++s) {
+      Squares[s].Owner = 0;
+      Squares[s].Sold = false;
+      Squares[s].Houses = 0;
+      Squares[s].Mortgaged = false;
+      if (c.board != Fresh && BoardSquare(s).Price > 0)
+        Give(s, 1, c.board == DearRents && (s == 16 || s == 18 || s == 19) ? 3 : 0,
+             c.board == CheapRents);
+    }
+    Computer(2, c.level);
+    Players[2].Position = 10;
+    Players[2].InJail = true;
+    Players[2].JailTurns = 3;
+    Players[2].HasJailCard = c.card;
+    Players[2].Money = c.money;
+    CurrentPlayer = 1;
+    BBNextClick();
+    EXPECT_EQ(ComputerAction, c.action);
+    EXPECT_TRUE(On(TimerId::TimerComputer));
+    ASSERT_FALSE(reasons.Texts.empty());
+    EXPECT_EQ(reasons.Texts.back().rfind(c.why, 0), 0u) << reasons.Texts.back();
+    // What a load leaves: the offer on the buttons, no press pending.
+    ComputerAction = kActNone;
+    timers.SetEnabled(TimerId::TimerComputer, false);
+    ComputerStep();
+    EXPECT_EQ(ComputerAction, c.action);
+    TimerComputerTimer();
+    EXPECT_EQ(Players[2].InJail, c.action == kActWait);
+  }
+}
+
 TEST_F(LevelsTest, StrongSeatBuysTheStreetThatCompletesItsGroup) {
   Computer(1, TComputerLevel::Strong);
   Computer(2, TComputerLevel::Standard);

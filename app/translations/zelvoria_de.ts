@@ -346,6 +346,22 @@
         <translation>%1 lehnt das Angebot von %2 ab: die eigene Bewertung fiele von %3 auf %4</translation>
     </message>
     <message>
+        <source>%1 waits in jail: a throw costs %2 on average, the bank has %3 left</source>
+        <translation>%1 wartet in Haft: ein Wurf kostet im Schnitt %2, die Bank hat noch %3</translation>
+    </message>
+    <message>
+        <source>%1 uses its escape pod: a throw costs %2 on average, the bank has %3 left</source>
+        <translation>%1 nimmt die Rettungskapsel: ein Wurf kostet im Schnitt %2, die Bank hat noch %3</translation>
+    </message>
+    <message>
+        <source>%1 pays 100 to leave jail: a throw costs %2 on average, the bank has %3 left</source>
+        <translation>%1 zahlt 100, um die Haft zu verlassen: ein Wurf kostet im Schnitt %2, die Bank hat noch %3</translation>
+    </message>
+    <message>
+        <source>%1 waits in jail: 100 would cut into its reserve of %2</source>
+        <translation>%1 wartet in Haft: 100 gingen an die Reserve von %2</translation>
+    </message>
+    <message>
         <source>nothing</source>
         <translation>nichts</translation>
     </message>
