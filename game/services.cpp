@@ -66,12 +66,14 @@ TServicesScope::TServicesScope(const TServices& s) : previous_(g_services) {
 
 TServicesScope::~TServicesScope() { g_services = previous_; }
 
+namespace {
 // Registered while static objects are made, so kept where the first
 // registration finds it made.
 std::vector<void (*)()>& ResetsWithGame() {
   static std::vector<void (*)()> resets;
   return resets;
 }
+}  // namespace
 
 TResetWithGame::TResetWithGame(void (*reset)()) { ResetsWithGame().push_back(reset); }
 
