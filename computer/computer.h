@@ -23,6 +23,10 @@ void Timer_MortgageTimer();
 
 // Turn driver.
 void ComputerStep();
+// The computer in debt: mortgage, else sell buildings, else give up (GoBankrupt:
+// everything back to the bank, told once, the turn handed on).
+void RaiseMoney();
+void GoBankrupt();
 void TimerComputerTimer();
 
 // The rules part of one board frame: switches off finished computer timers,

@@ -23,30 +23,6 @@ void Choose(int32_t action) {
   Timers().SetEnabled(TimerId::TimerComputer, true);
 }
 
-// Money below 0: mortgage, else sell buildings, else give everything back.
-void RaiseMoney() {
-  if (CanMortgage()) {
-    NeedMoney = true;
-    Choose(kActTrade);
-    return;
-  }
-  for (int s = 0; s < 40; ++s) {
-    if (Squares[s].Owner == CurrentPlayer && Squares[s].Houses > 0) {
-      PlanGroupSale(SquareGroup(s));
-      return;
-    }
-  }
-  // A seat already bankrupt passes through here on each of its turns: told once.
-  const bool already = Current().Bankrupt;
-  if (!already)
-    Reason("has nothing left to mortgage or sell against a debt of " +
-           std::to_string(-int64_t(Current().Money)));
-  ReleaseToBank(CurrentPlayer);
-  Current().Bankrupt = true;
-  if (!already) TellBankrupt(CurrentPlayer);
-  BBNextClick();
-}
-
 void EndOfTurn() {
   if (CanUnmortgage()) {
     NeedMoney = false;
@@ -83,6 +59,34 @@ bool JailChoiceOwed() {
 }
 
 }  // namespace
+
+// Money below 0: mortgage, else sell buildings, else give everything back.
+void RaiseMoney() {
+  if (CanMortgage()) {
+    NeedMoney = true;
+    Choose(kActTrade);
+    return;
+  }
+  for (int s = 0; s < 40; ++s) {
+    if (Squares[s].Owner == CurrentPlayer && Squares[s].Houses > 0) {
+      PlanGroupSale(SquareGroup(s));
+      return;
+    }
+  }
+  GoBankrupt();
+}
+
+void GoBankrupt() {
+  // A seat already bankrupt passes through here on each of its turns: told once.
+  const bool already = Current().Bankrupt;
+  if (!already)
+    Reason("has nothing left to mortgage or sell against a debt of " +
+           std::to_string(-int64_t(Current().Money)));
+  ReleaseToBank(CurrentPlayer);
+  Current().Bankrupt = true;
+  if (!already) TellBankrupt(CurrentPlayer);
+  BBNextClick();
+}
 
 void ComputerStep() {
   if (ComputerTimerOn() || Current().IsHuman) return;

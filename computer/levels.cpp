@@ -311,18 +311,6 @@ int GroupToSell(int player) {
 
 // Nothing is left to raise money with. A seat already bankrupt comes here on
 // each of its turns and passes: its bankruptcy is told once.
-void GoBankrupt() {
-  const int c = CurrentPlayer;
-  const bool already = Current().Bankrupt;
-  if (!already)
-    Reason("has nothing left to mortgage or sell against a debt of " +
-           Amount(-int64_t(Current().Money)));
-  ReleaseToBank(c);
-  Current().Bankrupt = true;
-  if (!already) TellBankrupt(c);
-  BBNextClick();
-}
-
 void StrongRaiseMoney() {
   const int c = CurrentPlayer;
   const int64_t debt = -int64_t(Current().Money);
@@ -631,21 +619,6 @@ void EasyEndOfTurn() {
   Choose(kActNext);
 }
 
-void EasyRaiseMoney() {
-  if (CanMortgage()) {
-    NeedMoney = true;
-    Choose(kActTrade);
-    return;
-  }
-  for (int s = 0; s < 40; ++s) {
-    if (Squares[s].Owner == CurrentPlayer && Squares[s].Houses > 0) {
-      PlanGroupSale(SquareGroup(s));
-      return;
-    }
-  }
-  GoBankrupt();
-}
-
 std::string ListedNames(const TradeSide& side) {
   std::string names;
   for (int k = 0; k < side.Count && k < 10; ++k)
@@ -706,7 +679,7 @@ void LevelComputerStep() {
     if (level == TComputerLevel::Strong)
       StrongRaiseMoney();
     else
-      EasyRaiseMoney();
+      RaiseMoney();  // as the standard computer does
     return;
   }
   // A turn starts: its memo of proposals and refusals starts afresh.
