@@ -1,5 +1,6 @@
 #include "game/record.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "game/eventtext.h"
@@ -21,12 +22,22 @@ void TGameLog::OnEvent(const TGameEvent& event) { Add(DescribeEvent(event)); }
 void TGameLog::Add(std::string line) {
   if (line.empty()) return;
   lines_.push_back(std::move(line));
-  if (lines_.size() > kKeep) lines_.erase(lines_.begin(), lines_.begin() + (lines_.size() - kKeep));
+  if (lines_.size() - dropped_ > kKeep) ++dropped_;
+  if (dropped_ >= kKeep) Lines();
   ++revision_;
+}
+
+const std::vector<std::string>& TGameLog::Lines() const {
+  if (dropped_ > 0) {
+    lines_.erase(lines_.begin(), lines_.begin() + std::ptrdiff_t(dropped_));
+    dropped_ = 0;
+  }
+  return lines_;
 }
 
 void TGameLog::Clear() {
   lines_.clear();
+  dropped_ = 0;
   ++revision_;
   ++clears_;
 }

@@ -24,14 +24,19 @@ class TGameLog : public IEventSink {
   void OnEvent(const TGameEvent& event) override;
   void Add(std::string line);
   void Clear();
-  const std::vector<std::string>& Lines() const { return lines_; }
+  // The kept lines, oldest first.
+  const std::vector<std::string>& Lines() const;
+  size_t Count() const { return lines_.size() - dropped_; }
   // Counts every line ever added: a painter repaints when it changes.
   uint64_t Revision() const { return revision_; }
   // Counts the clears (a new game, a load): a view scrolled back starts over.
   uint64_t Clears() const { return clears_; }
 
  private:
-  std::vector<std::string> lines_;
+  // The oldest lines are dropped in a batch, not one by one (which moved
+  // every kept line for each new one): the first dropped_ are gone already.
+  mutable std::vector<std::string> lines_;
+  mutable size_t dropped_ = 0;
   uint64_t revision_ = 0;
   uint64_t clears_ = 0;
 };

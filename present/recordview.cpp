@@ -119,9 +119,9 @@ void TRecordView::Refresh() {
   const TSeen now{log_.Revision(), log_.Clears(), stats_.Revision, ScreenState, NoGame, window_.width(), window_.height()};
   if (now == seen_) return;
   // A log scrolled back stays where it is while new lines arrive below.
-  if (log_.Lines().empty() || now.clears != seen_.clears) scroll_ = 0;
+  if (log_.Count() == 0 || now.clears != seen_.clears) scroll_ = 0;
   else if (scroll_ > 0 && now.log > seen_.log)
-    scroll_ = int(std::min<uint64_t>(scroll_ + (now.log - seen_.log), log_.Lines().size() - 1));
+    scroll_ = int(std::min<uint64_t>(scroll_ + (now.log - seen_.log), log_.Count() - 1));
   // A new game, or a loaded one, without a winner has no winner's screen.
   if (stats_.Winner < 0 && winner_) {
     winner_ = false;
@@ -188,7 +188,7 @@ void TRecordView::Click(plat::TPoint at) {
 
 void TRecordView::Wheel(int delta) {
   if (!LogShown() || delta == 0) return;
-  const int most = std::max(0, int(log_.Lines().size()) - 1);
+  const int most = std::max(0, int(log_.Count()) - 1);
   scroll_ = std::clamp(scroll_ + (delta > 0 ? 3 : -3), 0, most);
   UpdateAll();
 }

@@ -155,6 +155,28 @@ TEST(NetWorth, CashSquaresMortgagesAndBuildings) {
   ResetGame();
 }
 
+// The oldest lines go in batches: at every count, read now or only at the
+// end, the log holds exactly the newest kKeep.
+TEST(Record, LogDropsTheOldestInBatches) {
+  const size_t k = TGameLog::kKeep;
+  for (const bool readEach : {false, true}) {
+    TGameLog log;
+    for (size_t i = 0; i < 2 * k + 3; ++i) {
+      log.Add("line " + std::to_string(i));
+      const size_t want = std::min(i + 1, k);
+      ASSERT_EQ(log.Count(), want) << i;
+      if (readEach || i == k || i == 2 * k - 1 || i == 2 * k + 2) {
+        ASSERT_EQ(log.Lines().size(), want) << i;
+        EXPECT_EQ(log.Lines().front(), "line " + std::to_string(i + 1 - want)) << i;
+        EXPECT_EQ(log.Lines().back(), "line " + std::to_string(i)) << i;
+      }
+    }
+    log.Clear();
+    EXPECT_EQ(log.Count(), 0u);
+    EXPECT_TRUE(log.Lines().empty());
+  }
+}
+
 // Long games: the log keeps its newest lines, the samples thin out but keep
 // the first and the latest turn.
 TEST(Record, LongGamesStayBounded) {
