@@ -203,8 +203,13 @@ void TGameWindow::paintEvent(QPaintEvent* event) {
   const QRectF area = SurfaceArea();
   const double scale = area.width() / kW;
   painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth_ && scale != std::floor(scale));
+  // Where the frame covers the exposed part whole, its pixels (all opaque)
+  // cover the black too: only the margins need filling.
+  const QRect covered(int(std::ceil(area.left())), int(std::ceil(area.top())),
+                      int(std::floor(area.right())) - int(std::ceil(area.left())),
+                      int(std::floor(area.bottom())) - int(std::ceil(area.top())));
   for (const QRect& exposed : event->region()) {
-    painter.fillRect(exposed, Qt::black);
+    if (!covered.contains(exposed)) painter.fillRect(exposed, Qt::black);
     if (area.width() <= 0 || area.height() <= 0) continue;
     const double sx = area.width() / kW, sy = area.height() / kH;
     // The source pixels under the exposed part, one pixel wider on each side
@@ -218,11 +223,10 @@ void TGameWindow::paintEvent(QPaintEvent* event) {
     const QRectF target(area.left() + x0 * sx, area.top() + y0 * sy, (x1 - x0) * sx,
                         (y1 - y0) * sy);
     // Each part on its own: a wider source would paint over the next part.
-    painter.save();
     painter.setClipRect(exposed);
     painter.drawImage(target, *mirror_, source);
-    painter.restore();
   }
+  painter.setClipping(false);
   if (PaintOver) PaintOver(painter, event->region());
 }
 

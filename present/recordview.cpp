@@ -194,28 +194,36 @@ void TRecordView::Wheel(int delta) {
 }
 
 void TRecordView::Paint(QPainter& p, const QRegion& region) {
+  // Decided before the painter is touched: a frame's repaint (the pulse)
+  // usually meets none of the record's parts.
+  const bool margins = Wide() && !NoGame;
+  const bool log = margins && marginLog_ && region.intersects(LeftMargin().toAlignedRect());
+  const bool standings = margins && region.intersects(RightMargin().toAlignedRect());
+  const bool board = ScreenState == kBoardScreen && !NoGame;
+  const bool tabs =
+      board && region.intersects(FromSurface(kLogTab.united(kChartTab)).toAlignedRect().adjusted(-2, -2, 2, 2));
+  const QRectF middle = FromSurface(kMiddle);
+  const bool overlay = board && (winner_ || chart_ || (!Wide() && overlayLog_)) &&
+                       region.intersects(middle.toAlignedRect());
+  if (!log && !standings && !tabs && !overlay) return;
   p.save();
   p.setClipRegion(region);
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setRenderHint(QPainter::TextAntialiasing, true);
   const double k = window_.SurfaceArea().width() / plat::TSurface::kWidth;
   // Before the first game the margins stay as black as ever.
-  if (Wide() && !NoGame) {
+  if (margins) {
     const double px = std::clamp(window_.height() / 72.0, 11.0, 18.0);
     const QRectF left = LeftMargin().adjusted(8, 8, -8, -8);
     const QRectF right = RightMargin().adjusted(8, 8, -8, -8);
-    if (marginLog_ && region.intersects(LeftMargin().toAlignedRect())) PaintLog(p, left, px);
-    if (region.intersects(RightMargin().toAlignedRect())) PaintStandings(p, right, px);
+    if (log) PaintLog(p, left, px);
+    if (standings) PaintStandings(p, right, px);
   }
-  if (ScreenState == kBoardScreen && !NoGame) {
-    const QRectF middle = FromSurface(kMiddle);
-    if (region.intersects(FromSurface(kLogTab.united(kChartTab)).toAlignedRect().adjusted(-2, -2, 2, 2)))
-      PaintTabs(p, 12 * k);
-    if (region.intersects(middle.toAlignedRect())) {
-      if (winner_) PaintWinner(p, middle, 11 * k);
-      else if (chart_) PaintChart(p, middle, 11 * k, true);
-      else if (!Wide() && overlayLog_) PaintLog(p, middle, 11 * k);
-    }
+  if (tabs) PaintTabs(p, 12 * k);
+  if (overlay) {
+    if (winner_) PaintWinner(p, middle, 11 * k);
+    else if (chart_) PaintChart(p, middle, 11 * k, true);
+    else PaintLog(p, middle, 11 * k);
   }
   p.restore();
 }
