@@ -184,6 +184,10 @@ void Tfmain::OfferContinue() {
   TitleOffersContinue = there;
 }
 
+void Tfmain::OpenNetworkDialog() {
+  if (ShowNetworkDialog && TitleOffersNetwork) ShowNetworkDialog();
+}
+
 void Tfmain::ContinueGame() {
   OfferContinue();
   if (!TitleOffersContinue) return;

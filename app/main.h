@@ -95,6 +95,8 @@ class Tfmain : private IShell {
   std::function<void()> ShowStartDialog;
   std::function<void()> ShowOptions;
   std::function<void()> Close;
+  // The title's Network (none: not offered).
+  std::function<void()> ShowNetworkDialog;
 
  private:
   void OpenStartDialog() override;
@@ -102,6 +104,7 @@ class Tfmain : private IShell {
   void CloseWindow() override;
   void PlayClick() override;
   void ContinueGame() override;
+  void OpenNetworkDialog() override;
   // After a tick, a click or a key: a new turn is autosaved and ends fast-forward.
   void AfterInput();
   void Autosave();

@@ -9,6 +9,7 @@
 
 #include "app/cmdline.h"
 #include "app/dialogscale.h"
+#include "app/dnetwork.h"
 #include "app/dstart.h"
 #include "app/keymap.h"
 #include "app/language.h"
@@ -30,6 +31,7 @@
 #include "platform/report.h"
 #include "platform/timers.h"
 #include "platform/window.h"
+#include "present/title.h"
 
 namespace {
 
@@ -298,20 +300,20 @@ int main(int argc, char** argv) {
   };
   game.ShowOptions = [options, &window] { OpenOverBoard(*options, window); };
   game.Close = [&window] { window.close(); };
-  // Network play: the host's game goes on, and a player's window shows it,
-  // whether or not the window is the active one.
   std::unique_ptr<netplay::THosting> hosting;
   std::unique_ptr<net::TNetClient> client;
-  const bool networked = line.Host || !line.Join.empty();
-  if (line.Host) {
-    hosting = std::make_unique<netplay::THosting>(game.Loop(), tap, HostConfig(line));
-    LogToStderr(hosting->Session());
+  // Hosting and joining, from the command line or the title's Network
+  // dialog alike; a text says why it could not start.
+  const auto startHost = [&](quint16 port, const std::string& password) -> QString {
+    net::THostConfig config = HostConfig(line);
+    config.Password = password;
+    auto host = std::make_unique<netplay::THosting>(game.Loop(), tap, config);
     QString error;
-    const quint16 port = quint16(line.Port >= 0 ? line.Port : net::kDefaultPort);
-    if (!hosting->Host().Listen(QHostAddress::Any, port, error)) {
-      plat::ReportError(Program::tr("Cannot host a network game on port %1: %2").arg(port).arg(error).toStdString());
-      return 1;
-    }
+    if (!host->Host().Listen(QHostAddress::Any, port, error))
+      return Program::tr("Cannot host a network game on port %1: %2").arg(port).arg(error);
+    hosting = std::move(host);
+    LogToStderr(hosting->Session());
+    TitleOffersNetwork = false;
     window.setWindowTitle(Program::tr("Space Zelvoria — hosting on port %1").arg(hosting->Host().Port()));
     game.MayClick = [&hosting](std::span<const TCommand> hits) { return hosting->LocalMayClick(hits); };
     // A seat left for longer than the grace: a computer, or the people here.
@@ -326,18 +328,22 @@ int main(int argc, char** argv) {
       });
       box->open();  // not modal to the loop: the game goes on meanwhile
     };
-  } else if (!line.Join.empty()) {
+    game.SetActive(true);
+    return {};
+  };
+  const auto startJoin = [&](const QString& joinText, const std::string& name, const std::string& password) -> QString {
     QString address;
     quint16 port = 0;
-    net::SplitAddress(QString::fromStdString(line.Join), address, port);
+    if (!net::SplitAddress(joinText, address, port))
+      return Program::tr("Cannot join %1: %2").arg(joinText, Program::tr("that is no host name with a port"));
     client = std::make_unique<net::TNetClient>(
-        net::TClientConfig{netplay::GameVersion(), line.Name, line.Password, std::string()});
+        net::TClientConfig{netplay::GameVersion(), name, password, std::string()});
+    TitleOffersNetwork = false;
     netplay::Attach(game.Loop(), client->Session());
     client->Session().OnRefused = [&client](const std::string& text) {
       if (!client->Session().Joined)
         plat::ReportError(Program::tr("The host refused to let you join:").toStdString() + "\n" + text);
     };
-    const QString joinText = QString::fromStdString(line.Join);
     // A lost connection is tried again for as long as the host holds the seat.
     auto retries = std::make_shared<int>(0);
     client->OnClosed = [&client, &window, joinText, retries](const QString& why) {
@@ -353,7 +359,7 @@ int main(int argc, char** argv) {
       else if (client->Session().Error.empty())
         plat::ReportError(Program::tr("Cannot join %1: %2").arg(joinText, why).toStdString());
     };
-    const QString title = Program::tr("Space Zelvoria — %1 at %2").arg(QString::fromStdString(line.Name), joinText);
+    const QString title = Program::tr("Space Zelvoria — %1 at %2").arg(QString::fromStdString(name), joinText);
     window.setWindowTitle(title);
     auto shown = client->Session().OnApplied;
     client->Session().OnApplied = [shown, retries, &window, title] {
@@ -367,8 +373,25 @@ int main(int argc, char** argv) {
                                 ? Program::tr("A trade is offered to you: OK accepts it, Cancel declines it")
                                 : title);
     };
+    // A player's machine mirrors the host's game: only the host saves it.
+    game.SetAutosave(false);
+    game.SetActive(true);
     client->Open(address, port);
+    return {};
+  };
+  if (line.Host) {
+    const quint16 port = quint16(line.Port >= 0 ? line.Port : net::kDefaultPort);
+    if (const QString problem = startHost(port, line.Password); !problem.isEmpty()) {
+      plat::ReportError(problem.toStdString());
+      return 1;
+    }
+  } else if (!line.Join.empty()) {
+    startJoin(QString::fromStdString(line.Join), line.Name, line.Password);
   }
+  auto* network = new TDNetwork(&window);
+  network->OnHost = startHost;
+  network->OnJoin = startJoin;
+  game.ShowNetworkDialog = [network, &window] { OpenOverBoard(*network, window); };
   window.OnClick = [&game, &hosting] {
     game.DXDrawClick();
     if (hosting) hosting->Host().Publish();
@@ -397,8 +420,11 @@ int main(int argc, char** argv) {
   options->SpeechOn = [&game] { return game.Announcer().On(); };
   options->OnSpeechToggled = [&game](bool on) { game.SetSpeech(on, game.Announcer().Detail()); };
   game.ShowRecordOn(window);
-  window.OnActiveChanged = [&game, networked](bool active) { game.SetActive(active || networked); };
-  // A player's machine mirrors the host's game: only the host saves it.
+  // The host's game goes on, and a player's window shows it, whether or not
+  // the window is the active one.
+  window.OnActiveChanged = [&game, &hosting, &client](bool active) {
+    game.SetActive(active || hosting || client);
+  };
   if (client) game.SetAutosave(false);
   window.OnClose = [&mode, &game] {
     game.KeepForContinue();
@@ -410,7 +436,7 @@ int main(int argc, char** argv) {
   if (line.Window != TCommandLine::TWindow::Remembered)
     fullScreen = line.Window == TCommandLine::TWindow::FullScreen;
   mode.Show(fullScreen);
-  if (networked) game.SetActive(true);
+  if (hosting || client) game.SetActive(true);
   const int status = QApplication::exec();
   hosting.reset();
   client.reset();

@@ -19,6 +19,9 @@ enum class TControl : uint8_t {
   // The trade screen while a computer's offer to a person waits for the
   // answer (trade/proposal.h); OK and Cancel answer it too.
   ProposalAccept, ProposalDecline,
+  // The title's network play (host or join), last so that the numbers of
+  // the others stay as they travel.
+  TitleNetwork,
 };
 
 struct TCommand {

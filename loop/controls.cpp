@@ -23,7 +23,7 @@ bool MoneyButton(int amount) {
 
 int32_t ScreenOf(TControl control) {
   if (control == TControl::ProposalAccept || control == TControl::ProposalDecline) return kTradeScreen;
-  if (control <= TControl::TitleContinue) return kTitleScreen;
+  if (control <= TControl::TitleContinue || control == TControl::TitleNetwork) return kTitleScreen;
   if (control <= TControl::Square) return kBoardScreen;
   if (control <= TControl::TradeCancel) return kTradeScreen;
   return kBuildScreen;
@@ -78,6 +78,7 @@ void TGameLoop::ApplyTitle(const TCommand& c) {
   if (c.Control == TControl::TitleLoad) shell_->OpenOptions();
   if (c.Control == TControl::TitleClose) shell_->CloseWindow();
   if (c.Control == TControl::TitleContinue) shell_->ContinueGame();
+  if (c.Control == TControl::TitleNetwork) shell_->OpenNetworkDialog();
 }
 
 // A computer's turn belongs to the computer: only Exit and Options answer.

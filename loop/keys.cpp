@@ -36,6 +36,7 @@ std::optional<TCommand> TitleKey(TKey key) {
     case TKey::Enter:
     case TKey::N: return TCommand{TControl::TitleNew};
     case TKey::C: return TCommand{TControl::TitleContinue};
+    case TKey::J: return TCommand{TControl::TitleNetwork};
     case TKey::O: return TCommand{TControl::TitleLoad};
     case TKey::Escape: return TCommand{TControl::TitleClose};
     default: return std::nullopt;

@@ -24,6 +24,8 @@ class IShell {
   virtual void PlayClick() = 0;
   // The title's Continue: the last game, as the autosave holds it.
   virtual void ContinueGame() {}
+  // The title's network play: host a game or join one.
+  virtual void OpenNetworkDialog() {}
 };
 
 class TGameLoop {

@@ -36,6 +36,7 @@ bool WellFormed(const TCommand& c) {
 
 bool HostOnly(TControl c) {
   return c == TControl::TitleNew || c == TControl::TitleLoad || c == TControl::TitleClose ||
+         c == TControl::TitleContinue || c == TControl::TitleNetwork ||
          c == TControl::Exit || c == TControl::Options;
 }
 

@@ -26,6 +26,7 @@ void Title(std::vector<TCommand>& out) {
   for (const TTitleButton& b : kTitleButtons)
     if (PointerOnTitleButton(b)) out.push_back({b.Control});
   if (PointerOnContinue()) out.push_back({TControl::TitleContinue});
+  if (PointerOnNetwork()) out.push_back({TControl::TitleNetwork});
 }
 
 void Board(TBoardButtons buttons, std::vector<TCommand>& out) {
@@ -69,6 +70,12 @@ bool PointerOnContinue() {
   if (!TitleOffersContinue) return false;
   const plat::TRect r = ContinueButtonRect();
   // Hot from its drawing point, as the title's other buttons.
+  return plat::InHotRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+}
+
+bool PointerOnNetwork() {
+  if (!TitleOffersNetwork) return false;
+  const plat::TRect r = NetworkButtonRect();
   return plat::InHotRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
 }
 

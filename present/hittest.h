@@ -21,3 +21,5 @@ bool PointerOnButton(const TBoardButton& button);
 bool PointerOnTitleButton(const TTitleButton& button);
 // On the title's Continue, while it is offered.
 bool PointerOnContinue();
+// On the title's Network, while it is offered.
+bool PointerOnNetwork();

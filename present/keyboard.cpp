@@ -79,7 +79,7 @@ void PauseBanner() {
 
 [[maybe_unused]] const char* const kWords[] = {
     QT_TRANSLATE_NOOP("Board", "Paused: press H or Pause to go on"),
-    QT_TRANSLATE_NOOP("Board", "Continue")};
+    QT_TRANSLATE_NOOP("Board", "Continue"), QT_TRANSLATE_NOOP("Board", "Network")};
 
 }  // namespace
 
@@ -195,11 +195,18 @@ TRect ContinueButtonRect() {
   return {kTitleButtonX, last.Y + step, kTitleButtonX + w, last.Y + step + h};
 }
 
+TRect NetworkButtonRect() {
+  const TRect c = ContinueButtonRect();
+  const int step = kTitleButtons[1].Y - kTitleButtons[0].Y;
+  return {c.Left, c.Top + step, c.Right, c.Bottom + step};
+}
+
+namespace {
+
 // The New game button's face with its label wiped row by row with the
 // colour at the face's left, then our own word on it: the skin's look, in
 // either skin, with no picture of its own.
-void PaintContinueButton(bool lit) {
-  const TRect r = ContinueButtonRect();
+void PaintWordButton(const TRect r, const char* word, bool lit) {
   const int picture = kTitleButtons[0].Picture + (lit ? 1 : 0);
   Draw(ILButtons[picture], r.Left, r.Top);
   plat::TSurface& s = plat::BackBuffer();
@@ -212,9 +219,14 @@ void PaintContinueButton(bool lit) {
   }
   const uint16_t mid = s.At(r.Left + inset, r.Top + h / 2);
   const TRgb back{uint8_t((mid >> 11) << 3), uint8_t(((mid >> 5) & 63) << 2), uint8_t((mid & 31) << 3)};
-  const std::string text = BoardWord("Continue");
+  const std::string text = BoardWord(word);
   const plat::TTextSize size = plat::TextSize(text, 22);
   const int luminance = back.R * 3 + back.G * 6 + back.B;
   const TRgb ink = luminance > 1300 ? TRgb{20, 24, 60} : plat::kWhite;
   plat::DrawTextSized(s, r.Left + (w - size.W) / 2, r.Top + (h - size.H) / 2, text, ink, back, 22);
 }
+
+}  // namespace
+
+void PaintContinueButton(bool lit) { PaintWordButton(ContinueButtonRect(), "Continue", lit); }
+void PaintNetworkButton(bool lit) { PaintWordButton(NetworkButtonRect(), "Network", lit); }

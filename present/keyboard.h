@@ -19,3 +19,6 @@ std::vector<std::string> HelpLines();
 // The title's Continue button: below the title's three, as large as they are.
 plat::TRect ContinueButtonRect();
 void PaintContinueButton(bool lit);
+// The title's Network button (host or join): one more step below, as large.
+plat::TRect NetworkButtonRect();
+void PaintNetworkButton(bool lit);

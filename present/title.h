@@ -16,5 +16,7 @@ inline constexpr TTitleButton kTitleButtons[] = {
 
 // The Continue button shows (and answers) while there is a last game to continue.
 extern bool TitleOffersContinue;
+// The Network button (host or join) shows while no network game is set up.
+extern bool TitleOffersNetwork;
 
 void PaintTitle();

@@ -93,6 +93,7 @@ TEST(KeysTest, EachScreenMapsItsKeys) {
       {kTitleScreen, TKey::N, none, TCommand{TControl::TitleNew}},
       {kTitleScreen, TKey::Enter, none, TCommand{TControl::TitleNew}},
       {kTitleScreen, TKey::C, none, TCommand{TControl::TitleContinue}},
+      {kTitleScreen, TKey::J, none, TCommand{TControl::TitleNetwork}},
       {kTitleScreen, TKey::O, none, TCommand{TControl::TitleLoad}},
       {kTitleScreen, TKey::Escape, none, TCommand{TControl::TitleClose}},
       {kTitleScreen, TKey::Space, none, std::nullopt},

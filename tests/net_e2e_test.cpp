@@ -121,6 +121,14 @@ TEST_F(NetGame, ARemoteSeatPlaysItsTurnsAndSeesTheHostsGame) {
   EXPECT_NE(hostState["ChanceDeck"].toObject()["Used"], playerState["ChanceDeck"].toObject()["Used"]);
 }
 
+TEST_F(NetGame, TheTitlesNetworkDialogHostsAndJoins) {
+  QProcess& host = Host("title_host.zs");
+  QProcess& ann = Player("title_player.zs");
+  const TEnd a = End(ann), h = End(host, true);
+  EXPECT_RAN(a);
+  EXPECT_RAN(h);
+}
+
 TEST_F(NetGame, StaleOutOfTurnAndTamperedRequestsAreRefused) {
   QProcess& host = Host("refusals_host.zs");
   QProcess& ann = Player("refusals_ann.zs");

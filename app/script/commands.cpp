@@ -18,6 +18,8 @@
 #include <fstream>
 
 #include "app/dialogscale.h"
+#include "present/title.h"
+#include "app/dnetwork.h"
 #include "app/dstart.h"
 #include "app/keymap.h"
 #include "app/main.h"
@@ -117,6 +119,19 @@ void TScript::Start() {
   plat::SetErrorWindow(window_.get());
   D1 = new TD1(window_.get());
   options_ = new TDOptions(window_.get());
+  network_ = new TDNetwork(window_.get());
+  TitleOffersNetwork = true;
+  game_->ShowNetworkDialog = [this] { network_->open(); };
+  // The dialog starts what `host` (on loopback, no options) and `join` start.
+  network_->OnHost = [this](quint16 port, const std::string& password) {
+    net::THostConfig config;
+    config.GameVersion = netplay::GameVersion();
+    config.Password = password;
+    return QString::fromStdString(StartHost(port, config, false));
+  };
+  network_->OnJoin = [this](const QString& address, const std::string& name, const std::string& password) {
+    return QString::fromStdString(StartJoin(address.toStdString(), name, password));
+  };
   game_->ShowStartDialog = [] { D1->open(); };
   game_->ShowOptions = [this] { options_->open(); };
   options_->CurrentSpeed = [this] { return game_->Speed(); };

@@ -15,11 +15,13 @@
 
 class QJsonObject;
 
+class TDNetwork;
 class TDOptions;
 class Tfmain;
 
 namespace net {
 class TNetClient;
+struct THostConfig;
 }
 namespace netplay {
 class THosting;
@@ -70,6 +72,10 @@ class TScript {
   bool NetCommand(const std::string& command, TLine& line);
   void Host(TLine& line);
   void Join(TLine& line);
+  // What `host` and `join` (and the title's Network dialog) start; a text
+  // says why it could not. StartJoin does not wait for the host.
+  std::string StartHost(int port, const net::THostConfig& config, bool computer);
+  std::string StartJoin(const std::string& address, const std::string& name, const std::string& password);
   void NetWait(TLine& line);
   void HostRun(TLine& line);
   void ClientPlay(TLine& line);
@@ -84,6 +90,7 @@ class TScript {
   std::unique_ptr<TRecordingDisplay> display_;
   std::unique_ptr<Tfmain> game_;
   TDOptions* options_ = nullptr;
+  TDNetwork* network_ = nullptr;
   bool closed_ = false;
   std::unique_ptr<netplay::THosting> hosting_;
   std::unique_ptr<net::TNetClient> client_;

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <cstdlib>
@@ -76,6 +77,7 @@ QJsonObject ControlsJson(const QDialog* dialog) {
     if (w->objectName().isEmpty()) continue;
     QJsonObject c{{"Enabled", w->isEnabled()}, {"Visible", w->isVisible()}};
     if (auto* edit = qobject_cast<const QLineEdit*>(w)) c["Text"] = edit->text();
+    if (auto* label = qobject_cast<const QLabel*>(w)) c["Text"] = label->text();
     if (auto* button = qobject_cast<const QAbstractButton*>(w); button && button->isCheckable())
       c["Checked"] = button->isChecked();
     if (auto* list = qobject_cast<const QListWidget*>(w)) {

@@ -19,6 +19,7 @@
 #include "loop/buttons.h"
 #include "loop/loop.h"
 #include "net/transport.h"
+#include "present/title.h"
 #include "present/view.h"
 
 namespace script {
@@ -98,8 +99,8 @@ constexpr const char* kControlNames[] = {
     "TitleNew", "TitleLoad", "TitleClose", "TitleContinue", "Exit", "Trade", "UseCard", "EndTurn", "Options",
     "Buy", "Pay", "Wait", "Dice", "CardOk", "Square", "TradeSquare", "TradeMoney",
     "TradePartner", "BankList", "TradeOk", "TradeCancel", "Street", "Level", "BuildCancel",
-    "ProposalAccept", "ProposalDecline"};
-static_assert(std::size(kControlNames) == size_t(TControl::ProposalDecline) + 1);
+    "ProposalAccept", "ProposalDecline", "TitleNetwork"};
+static_assert(std::size(kControlNames) == size_t(TControl::TitleNetwork) + 1);
 
 }  // namespace
 
@@ -167,15 +168,23 @@ void TScript::Host(TLine& line) {
     else if (option == "computer") computer = true;
     else Fail("unknown host option '" + option + "'");
   }
-  hosting_ = std::make_unique<netplay::THosting>(game_->Loop(), tap_, config);
+  if (const std::string problem = StartHost(port, config, computer); !problem.empty()) Fail(problem);
+}
+
+std::string TScript::StartHost(int port, const net::THostConfig& config, bool computer) {
+  if (hosting_ || client_) return "already hosting or joined";
+  auto hosting = std::make_unique<netplay::THosting>(game_->Loop(), tap_, config);
+  QString error;
+  if (!hosting->Host().Listen(QHostAddress::LocalHost, quint16(port), error))
+    return "cannot listen on port " + std::to_string(port) + ": " + error.toStdString();
+  hosting_ = std::move(hosting);
   hosting_->ComputerTakesOver = computer;
   hosting_->Session().Log = [](const std::string& text) { std::fprintf(stderr, "host: %s\n", text.c_str()); };
   game_->MayClick = [this](std::span<const TCommand> hits) { return hosting_->LocalMayClick(hits); };
-  QString error;
-  if (!hosting_->Host().Listen(QHostAddress::LocalHost, quint16(port), error))
-    Fail("cannot listen on port " + std::to_string(port) + ": " + error.toStdString());
+  TitleOffersNetwork = false;
   std::printf("host listening on %u\n", unsigned(hosting_->Host().Port()));
   std::fflush(stdout);
+  return {};
 }
 
 // join HOST:PORT NAME [PASSWORD]
@@ -185,9 +194,20 @@ void TScript::Join(TLine& line) {
   const std::string address = line.Word("HOST:PORT");
   const std::string name = line.Word("NAME");
   const std::string password = line.Rest();
+  if (const std::string problem = StartJoin(address, name, password); !problem.empty()) Fail(problem);
+  net::TClientSession& s = client_->Session();
+  WaitUntil([&] { return (s.Joined && s.Applied > 0) || !s.Error.empty() || !client_->ClosedWhy.isEmpty(); },
+            10000, "join " + address);
+  if (!s.Joined && s.Error.empty())
+    Fail("join " + address + ": no connection (" + client_->ClosedWhy.toStdString() + ")");
+  token_ = s.Token;
+}
+
+std::string TScript::StartJoin(const std::string& address, const std::string& name, const std::string& password) {
+  if (hosting_) return "this script hosts";
   QString host;
   quint16 port = 0;
-  if (!net::SplitAddress(QString::fromStdString(address), host, port)) Fail("bad address '" + address + "'");
+  if (!net::SplitAddress(QString::fromStdString(address), host, port)) return "bad address '" + address + "'";
   client_.reset();
   net::TClientConfig config;
   config.GameVersion = gameVersion_.empty() ? netplay::GameVersion() : gameVersion_;
@@ -200,13 +220,9 @@ void TScript::Join(TLine& line) {
   client_->Session().OnRefused = [](const std::string& text) {
     std::fprintf(stderr, "refused: %s\n", text.c_str());
   };
-  net::TClientSession& s = client_->Session();
+  TitleOffersNetwork = false;
   client_->Open(host, port);
-  WaitUntil([&] { return (s.Joined && s.Applied > 0) || !s.Error.empty() || !client_->ClosedWhy.isEmpty(); },
-            10000, "join " + address);
-  if (!s.Joined && s.Error.empty())
-    Fail("join " + address + ": no connection (" + client_->ClosedWhy.toStdString() + ")");
-  token_ = s.Token;
+  return {};
 }
 
 // netwait joined N | joins N | value PATH VALUE | turn | refused N | snapshot N | seat N | screen N | proposal N | closed, then MS
