@@ -51,7 +51,7 @@ TDNetwork::TDNetwork(QWidget* parent) : QDialog(parent) {
   Caption(tr("Your name:"), 28, 111, this);
   EName = Named(new QLineEdit(this), "EName");
   EName->setGeometry(170, 108, 120, 21);
-  EName->setMaxLength(9);  // as a name in the start dialog
+  EName->setMaxLength(10);  // as long as a host takes
 
   Caption(tr("Password (if any):"), 8, 139, this);
   EPassword = Named(new QLineEdit(this), "EPassword");

@@ -342,7 +342,8 @@ int main(int argc, char** argv) {
     netplay::Attach(game.Loop(), client->Session());
     client->Session().OnRefused = [&client](const std::string& text) {
       if (!client->Session().Joined)
-        plat::ReportError(Program::tr("The host refused to let you join:").toStdString() + "\n" + text);
+        plat::ReportError((Program::tr("The host refused to let you join:") + QStringLiteral("\n") +
+                           plat::TranslatedMessage(text)).toStdString());
     };
     // A lost connection is tried again for as long as the host holds the seat.
     auto retries = std::make_shared<int>(0);

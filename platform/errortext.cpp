@@ -81,6 +81,16 @@ const TTemplate kReasons[] = {
     {QT_TRANSLATE_NOOP("Messages", "player %1 %2")},
     {QT_TRANSLATE_NOOP("Messages", "is not a JSON object")},
     {QT_TRANSLATE_NOOP("Messages", "the section %1 cannot be read and starts afresh")},
+    // Why a host refused a join (net/session.cpp, net/transport.cpp).
+    {QT_TRANSLATE_NOOP("Messages", "this host speaks network protocol %1, the joining game speaks %2: "
+                                   "both need the same version of Space Zelvoria")},
+    {QT_TRANSLATE_NOOP("Messages", "this host runs Space Zelvoria %1, the joining game is %2: both need "
+                                   "the same version")},
+    {QT_TRANSLATE_NOOP("Messages", "wrong password")},
+    {QT_TRANSLATE_NOOP("Messages", "a name needs 1 to 10 printable characters")},
+    {QT_TRANSLATE_NOOP("Messages", "a message too long for this host")},
+    {QT_TRANSLATE_NOOP("Messages", "the first message must say hello")},
+    {QT_TRANSLATE_NOOP("Messages", "too many players")},
 };
 
 // The settings file names its line.

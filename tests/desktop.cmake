@@ -27,6 +27,7 @@ zelvoria_program_test(Program.Version 0 "^zelvoria \\(Space Zelvoria\\) ${PROJEC
 zelvoria_program_test(Program.UnknownOption 2 "zelvoria: Unknown option 'bogus'" --bogus)
 zelvoria_program_test(Program.UnknownLanguage 2 "no translation for 'xx'" --lang xx)
 zelvoria_program_test(Program.BothWindowModes 2 "either --windowed or --fullscreen" --windowed --fullscreen)
+zelvoria_program_test(Program.HostMistakeInGerman 2 "der Port muss eine Zahl von 0" --lang de --host 70000)
 
 # The installed game from a read-only prefix, saving and loading in the
 # user's folders (HOME and XDG_* pointed at a temporary folder).

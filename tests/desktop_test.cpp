@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +18,7 @@
 
 #include "app/cmdline.h"
 #include "app/dialogscale.h"
+#include "app/dnetwork.h"
 #include "app/dstart.h"
 #include "app/language.h"
 #include "app/options.h"
@@ -27,6 +31,7 @@
 #include "computer/levels.h"
 #include "game/services.h"
 #include "game/state.h"
+#include "net/session.h"
 #include "platform/errortext.h"
 #include "present/logtext.h"
 #include "virtual_game.h"
@@ -282,6 +287,46 @@ TEST_F(German, ErrorsOfTheRealCodeAreShownWhole) {
 
   UseLanguage("C");
   EXPECT_EQ(plat::TranslatedMessage(cases[0].english).toStdString(), cases[0].english);
+}
+
+// Why a host refuses a join, as the real host says it, reads in German on
+// the joining machine; so does the title's network dialog.
+TEST_F(German, NetworkRefusalsAndTheNetworkDialogAreShownInGerman) {
+  net::THostConfig config;
+  config.GameVersion = "0.1";
+  config.Password = "moon";
+  std::string said;
+  net::THostSession host(
+      config, [&said](int, const std::string& text) { said = text; }, [](int) {},
+      [](std::span<const TCommand>) {});
+  const struct {
+    net::THello hello;
+    std::string german;
+  } cases[] = {
+      {{net::kProtocolVersion + 1, "0.1", "Ann", "moon", ""},
+       "dieser Host spricht das Netzwerkprotokoll " + std::to_string(net::kProtocolVersion) +
+           ", das beitretende Spiel " + std::to_string(net::kProtocolVersion + 1) +
+           ": beide brauchen dieselbe Version von Space Zelvoria"},
+      {{net::kProtocolVersion, "0.0.9", "Ann", "moon", ""},
+       "auf diesem Host läuft Space Zelvoria 0.1, das beitretende Spiel ist 0.0.9: beide brauchen "
+       "dieselbe Version"},
+      {{net::kProtocolVersion, "0.1", "Ann", "sun", ""}, "falsches Passwort"},
+      {{net::kProtocolVersion, "0.1", "Annabellaxx", "moon", ""}, "ein Name braucht 1 bis 10 druckbare Zeichen"},
+  };
+  int connection = 0;
+  for (const auto& c : cases) {
+    host.Received(++connection, net::Encode(c.hello), 0);
+    const auto refused = net::Decode(said);
+    ASSERT_TRUE(refused && std::holds_alternative<net::TRefuse>(*refused)) << said;
+    EXPECT_EQ(plat::TranslatedMessage(std::get<net::TRefuse>(*refused).Text).toStdString(), c.german);
+  }
+
+  TDNetwork dialog;
+  EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Netzwerkspiel"));
+  EXPECT_EQ(dialog.RBJoin->text(), QString::fromUtf8("Einem Spiel auf einem anderen Rechner beitreten"));
+  dialog.EPort->setText(QStringLiteral("70000"));
+  dialog.OkClick();
+  EXPECT_EQ(dialog.LProblem->text(), QString::fromUtf8("Der Port ist eine Zahl von 0 bis 65535."));
 }
 
 TEST_F(German, SquareNamesComeFromTheSkinsGermanFileWhenItHasOne) {

@@ -992,4 +992,204 @@ Das Spiel geht weiter, aber Weiterspielen findet diesen Zug nicht.</translation>
         <translation>Sofort</translation>
     </message>
 </context>
+<!-- Network play: its own blocks, so that they merge apart from the others. -->
+<context>
+    <name>Board</name>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Host a network game (on PORT, given after it; %1 when none).</source>
+        <translation>Ein Netzwerkspiel eröffnen (auf PORT, dahinter angegeben; ohne Angabe %1).</translation>
+    </message>
+    <message>
+        <source>With --host: no window, no display; the seats go to whoever joins.</source>
+        <translation>Mit --host: kein Fenster, kein Bildschirm; die Plätze gehen an die, die beitreten.</translation>
+    </message>
+    <message>
+        <source>With --headless: a new game of N seats (2 to 4).</source>
+        <translation>Mit --headless: ein neues Spiel mit N Plätzen (2 bis 4).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Join the network game at HOST (or HOST:PORT).</source>
+        <translation>Dem Netzwerkspiel auf RECHNER (oder RECHNER:PORT) beitreten.</translation>
+    </message>
+    <message>
+        <source>HOST</source>
+        <translation>RECHNER</translation>
+    </message>
+    <message>
+        <source>With --join: the name of the seat to play.</source>
+        <translation>Mit --join: der Name des Platzes, den du spielst.</translation>
+    </message>
+    <message>
+        <source>The password a hosted game asks for, or gives when joining.</source>
+        <translation>Das Passwort, nach dem ein eröffnetes Spiel fragt oder das du beim Beitreten angibst.</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>--host: the port must be a number from 0 (a free one) to 65535, not &apos;%1&apos;.</source>
+        <translation>--host: der Port muss eine Zahl von 0 (ein freier) bis 65535 sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>Choose either --host or --join.</source>
+        <translation>Entweder --host oder --join wählen.</translation>
+    </message>
+    <message>
+        <source>--headless goes with --host.</source>
+        <translation>--headless gehört zu --host.</translation>
+    </message>
+    <message>
+        <source>--players: a headless host&apos;s game has 2 to 4 seats.</source>
+        <translation>--players: das Spiel eines Hosts ohne Fenster hat 2 bis 4 Plätze.</translation>
+    </message>
+    <message>
+        <source>--join: &apos;%1&apos; is no HOST or HOST:PORT.</source>
+        <translation>--join: „%1“ ist kein RECHNER oder RECHNER:PORT.</translation>
+    </message>
+    <message>
+        <source>--join needs --name NAME, the seat to play.</source>
+        <translation>--join braucht --name NAME, den Platz, den du spielst.</translation>
+    </message>
+    <message>
+        <source>--name goes with --join and has 1 to 10 characters.</source>
+        <translation>--name gehört zu --join und hat 1 bis 10 Zeichen.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>this host speaks network protocol %1, the joining game speaks %2: both need the same version of Space Zelvoria</source>
+        <translation>dieser Host spricht das Netzwerkprotokoll %1, das beitretende Spiel %2: beide brauchen dieselbe Version von Space Zelvoria</translation>
+    </message>
+    <message>
+        <source>this host runs Space Zelvoria %1, the joining game is %2: both need the same version</source>
+        <translation>auf diesem Host läuft Space Zelvoria %1, das beitretende Spiel ist %2: beide brauchen dieselbe Version</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>falsches Passwort</translation>
+    </message>
+    <message>
+        <source>a name needs 1 to 10 printable characters</source>
+        <translation>ein Name braucht 1 bis 10 druckbare Zeichen</translation>
+    </message>
+    <message>
+        <source>a message too long for this host</source>
+        <translation>eine Nachricht, die für diesen Host zu lang ist</translation>
+    </message>
+    <message>
+        <source>the first message must say hello</source>
+        <translation>die erste Nachricht muss ein Gruß sein</translation>
+    </message>
+    <message>
+        <source>too many players</source>
+        <translation>zu viele Spieler</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Cannot host a network game on port %1: %2</source>
+        <translation>Auf Port %1 kann kein Netzwerkspiel eröffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Space Zelvoria — hosting on port %1</source>
+        <translation>Space Zelvoria — Host auf Port %1</translation>
+    </message>
+    <message>
+        <source>%1 has not come back. Let the computer play that seat?</source>
+        <translation>%1 ist nicht zurückgekommen. Soll der Computer diesen Platz spielen?</translation>
+    </message>
+    <message>
+        <source>Cannot join %1: %2</source>
+        <translation>%1 kann nicht beigetreten werden: %2</translation>
+    </message>
+    <message>
+        <source>that is no host name with a port</source>
+        <translation>das ist kein Rechnername mit Port</translation>
+    </message>
+    <message>
+        <source>The host refused to let you join:</source>
+        <translation>Der Host hat dich nicht beitreten lassen:</translation>
+    </message>
+    <message>
+        <source>Space Zelvoria — the connection to %1 was lost (%2); joining again</source>
+        <translation>Space Zelvoria — die Verbindung zu %1 ist abgerissen (%2); erneuter Beitritt</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost: %2</source>
+        <translation>Die Verbindung zu %1 ist abgerissen: %2</translation>
+    </message>
+    <message>
+        <source>Space Zelvoria — %1 at %2</source>
+        <translation>Space Zelvoria — %1 bei %2</translation>
+    </message>
+    <message>
+        <source>A trade is offered to you: OK accepts it, Cancel declines it</source>
+        <translation>Dir wird ein Handel angeboten: OK nimmt ihn an, Cancel lehnt ihn ab</translation>
+    </message>
+</context>
+<context>
+    <name>TDNetwork</name>
+    <message>
+        <source>Network game</source>
+        <translation>Netzwerkspiel</translation>
+    </message>
+    <message>
+        <source>Host a game on this machine</source>
+        <translation>Ein Spiel auf diesem Rechner eröffnen</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Join a game on another machine</source>
+        <translation>Einem Spiel auf einem anderen Rechner beitreten</translation>
+    </message>
+    <message>
+        <source>Host (name:port):</source>
+        <translation>Rechner (Name:Port):</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Dein Name:</translation>
+    </message>
+    <message>
+        <source>Password (if any):</source>
+        <translation>Passwort (falls nötig):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The port is a number from 0 to 65535.</source>
+        <translation>Der Port ist eine Zahl von 0 bis 65535.</translation>
+    </message>
+    <message>
+        <source>Give the host as name or address, and :port if not the usual.</source>
+        <translation>Gib den Host als Name oder Adresse an, dazu :Port, wenn es nicht der übliche ist.</translation>
+    </message>
+    <message>
+        <source>Give the name of your seat in that game.</source>
+        <translation>Gib den Namen deines Platzes in jenem Spiel an.</translation>
+    </message>
+</context>
 </TS>
