@@ -12,6 +12,8 @@ std::string GameVersion() { return ZELVORIA_VERSION; }
 THosting::THosting(TGameLoop& loop, net::TTimerTap& tap, net::THostConfig config)
     : loop_(loop), tap_(tap), host_(std::move(config), [&loop](std::span<const TCommand> hits) { loop.Click(hits); }) {
   tap_.After = [this] { host_.Publish(); };
+  // Players' margins show the game's log and statistics as the host has them.
+  Session().ShareRecord(&loop.Log(), &loop.Stats());
   Session().OnDrop = [this](int) {
     if (NoGame) return;
     try {
@@ -69,6 +71,8 @@ struct TOfferShown {
 
 void Attach(TGameLoop& loop, net::TClientSession& client) {
   loop.Mirror([&client](std::span<const TCommand> hits) { client.Request(hits); });
+  client.RecordLog = &loop.Log();
+  client.RecordStats = &loop.Stats();
   auto shown = std::make_shared<TOfferShown>();
   client.OnApplied = [shown] {
     for (int p = 1; p <= 4; ++p) View().PlaceToken(p);

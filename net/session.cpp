@@ -151,6 +151,7 @@ void THostSession::Hello(int connection, TPlayer& p, const THello& m) {
   send_(connection, Encode(TWelcome{p.Seat, p.Token}));
   if (proposal_ != 0) send_(connection, Encode(TProposal{proposal_}));
   SendWhole(connection, p);
+  SendRecord(connection, p);
 }
 
 bool THostSession::SeatTaken(int seat, const std::string& token) const {
@@ -299,9 +300,89 @@ void THostSession::Refusal(int connection, TPlayer& p, uint32_t seq, const std::
   send_(connection, Encode(TRefusal{seq, kind, text}));
 }
 
+namespace {
+
+bool SameSample(const TStatsSample& a, const TStatsSample& b) {
+  return a.Turn == b.Turn && a.Cash == b.Cash && a.Worth == b.Worth;
+}
+
+std::vector<int64_t> Totals(const TGameStats& s) {
+  std::vector<int64_t> t{s.Turns, s.Winner};
+  for (int p = 1; p <= 4; ++p) {
+    const TPlayerStats& ps = s.Players[size_t(p)];
+    t.insert(t.end(), {ps.RentPaid, ps.RentReceived, ps.Laps});
+    t.insert(t.end(), ps.SquareRent.begin(), ps.SquareRent.end());
+  }
+  return t;
+}
+
+// Pieces of a long log or sample list: well within a host's message.
+constexpr size_t kLogBytesPerMessage = 64 * 1024;
+constexpr size_t kSamplesPerMessage = 1000;
+
+}  // namespace
+
+// The new lines, anew after a clear (or when more came than are kept), in
+// pieces; then the totals when they changed and the new samples, anew
+// when the list is not the one sent (a new game, or thinned).
+void THostSession::SendRecord(int connection, TPlayer& p) {
+  if (recordLog_) {
+    const TGameLog& log = *recordLog_;
+    const std::vector<std::string>& lines = log.Lines();
+    bool reset = p.LogClears != log.Clears();
+    uint64_t fresh = log.Revision() - p.LogRevision;
+    if (reset || fresh > lines.size()) {
+      reset = true;
+      fresh = lines.size();
+    }
+    size_t at = lines.size() - size_t(fresh);
+    while (reset || at < lines.size()) {
+      TLogLines m{reset, {}};
+      size_t bytes = 0;
+      for (; at < lines.size() && bytes < kLogBytesPerMessage && m.Lines.size() < TGameLog::kKeep; ++at) {
+        bytes += lines[at].size() * 3 + 1;
+        m.Lines.push_back(lines[at]);
+      }
+      send_(connection, Encode(m));
+      reset = false;
+    }
+    p.LogClears = log.Clears();
+    p.LogRevision = log.Revision();
+  }
+  if (recordStats_) {
+    const TGameStats& stats = *recordStats_;
+    const std::vector<TStatsSample>& samples = stats.Samples;
+    std::vector<int64_t> totals = Totals(stats);
+    bool reset = p.TotalsSent.empty() || p.SamplesSent > samples.size() ||
+                 (p.SamplesSent > 0 && !SameSample(samples[p.SamplesSent - 1], p.LastSample));
+    size_t at = reset ? 0 : p.SamplesSent;
+    if (!reset && at == samples.size() && totals == p.TotalsSent) return;
+    while (reset || at < samples.size() || totals != p.TotalsSent) {
+      TStatsPart m;
+      m.Reset = reset;
+      m.Turns = stats.Turns;
+      m.Winner = stats.Winner;
+      m.Players = stats.Players;
+      const size_t end = std::min(samples.size(), at + kSamplesPerMessage);
+      m.Samples.assign(samples.begin() + ptrdiff_t(at), samples.begin() + ptrdiff_t(end));
+      at = end;
+      send_(connection, Encode(m));
+      reset = false;
+      p.TotalsSent = totals;
+    }
+    p.SamplesSent = samples.size();
+    if (!samples.empty()) p.LastSample = samples.back();
+  }
+}
+
 void THostSession::Publish() {
   TSlots now = TakeSnapshot(G, Timers());
-  if (seq_ > 0 && now == last_) return;
+  if (seq_ > 0 && now == last_) {
+    // The log may grow without a change on the board (a computer's reasons).
+    for (auto& [connection, p] : players_)
+      if (p.Joined) SendRecord(connection, p);
+    return;
+  }
   const std::vector<TChange> changes = Diff(last_, now);
   ++seq_;
   const std::string key = DecisionKey();
@@ -331,6 +412,7 @@ void THostSession::Publish() {
     } else {
       SendWhole(connection, p);
     }
+    SendRecord(connection, p);
   }
 }
 
@@ -408,6 +490,26 @@ void TClientSession::Received(std::string_view text) {
     LastRefusal = r->Kind + ": " + r->Text;
     LastRefusalKind = r->Kind;
     if (OnRefused) OnRefused(LastRefusal);
+    return;
+  }
+  if (const auto* r = std::get_if<TLogLines>(&*m)) {
+    if (!RecordLog) return;
+    if (r->Reset) RecordLog->Clear();
+    for (const std::string& line : r->Lines) RecordLog->Add(line);
+    return;
+  }
+  if (const auto* r = std::get_if<TStatsPart>(&*m)) {
+    if (!RecordStats) return;
+    TGameStats& s = *RecordStats;
+    if (r->Reset) s.Samples.clear();
+    s.Turns = r->Turns;
+    s.Winner = r->Winner;
+    s.Players = r->Players;
+    s.Samples.insert(s.Samples.end(), r->Samples.begin(), r->Samples.end());
+    // As many as the host keeps: a host that sends more gets its newest kept.
+    if (s.Samples.size() > TGameStats::kKeep)
+      s.Samples.erase(s.Samples.begin(), s.Samples.end() - ptrdiff_t(TGameStats::kKeep));
+    ++s.Revision;
     return;
   }
   if (const auto* s = std::get_if<TState>(&*m)) {

@@ -47,6 +47,12 @@ class THostSession {
   void Publish();
   // Seats whose grace ran out go back to the host (OnSeatFree).
   void Tick(int64_t now);
+  // The game's log and statistics, sent on to every player after each
+  // snapshot (none: not sent); they must outlive the session.
+  void ShareRecord(const TGameLog* log, const TGameStats* stats) {
+    recordLog_ = log;
+    recordStats_ = stats;
+  }
 
   // Whether a player at another machine holds the seat (or it is held for one).
   bool SeatIsRemote(int seat) const;
@@ -84,6 +90,11 @@ class THostSession {
     uint32_t Acked = 0;  // the last snapshot it confirmed
     double Allowance = 0;
     int64_t Refilled = 0;
+    // What it has of the log and the statistics.
+    uint64_t LogRevision = 0, LogClears = UINT64_MAX;
+    size_t SamplesSent = 0;
+    TStatsSample LastSample{};
+    std::vector<int64_t> TotalsSent;
   };
   struct THeld {
     std::string Token;
@@ -95,6 +106,7 @@ class THostSession {
   void Refusal(int connection, TPlayer& p, uint32_t seq, const std::string& kind, const std::string& text);
   void Bind(int connection, TPlayer& p);
   void SendWhole(int connection, TPlayer& p);
+  void SendRecord(int connection, TPlayer& p);
   bool Allow(TPlayer& p, int64_t now);  // the request rate
   bool SeatTaken(int seat, const std::string& token) const;
   void SetProposal(int partner);
@@ -114,6 +126,8 @@ class THostSession {
   int proposal_ = 0;
   std::deque<std::pair<uint32_t, uint64_t>> prints_;
   uint64_t tokenState_;
+  const TGameLog* recordLog_ = nullptr;
+  const TGameStats* recordStats_ = nullptr;
 };
 
 struct TClientConfig {
@@ -140,6 +154,10 @@ class TClientSession {
   std::function<void(const std::string& text)> OnRefused;
   // Told when a trade starts or stops waiting for a partner's answer.
   std::function<void(int partner)> OnProposal;
+  // Where the host's log and statistics go (none: dropped); they must
+  // outlive the session.
+  TGameLog* RecordLog = nullptr;
+  TGameStats* RecordStats = nullptr;
 
   bool Joined = false;
   int Proposal = 0;  // the partner whose answer a trade waits for

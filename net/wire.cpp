@@ -124,6 +124,35 @@ struct TEncoder {
     w.Add(m.Partner);
     return w.Take();
   }
+  std::string operator()(const TLogLines& m) const {
+    TWords w;
+    w.Add("log");
+    w.Add(m.Reset ? 1 : 0);
+    w.Add(int64_t(m.Lines.size()));
+    for (const std::string& line : m.Lines) w.Add(line);
+    return w.Take();
+  }
+  std::string operator()(const TStatsPart& m) const {
+    TWords w;
+    w.Add("stats");
+    w.Add(m.Reset ? 1 : 0);
+    w.Add(m.Turns);
+    w.Add(m.Winner);
+    for (int p = 1; p <= 4; ++p) {
+      const TPlayerStats& s = m.Players[size_t(p)];
+      w.Add(s.RentPaid);
+      w.Add(s.RentReceived);
+      w.Add(s.Laps);
+      for (int64_t rent : s.SquareRent) w.Add(rent);
+    }
+    w.Add(int64_t(m.Samples.size()));
+    for (const TStatsSample& s : m.Samples) {
+      w.Add(s.Turn);
+      for (int p = 1; p <= 4; ++p) w.Add(s.Cash[size_t(p)]);
+      for (int p = 1; p <= 4; ++p) w.Add(s.Worth[size_t(p)]);
+    }
+    return w.Take();
+  }
   std::string operator()(const TAck& m) const {
     TWords w;
     w.Add("ack");
@@ -191,7 +220,7 @@ std::optional<TMessage> DecodeWords(const std::vector<std::string>& w) {
     r.Seq = *seq;
     r.BasedOn = *basedOn;
     for (size_t k = 0; k < *count; ++k) {
-      const auto control = Number<int>(w[4 + 3 * k], 0, int(TControl::BuildCancel));
+      const auto control = Number<int>(w[4 + 3 * k], 0, int(TControl::TitleNetwork));
       const auto value = Number<int32_t>(w[5 + 3 * k], INT32_MIN, INT32_MAX);
       const auto side = Number<int32_t>(w[6 + 3 * k], INT32_MIN, INT32_MAX);
       if (!control || !value || !side) return std::nullopt;
@@ -203,6 +232,51 @@ std::optional<TMessage> DecodeWords(const std::vector<std::string>& w) {
     const auto seq = Seq(w[1]);
     if (!seq) return std::nullopt;
     return TRefusal{*seq, w[2], w[3]};
+  }
+  if (kind == "log" && n >= 3) {
+    const auto reset = Number<int>(w[1], 0, 1);
+    const auto count = Number<size_t>(w[2], 0, int64_t(TGameLog::kKeep));
+    if (!reset || !count || n != 3 + *count) return std::nullopt;
+    return TLogLines{*reset == 1, std::vector<std::string>(w.begin() + 3, w.end())};
+  }
+  if (kind == "stats" && n >= 5 + 4 * 43) {
+    TStatsPart m;
+    const auto reset = Number<int>(w[1], 0, 1);
+    const auto turns = Number<int32_t>(w[2], 0, INT32_MAX);
+    const auto winner = Number<int32_t>(w[3], -1, 4);
+    if (!reset || !turns || !winner) return std::nullopt;
+    m.Reset = *reset == 1;
+    m.Turns = *turns;
+    m.Winner = *winner;
+    constexpr int64_t kSum = int64_t(1) << 62;  // far beyond any game's totals
+    size_t at = 4;
+    auto sum = [&](int64_t& v) {
+      const auto n = Number<int64_t>(w[at++], -kSum, kSum);
+      if (n) v = *n;
+      return n.has_value();
+    };
+    for (int p = 1; p <= 4; ++p) {
+      TPlayerStats& s = m.Players[size_t(p)];
+      int64_t laps = 0;
+      if (!sum(s.RentPaid) || !sum(s.RentReceived) || !sum(laps) || laps < 0 || laps > INT32_MAX) return std::nullopt;
+      s.Laps = int32_t(laps);
+      for (int64_t& rent : s.SquareRent)
+        if (!sum(rent)) return std::nullopt;
+    }
+    const auto count = Number<size_t>(w[at++], 0, int64_t(TGameStats::kKeep));
+    if (!count || n != at + 9 * *count) return std::nullopt;
+    for (size_t k = 0; k < *count; ++k) {
+      TStatsSample s;
+      int64_t turn = 0;
+      if (!sum(turn) || turn < 0 || turn > INT32_MAX) return std::nullopt;
+      s.Turn = int32_t(turn);
+      for (int p = 1; p <= 4; ++p)
+        if (!sum(s.Cash[size_t(p)])) return std::nullopt;
+      for (int p = 1; p <= 4; ++p)
+        if (!sum(s.Worth[size_t(p)])) return std::nullopt;
+      m.Samples.push_back(s);
+    }
+    return m;
   }
   if (kind == "ack" && n == 3) {
     const auto seq = Seq(w[1]);

@@ -6,6 +6,7 @@
 // message names a file, a folder or a command to run.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "game/record.h"
 #include "loop/commands.h"
 #include "net/snapshot.h"
 
@@ -81,7 +83,25 @@ struct TProposal {
   int32_t Partner = 0;
 };
 
-using TMessage = std::variant<THello, TWelcome, TRefuse, TState, TLatest, TRequest, TRefusal, TAck, TProposal>;
+// host -> player: the game's log, so that a player's margin shows it: the
+// lines added since the last (Reset: the log anew, from these lines). A long
+// log comes in several, only the first with Reset.
+struct TLogLines {
+  bool Reset = false;
+  std::vector<std::string> Lines;
+};
+// host -> player: the statistics: every total as it stands, and the samples
+// since the last (Reset: anew from these).
+struct TStatsPart {
+  bool Reset = false;
+  int32_t Turns = 0;
+  int32_t Winner = -1;
+  std::array<TPlayerStats, 5> Players{};  // 1..4
+  std::vector<TStatsSample> Samples;
+};
+
+using TMessage = std::variant<THello, TWelcome, TRefuse, TState, TLatest, TRequest, TRefusal, TAck, TProposal,
+                              TLogLines, TStatsPart>;
 
 std::string Encode(const TMessage& message);
 // nullopt: malformed.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -116,7 +117,7 @@ TEST_F(NetGame, ARemoteSeatPlaysItsTurnsAndSeesTheHostsGame) {
   std::printf("%s", h.out.c_str());
   // What the player saw last is the host's game, but for what stays home.
   const QJsonObject hostState = Json("host.json"), playerState = Json("player.json");
-  for (const char* key : {"Players", "Squares", "CurrentPlayer", "ParkingPot", "TradeOffer", "ILP"})
+  for (const char* key : {"Players", "Squares", "CurrentPlayer", "ParkingPot", "TradeOffer", "ILP", "Log", "Stats"})
     EXPECT_EQ(hostState[key], playerState[key]) << key;
   EXPECT_NE(hostState["ChanceDeck"].toObject()["Used"], playerState["ChanceDeck"].toObject()["Used"]);
 }
@@ -215,6 +216,10 @@ TEST_F(NetGame, ThreeWatchersSeeEverySnapshotAsTheHostHasIt) {
   EXPECT_RAN(h);
   EXPECT_NE(h.out.find("with 3 players' games, 0 differences"), std::string::npos) << h.out;
   std::printf("%s", h.out.c_str());
+  // The log (trimmed to what it keeps on the way) and the statistics too.
+  const QJsonObject hostState = Json("host.json"), watcherState = Json("watcher.json");
+  EXPECT_GT(hostState["Log"].toArray().size(), 1000);
+  for (const char* key : {"Log", "Stats"}) EXPECT_EQ(hostState[key], watcherState[key]) << key;
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ TEST(NetWire, EveryMessageComesBackAsSent) {
       TRequest{4, 9, {{TControl::TradeMoney, 500, 2}, {TControl::Square, -1, 0}}},
       TRefusal{4, "turn", "it is not seat 2's turn"},
       TAck{10, 0xFEDCBA9876543210ull},
+      TLogLines{true, {"Ann throws 3 and 4", "", "100% sure"}},
+      TStatsPart{false, 12, 2, {}, {TStatsSample{3, {0, 1500, -20, 0, 0}, {0, 1800, 40, 0, 0}}}},
   };
   for (const TMessage& m : messages) {
     const std::string text = Encode(m);
@@ -93,6 +95,8 @@ TEST(NetWire, AnythingOffTheGrammarIsMalformed) {
            "refuse %0a",                          // lower-case hex
            "refuse \x01",                         // a control character
            "ack 1 xyz", "ack 1 12345678901234567", "whole 1 1 0", "changes 1 1 999999 0",
+           "log 2 0", "log 0 2 one",              // no reset 2, a line short
+           "stats 1 0 -1 0",                      // no players' totals
            "launch /bin/sh"}) {
     EXPECT_FALSE(Decode(text)) << text;
   }
@@ -406,6 +410,63 @@ TEST_F(NetHost, ATradeBetweenMachinesWaitsForThePartnersAnswer) {
   Ask(1, 6, ok, host_->Seq());
   host_->Disconnected(2, now_);
   EXPECT_EQ(host_->Proposal(), 0);
+}
+
+// A player's log and statistics are the host's: new lines and samples as
+// they come, anew after a new game, after more lines than are kept, after
+// the samples are thinned, and for a player who joins late.
+TEST_F(NetHost, PlayersGetTheLogAndStatisticsAsTheHostHasThem) {
+  TGameLog log;
+  TGameStats stats;
+  host_->ShareRecord(&log, &stats);
+  TGameLog theirLog;
+  TGameStats theirStats;
+  TClientSession client({"1.0", "Ann", "", ""}, [](const std::string&) {});
+  client.RecordLog = &theirLog;
+  client.RecordStats = &theirStats;
+  size_t read = 0;
+  auto same = [&](const char* when) {
+    for (; read < sent_[1].size(); ++read) client.Received(sent_[1][read]);
+    EXPECT_EQ(theirLog.Lines(), log.Lines()) << when;
+    EXPECT_EQ(theirStats.Turns, stats.Turns) << when;
+    EXPECT_EQ(theirStats.Winner, stats.Winner) << when;
+    EXPECT_EQ(theirStats.Players[1].RentPaid, stats.Players[1].RentPaid) << when;
+    EXPECT_EQ(theirStats.Players[2].SquareRent, stats.Players[2].SquareRent) << when;
+    ASSERT_EQ(theirStats.Samples.size(), stats.Samples.size()) << when;
+    for (size_t i = 0; i < stats.Samples.size(); ++i)
+      ASSERT_TRUE(theirStats.Samples[i].Turn == stats.Samples[i].Turn &&
+                  theirStats.Samples[i].Cash == stats.Samples[i].Cash)
+          << when << " sample " << i;
+  };
+  log.Add("before Ann came");
+  stats.Reset();
+  Hello(1, "Ann");
+  same("joined late");
+  log.Add("Ann throws 3 and 4");
+  stats.Players[1].RentPaid = 120;
+  stats.Players[2].SquareRent[5] = 120;
+  ++stats.Turns;
+  stats.Sample();
+  const size_t before = sent_[1].size();
+  host_->Publish();  // nothing on the board changed: only the record goes
+  EXPECT_EQ(std::get<TLogLines>(*Decode(sent_[1][before])).Lines, std::vector<std::string>{"Ann throws 3 and 4"});
+  same("a turn later");
+  host_->Publish();
+  EXPECT_EQ(sent_[1].size(), read);  // nothing new, nothing sent
+  log.Clear();
+  log.Add("a new game");
+  stats.Reset();
+  host_->Publish();
+  same("a new game");
+  for (size_t i = 0; i < TGameLog::kKeep + 100; ++i) log.Add("line " + std::to_string(i));
+  for (size_t i = 0; i < TGameStats::kKeep + 10; ++i) {
+    ++stats.Turns;
+    Players[1].Money = int32_t(i);
+    stats.Sample();
+  }
+  stats.Winner = 2;
+  host_->Publish();
+  same("more than is kept, thinned");
 }
 
 // --- a player's end ---

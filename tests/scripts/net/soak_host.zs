@@ -14,4 +14,5 @@ host 0
 netwait joined 3 30000
 hostrun 2000 600000
 expect Net.Differences 0
+dump host.json
 quit

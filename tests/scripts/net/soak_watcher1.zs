@@ -4,4 +4,5 @@ expect Net.Joined true
 expect Net.Seat 0
 netwait closed 600000
 expect Net.Gaps 0
+dump watcher.json
 quit
