@@ -31,6 +31,7 @@
 #include "platform/report.h"
 #include "platform/timers.h"
 #include "platform/window.h"
+#include "present/recordview.h"
 #include "present/title.h"
 
 namespace {
@@ -376,6 +377,7 @@ int main(int argc, char** argv) {
     };
     // A player's machine mirrors the host's game: only the host saves it.
     game.SetAutosave(false);
+    if (game.Record()) game.Record()->WinnerFromStats = true;
     game.SetActive(true);
     client->Open(address, port);
     return {};
@@ -421,6 +423,7 @@ int main(int argc, char** argv) {
   options->SpeechOn = [&game] { return game.Announcer().On(); };
   options->OnSpeechToggled = [&game](bool on) { game.SetSpeech(on, game.Announcer().Detail()); };
   game.ShowRecordOn(window);
+  if (client) game.Record()->WinnerFromStats = true;  // joined from the command line
   // The host's game goes on, and a player's window shows it, whether or not
   // the window is the active one.
   window.OnActiveChanged = [&game, &hosting, &client](bool active) {

@@ -118,6 +118,11 @@ void TRecordView::UpdateAll() {
 void TRecordView::Refresh() {
   const TSeen now{log_.Revision(), log_.Clears(), stats_.Revision, ScreenState, NoGame, window_.width(), window_.height()};
   if (now == seen_) return;
+  if (WinnerFromStats && stats_.Winner >= 0 && winnerSeen_ < 0) {
+    winner_ = true;
+    chart_ = false;
+  }
+  winnerSeen_ = stats_.Winner;
   // A log scrolled back stays where it is while new lines arrive below.
   if (log_.Count() == 0 || now.clears != seen_.clears) scroll_ = 0;
   else if (scroll_ > 0 && now.log > seen_.log)

@@ -49,6 +49,9 @@ class TRecordView : public IEventSink {
   bool LogShown() const { return Wide() ? marginLog_ : overlayLog_; }
   bool ChartShown() const { return chart_; }
   bool WinnerShown() const { return winner_; }
+  // A player's machine hears no events: there the statistics naming a
+  // winner (as the host sends them) open the winner's screen.
+  bool WinnerFromStats = false;
 
  private:
   QRectF FromSurface(const QRectF& r) const;
@@ -70,6 +73,7 @@ class TRecordView : public IEventSink {
   bool chart_ = false;
   bool winner_ = false;
   int scroll_ = 0;  // lines back from the newest
+  int32_t winnerSeen_ = -1;
   struct TSeen {
     uint64_t log = 0, clears = 0, stats = 0;
     int32_t screen = -1;

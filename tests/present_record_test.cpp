@@ -136,6 +136,16 @@ TEST_F(RecordViewTest, NarrowWindowsShowOverlaysOnlyWhenAsked) {
   stats.Reset();
   view.Refresh();
   EXPECT_FALSE(view.WinnerShown());
+  // On a player's machine the statistics from the host name the winner.
+  view.WinnerFromStats = true;
+  stats.Winner = 2;
+  ++stats.Revision;
+  view.Refresh();
+  EXPECT_TRUE(view.WinnerShown());
+  view.Click({400, 240});
+  ++stats.Revision;
+  view.Refresh();
+  EXPECT_FALSE(view.WinnerShown());  // closed stays closed for the same winner
   ScreenState = kTitleScreen;
   shot = Shot(1024, 768);
   EXPECT_EQ(At(shot, 360, 15), kFrame);

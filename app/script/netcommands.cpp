@@ -19,6 +19,7 @@
 #include "loop/buttons.h"
 #include "loop/loop.h"
 #include "net/transport.h"
+#include "present/recordview.h"
 #include "present/title.h"
 #include "present/view.h"
 
@@ -221,6 +222,7 @@ std::string TScript::StartJoin(const std::string& address, const std::string& na
     std::fprintf(stderr, "refused: %s\n", text.c_str());
   };
   TitleOffersNetwork = false;
+  if (game_->Record()) game_->Record()->WinnerFromStats = true;
   client_->Open(host, port);
   return {};
 }
