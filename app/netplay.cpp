@@ -42,6 +42,9 @@ THosting::~THosting() { tap_.After = nullptr; }
 bool THosting::LocalMayClick(std::span<const TCommand> hits) {
   if (NoGame || ScreenState == kTitleScreen) return true;
   if (Session().AnswerHere(hits)) return false;  // answered here; the host settles or declines
+  // A computer's offer to a person at another machine is theirs to answer.
+  if (const int partner = net::THostSession::ComputerOfferTo(); partner != 0 && Session().SeatIsRemote(partner))
+    return false;
   if (!Session().SeatIsRemote(CurrentPlayer)) return !Session().HoldForPartner(hits);
   for (const TCommand& c : hits)
     if (c.Control != TControl::Exit && c.Control != TControl::Options) return false;

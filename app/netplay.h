@@ -37,7 +37,8 @@ class THosting {
   net::THostSession& Session() { return host_.Session(); }
   // Whether a click at the host's own screen may go to the loop: not during
   // the turn of a seat played from another machine (Exit and Options may),
-  // nor when it answers or waits for an answer to a trade between machines.
+  // nor when it answers or waits for an answer to a trade between machines,
+  // nor a computer's offer to a person at another machine.
   bool LocalMayClick(std::span<const TCommand> hits);
 
   // A seat whose grace ran out goes to the computer: always, or when the

@@ -7,6 +7,7 @@
 #include "game/services.h"
 #include "game/state.h"
 #include "net/check.h"
+#include "trade/proposal.h"
 
 namespace net {
 
@@ -151,6 +152,7 @@ void THostSession::Hello(int connection, TPlayer& p, const THello& m) {
   send_(connection, Encode(TWelcome{p.Seat, p.Token}));
   if (proposal_ != 0) send_(connection, Encode(TProposal{proposal_}));
   SendWhole(connection, p);
+  if (computerOffer_ != 0) send_(connection, Encode(TComputerOffer{computerOffer_}));
   SendRecord(connection, p);
 }
 
@@ -213,6 +215,28 @@ void THostSession::Request(int connection, TPlayer& p, const TRequest& m, int64_
   if (proposal_ != 0 && p.Seat == proposal_) {
     if (!Answer(m.Hits)) Refusal(connection, p, m.Seq, "offered", "a trade waits for your OK or Cancel");
     return;
+  }
+  // A computer's offer waits for one person's answer: that person's OK or
+  // Cancel (or their answer controls) answer it, nothing else and nobody
+  // else.
+  if (const int partner = ComputerOfferTo(); partner != 0) {
+    if (p.Seat != partner)
+      return Refusal(connection, p, m.Seq, p.Seat == 0 ? "seat" : "turn",
+                     "the computer's offer waits for seat " + std::to_string(partner) + "'s answer");
+    if (m.BasedOn < epoch_ || m.BasedOn > seq_)
+      return Refusal(connection, p, m.Seq, "stale",
+                     "made on snapshot " + std::to_string(m.BasedOn) + ", the board changed at " +
+                         std::to_string(epoch_));
+    for (const TCommand& c : m.Hits) {
+      const bool answer = c.Control == TControl::ProposalAccept || c.Control == TControl::ProposalDecline ||
+                          c.Control == TControl::TradeOk || c.Control == TControl::TradeCancel;
+      if (answer && c.Value == 0 && c.Side == 0) {
+        apply_({&c, 1});
+        Publish();
+        return;
+      }
+    }
+    return Refusal(connection, p, m.Seq, "offered", "the computer's offer waits for your OK or Cancel");
   }
   if (const TProblem problem = RequestProblem(p.Seat, m.Hits))
     return Refusal(connection, p, m.Seq, problem.Kind, problem.Text);
@@ -375,12 +399,29 @@ void THostSession::SendRecord(int connection, TPlayer& p) {
   }
 }
 
+int THostSession::ComputerOfferTo() {
+  const TPendingProposal& offer = PendingProposal();
+  const int partner = offer.Offer.Side[1].Player;
+  return offer.Active && !NoGame && ScreenState == kTradeScreen && partner >= 1 && partner <= 4 ? partner : 0;
+}
+
+// After the snapshot that shows the offer (or its end), so that a player's
+// trade screen shows it on the offer it belongs to.
+void THostSession::TellComputerOffer() {
+  const int now = ComputerOfferTo();
+  if (now == computerOffer_) return;
+  computerOffer_ = now;
+  for (auto& [connection, p] : players_)
+    if (p.Joined) send_(connection, Encode(TComputerOffer{now}));
+}
+
 void THostSession::Publish() {
   TSlots now = TakeSnapshot(G, Timers());
   if (seq_ > 0 && now == last_) {
     // The log may grow without a change on the board (a computer's reasons).
     for (auto& [connection, p] : players_)
       if (p.Joined) SendRecord(connection, p);
+    TellComputerOffer();
     return;
   }
   const std::vector<TChange> changes = Diff(last_, now);
@@ -414,6 +455,7 @@ void THostSession::Publish() {
     }
     SendRecord(connection, p);
   }
+  TellComputerOffer();
 }
 
 void THostSession::Disconnected(int connection, int64_t now) {
@@ -481,6 +523,14 @@ void TClientSession::Received(std::string_view text) {
     return;
   }
   if (const auto* r = std::get_if<TProposal>(&*m)) {
+    Proposal = r->Partner;
+    if (OnProposal) OnProposal(Proposal);
+    return;
+  }
+  if (const auto* r = std::get_if<TComputerOffer>(&*m)) {
+    // The trade screen shows the offer just applied as the one waiting.
+    if (r->Partner != 0) OpenProposal(TradeOffer);
+    else ResetProposal();
     Proposal = r->Partner;
     if (OnProposal) OnProposal(Proposal);
     return;

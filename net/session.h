@@ -62,6 +62,8 @@ class THostSession {
   // anything but Cancel (which withdraws the offer) while an answer is due.
   bool HoldForPartner(std::span<const TCommand> hits);
   int Proposal() const { return proposal_; }  // the partner asked, 0: none
+  // The person a computer's offer waits for (trade/proposal.h), 0: none.
+  static int ComputerOfferTo();
   // The partner's answer from the host's own screen (a partner there, the
   // proposer at another machine): whether `hits` answered.
   bool AnswerHere(std::span<const TCommand> hits);
@@ -111,6 +113,7 @@ class THostSession {
   bool SeatTaken(int seat, const std::string& token) const;
   void SetProposal(int partner);
   bool Answer(std::span<const TCommand> hits);
+  void TellComputerOffer();
 
   THostConfig config_;
   TSend send_;
@@ -124,6 +127,7 @@ class THostSession {
   uint32_t seq_ = 0;
   uint32_t epoch_ = 0;  // the last snapshot that changed what may be pressed
   int proposal_ = 0;
+  int computerOffer_ = 0;  // as the players were last told
   std::deque<std::pair<uint32_t, uint64_t>> prints_;
   uint64_t tokenState_;
   const TGameLog* recordLog_ = nullptr;

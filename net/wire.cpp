@@ -124,6 +124,12 @@ struct TEncoder {
     w.Add(m.Partner);
     return w.Take();
   }
+  std::string operator()(const TComputerOffer& m) const {
+    TWords w;
+    w.Add("offer");
+    w.Add(m.Partner);
+    return w.Take();
+  }
   std::string operator()(const TLogLines& m) const {
     TWords w;
     w.Add("log");
@@ -183,6 +189,11 @@ std::optional<TMessage> DecodeWords(const std::vector<std::string>& w) {
     const auto seat = Number<int32_t>(w[1], 0, 4);
     if (!seat) return std::nullopt;
     return TProposal{*seat};
+  }
+  if (kind == "offer" && n == 2) {
+    const auto seat = Number<int32_t>(w[1], 0, 4);
+    if (!seat) return std::nullopt;
+    return TComputerOffer{*seat};
   }
   if (kind == "latest" && n == 1) return TLatest{};
   if ((kind == "whole" || kind == "changes") && n >= 3) {

@@ -83,6 +83,12 @@ struct TProposal {
   int32_t Partner = 0;
 };
 
+// host -> every player: a computer's offer to the person at seat Partner
+// waits for that person's answer (0: none waits any more); the trade screen
+// shows it, and the partner's OK or Cancel answers it.
+struct TComputerOffer {
+  int32_t Partner = 0;
+};
 // host -> player: the game's log, so that a player's margin shows it: the
 // lines added since the last (Reset: the log anew, from these lines). A long
 // log comes in several, only the first with Reset.
@@ -101,7 +107,7 @@ struct TStatsPart {
 };
 
 using TMessage = std::variant<THello, TWelcome, TRefuse, TState, TLatest, TRequest, TRefusal, TAck, TProposal,
-                              TLogLines, TStatsPart>;
+                              TLogLines, TStatsPart, TComputerOffer>;
 
 std::string Encode(const TMessage& message);
 // nullopt: malformed.

@@ -176,6 +176,14 @@ TEST_F(NetGame, APartnerAtAnotherMachineDeclinesThenAcceptsATrade) {
 }
 
 // The program itself hosting with no window and no display at all.
+TEST_F(NetGame, APersonAtAnotherMachineAnswersAStrongComputersOffer) {
+  QProcess& host = Host("offer_host.zs");
+  QProcess& ann = Player("offer_ann.zs");
+  const TEnd a = End(ann), h = End(host, true);
+  EXPECT_RAN(a);
+  EXPECT_RAN(h);
+}
+
 TEST_F(NetGame, TheHeadlessHostNeedsNoDisplayAndGivesSeatsToWhoeverJoins) {
   QProcess host;
   host.setWorkingDirectory(dir_.path());

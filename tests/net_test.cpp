@@ -13,6 +13,7 @@
 #include "loop/clock.h"
 #include "net/check.h"
 #include "net/session.h"
+#include "trade/proposal.h"
 #include "net/snapshot.h"
 #include "net/wire.h"
 
@@ -63,6 +64,7 @@ TEST(NetWire, EveryMessageComesBackAsSent) {
       TRequest{4, 9, {{TControl::TradeMoney, 500, 2}, {TControl::Square, -1, 0}}},
       TRefusal{4, "turn", "it is not seat 2's turn"},
       TAck{10, 0xFEDCBA9876543210ull},
+      TComputerOffer{2},
       TLogLines{true, {"Ann throws 3 and 4", "", "100% sure"}},
       TStatsPart{false, 12, 2, {}, {TStatsSample{3, {0, 1500, -20, 0, 0}, {0, 1800, 40, 0, 0}}}},
   };
@@ -410,6 +412,48 @@ TEST_F(NetHost, ATradeBetweenMachinesWaitsForThePartnersAnswer) {
   Ask(1, 6, ok, host_->Seq());
   host_->Disconnected(2, now_);
   EXPECT_EQ(host_->Proposal(), 0);
+}
+
+// A computer's offer to a person at another machine: the players are told,
+// and only that person's answer goes to the loop; anyone else's is refused.
+TEST_F(NetHost, OnlyThePartnerAnswersAComputersOffer) {
+  PlayerCount = 3;
+  Players[3].Name = "Cid";
+  Players[3].Money = 1500;
+  Players[1].IsHuman = false;  // the computer offers on its turn
+  Hello(1, "Bob");
+  Hello(2, "Cid");
+  Hello(3, "Zed");  // watches
+  TTradeOffer offer{};
+  offer.Side[0].Player = 1;
+  offer.Side[1].Player = 2;
+  offer.Side[0].Money = 200;
+  OpenProposal(offer);
+  host_->Publish();
+  for (int c : {1, 2, 3}) EXPECT_EQ(std::get<TComputerOffer>(*Decode(Last(c))).Partner, 2) << c;
+  const uint32_t now = host_->Seq();
+  const struct {
+    int connection;
+    uint32_t seq;
+    TCommand command;
+    uint32_t basedOn;
+    const char* kind;
+  } refused[] = {
+      {2, 1, {TControl::TradeOk}, now, "turn"},           // another person
+      {3, 1, {TControl::ProposalAccept}, now, "seat"},    // a watcher
+      {1, 1, {TControl::TradeMoney, 100, 2}, now, "offered"},  // no answer
+      {1, 2, {TControl::ProposalAccept}, now - 1, "stale"},    // made before the offer
+  };
+  for (const auto& r : refused) {
+    Ask(r.connection, r.seq, r.command, r.basedOn);
+    EXPECT_EQ(std::get<TRefusal>(*Decode(Last(r.connection))).Kind, r.kind) << r.connection;
+  }
+  EXPECT_TRUE(applied_.empty());
+  Ask(1, 3, {TControl::TradeCancel}, now);
+  EXPECT_EQ(applied_, std::vector<TCommand>{{TControl::TradeCancel}});
+  AnswerProposal(false);  // what the loop does with it
+  host_->Publish();
+  EXPECT_EQ(std::get<TComputerOffer>(*Decode(Last(3))).Partner, 0);
 }
 
 // A player's log and statistics are the host's: new lines and samples as
