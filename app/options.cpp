@@ -167,6 +167,8 @@ void TDOptions::showEvent(QShowEvent* event) {
   FormActivate();
 }
 
+void TDOptions::SetSavesOffered(bool offered) { GroupBox1->setEnabled(offered); }
+
 void TDOptions::FormActivate() {
   LBSkin->clear();
   for (const std::string& name : ListOrEmpty([] { return plat::ListSubdirectories("Skins"); }))

@@ -51,6 +51,9 @@ class TDOptions : public QDialog {
   std::function<bool()> SpeechOn;
   std::function<void(bool)> OnSpeechToggled;
   void CBSpeechClick();
+  // A player's machine in a network game: only the host loads, saves or
+  // deletes, so the saved games are not offered (the rest is this machine's).
+  void SetSavesOffered(bool offered);
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -378,6 +378,7 @@ int main(int argc, char** argv) {
     // A player's machine mirrors the host's game: only the host saves it.
     game.SetAutosave(false);
     if (game.Record()) game.Record()->WinnerFromStats = true;
+    options->SetSavesOffered(false);
     game.SetActive(true);
     client->Open(address, port);
     return {};

@@ -39,6 +39,13 @@ void TGameLoop::Click(std::span<const TCommand> hits) {
         if (shell_) shell_->CloseWindow();
         return;
       }
+    // Options here change only this machine's look (the program offers no
+    // saves in it); nothing of it goes to the host.
+    for (const TCommand& c : hits)
+      if (c.Control == TControl::Options && FindBoardButton(c.Control)->Offered()) {
+        if (shell_) shell_->OpenOptions();
+        return;
+      }
     return forward_(hits);
   }
   if (screen == kTitleScreen) return ApplyTitle(hits.front());

@@ -12,6 +12,7 @@
 
 #include "app/main.h"
 #include "app/netplay.h"
+#include "app/options.h"
 #include "app/script/commands.h"
 #include "app/script/dump.h"
 #include "app/script/parser.h"
@@ -223,6 +224,7 @@ std::string TScript::StartJoin(const std::string& address, const std::string& na
   };
   TitleOffersNetwork = false;
   if (game_->Record()) game_->Record()->WinnerFromStats = true;
+  options_->SetSavesOffered(false);
   client_->Open(host, port);
   return {};
 }

@@ -25,4 +25,5 @@ wait 100
 netwait joins 1 30000
 hostrun 0 60000
 expect Net.Refused 0
+expect SkinName space
 quit

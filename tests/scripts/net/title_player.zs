@@ -15,4 +15,17 @@ expect Dialog
 netwait seat 1 30000
 expect Net.Joined true
 expect Players[1].Name Ann
+# Her own look in the game: Options opens here, without the saved games,
+# and a skin chosen there is this machine's alone.
+netwait screen 1 30000
+key O
+expect Dialog DOptions
+expect Controls.BBSave.Enabled false
+expect Controls.FLB.Enabled false
+dialog DOptions LBSkin select daylight
+expect SkinName daylight
+dialog DOptions BitBtn1 click
+expect Dialog
+windowshot player_daylight.png 1024 768
+expect Net.Refusals 0
 quit
