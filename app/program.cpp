@@ -430,7 +430,6 @@ int main(int argc, char** argv) {
   window.OnActiveChanged = [&game, &hosting, &client](bool active) {
     game.SetActive(active || hosting || client);
   };
-  if (client) game.SetAutosave(false);
   window.OnClose = [&mode, &game] {
     game.KeepForContinue();
     mode.Remember();
