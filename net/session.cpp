@@ -415,12 +415,21 @@ void THostSession::TellComputerOffer() {
     if (p.Joined) send_(connection, Encode(TComputerOffer{now}));
 }
 
+bool THostSession::RecordChanged() {
+  const std::array<uint64_t, 3> now{recordLog_ ? recordLog_->Revision() : 0, recordLog_ ? recordLog_->Clears() : 0,
+                                    recordStats_ ? recordStats_->Revision : 0};
+  if (now == recordSeen_) return false;
+  recordSeen_ = now;
+  return true;
+}
+
 void THostSession::Publish() {
   TSlots now = TakeSnapshot(G, Timers());
+  const bool record = RecordChanged();
   if (seq_ > 0 && now == last_) {
     // The log may grow without a change on the board (a computer's reasons).
     for (auto& [connection, p] : players_)
-      if (p.Joined) SendRecord(connection, p);
+      if (p.Joined && record) SendRecord(connection, p);
     TellComputerOffer();
     return;
   }
@@ -453,7 +462,7 @@ void THostSession::Publish() {
     } else {
       SendWhole(connection, p);
     }
-    SendRecord(connection, p);
+    if (record) SendRecord(connection, p);
   }
   TellComputerOffer();
 }

@@ -5,6 +5,7 @@
 // in (milliseconds), so every rule here is tested without sockets or clocks.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -109,6 +110,10 @@ class THostSession {
   void Bind(int connection, TPlayer& p);
   void SendWhole(int connection, TPlayer& p);
   void SendRecord(int connection, TPlayer& p);
+  // Whether the log or the statistics changed since the last look: every
+  // change of either comes with an event, which the log and the samples or
+  // the winner count.
+  bool RecordChanged();
   bool Allow(TPlayer& p, int64_t now);  // the request rate
   bool SeatTaken(int seat, const std::string& token) const;
   void SetProposal(int partner);
@@ -130,6 +135,7 @@ class THostSession {
   int computerOffer_ = 0;  // as the players were last told
   std::deque<std::pair<uint32_t, uint64_t>> prints_;
   uint64_t tokenState_;
+  std::array<uint64_t, 3> recordSeen_{};
   const TGameLog* recordLog_ = nullptr;
   const TGameStats* recordStats_ = nullptr;
 };
