@@ -1185,7 +1185,7 @@ Das Spiel geht weiter, aber Weiterspielen findet diesen Zug nicht.</translation>
     </message>
     <message>
         <source>Give the host as name or address, and :port if not the usual.</source>
-        <translation>Gib den Host als Name oder Adresse an, dazu :Port, wenn es nicht der übliche ist.</translation>
+        <translation>Gib den Host als Name oder Adresse an, nötigenfalls mit :Port.</translation>
     </message>
     <message>
         <source>Give the name of your seat in that game.</source>
