@@ -1,6 +1,8 @@
 #include "app/main.h"
 
+#include <QCoreApplication>
 #include <QShortcut>
+#include <QTimer>
 #include <filesystem>
 
 #include "app/language.h"
@@ -21,6 +23,7 @@
 #include "present/hittest.h"
 #include "present/lists.h"
 #include "present/recordview.h"
+#include "present/squarecard.h"
 #include "present/title.h"
 #include "present/view.h"
 
@@ -69,13 +72,21 @@ void Tfmain::FormCreate() {
   SweepInterruptedSaves();
   ReadBoardCoords();
   loop_->StartUp();
-  StartSkinDecoding();   // on other threads while the lists and panels are made
-  CreatePictureLists();  // also makes the square-card panels from the board table
+  StartSkinDecoding();  // on other threads while the lists are made
+  // The title shows no square card: its panels (and the font's first use)
+  // wait until the title is up, or the first card painted.
+  CreatePictureLists(false);
   Random().Reseed();
   LoadSkin();
   SetTradePositions();
   sound_->OpenInAppDirSoon("Sound\\button.wav");
   OfferContinue();
+  if (QCoreApplication::instance() != nullptr) {
+    panelsSoon_ = std::make_unique<QTimer>();
+    panelsSoon_->setSingleShot(true);
+    QObject::connect(panelsSoon_.get(), &QTimer::timeout, [] { MakeSquareCardPanelsIfNeeded(); });
+    panelsSoon_->start(250);
+  }
 }
 
 // The record looks at the click first; it paints only where a click does

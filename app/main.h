@@ -27,6 +27,8 @@ class TGameWindow;
 class TSpeech;
 }
 
+class QTimer;
+
 class Tfmain : private IShell {
  public:
   // Sets up the loop on `timers` (start states, handlers) with the
@@ -114,6 +116,7 @@ class Tfmain : private IShell {
   std::unique_ptr<TPresentView> view_;
   std::unique_ptr<IFiles> files_;
   std::unique_ptr<plat::TClickSound> sound_;
+  std::unique_ptr<QTimer> panelsSoon_;  // the square-card panels, once the title is up
   std::unique_ptr<TPacedTimers> pace_;
   std::unique_ptr<TGameLoop> loop_;
   std::unique_ptr<TKeyboard> keyboard_;

@@ -104,7 +104,7 @@ void PlaceBoardTiles() {
   }
 }
 
-void CreatePictureLists() {
+void CreatePictureLists(bool panelsNow) {
   ILDice.Create(6, true);
   ILMisc.Create(18, true);
   ILF.Create(7, true);
@@ -132,7 +132,11 @@ void CreatePictureLists() {
     IL_Buttons[b.index].Left = b.x;
     IL_Buttons[b.index].Top = b.y;
   }
-  MakeSquareCardPanels();  // creates ILCRent, ILCPrice and ILCRent2
+  // creates ILCRent, ILCPrice and ILCRent2
+  if (panelsNow)
+    MakeSquareCardPanels();
+  else
+    LeaveSquareCardPanelsForLater();
 }
 
 void SetTradePositions() {

@@ -45,8 +45,9 @@ void ReadBoardCoords();
 // The IL_Land items at BoardCoords x 30.
 void PlaceBoardTiles();
 // Every list with its count and transparency, IL_Land at BoardCoords x 30,
-// the fixed places of IL_House and IL_Buttons, and the square-card panels.
-void CreatePictureLists();
+// the fixed places of IL_House and IL_Buttons, and the square-card panels
+// (unless panelsNow is false: then the first card painted makes them).
+void CreatePictureLists(bool panelsNow = true);
 // The trade screen's places of the ILMoney items.
 void SetTradePositions();
 

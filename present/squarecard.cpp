@@ -107,13 +107,22 @@ std::vector<TPanelText> RentTableTexts(int square) {
   return texts;
 }
 
-void MakeSquareCardPanels() {
+void LeaveSquareCardPanelsForLater() {
   TScreenItem house = ILCRent.Count() > 0 ? ILCRent[0] : TScreenItem{};
   house.Transparent = false;
   ILCRent.Create(0, false);
   ILCRent.Add() = house;
   ILCPrice.Create(0, false);
   ILCRent2.Create(0, false);
+  PanelsMade = false;
+}
+
+void MakeSquareCardPanelsIfNeeded() {
+  if (!PanelsMade) MakeSquareCardPanels();
+}
+
+void MakeSquareCardPanels() {
+  LeaveSquareCardPanelsForLater();
 
   std::vector<std::vector<TPanelText>> prices, headers, tables;
   for (int i = 0; i < 40; ++i) {
@@ -155,6 +164,7 @@ void PaintSquareCard(int square) {
     case TSquareKind::GoToJail: DrawSpecial(14, 3); return;
     case TSquareKind::Street: break;
   }
+  MakeSquareCardPanelsIfNeeded();
   Draw(ILBack[30 + SquareGroup(square) - 1], 582, 527);
   Draw(ILCRent[0], 642, 530);
   Draw(ILCPrice[PricePanelIndex(square)], 642, 501);

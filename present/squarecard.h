@@ -20,6 +20,10 @@ std::vector<TPanelText> RentTableTexts(int square);        // 70 x 57
 // Fills ILCPrice, ILCRent2 and ILCRent 1.. with one opaque panel per distinct
 // content (streets with equal values share one); keeps ILCRent 0.
 void MakeSquareCardPanels();
+// Only ILCRent 0 and empty panel lists; the first card painted, or
+// MakeSquareCardPanelsIfNeeded, makes the panels.
+void LeaveSquareCardPanelsForLater();
+void MakeSquareCardPanelsIfNeeded();
 // Indices of a street's panels in ILCPrice, ILCRent2 and ILCRent; -1 elsewhere.
 int PricePanelIndex(int square);
 int RentHeaderIndex(int square);
