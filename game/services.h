@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 // The timers of the main window.
 enum class TimerId : int {
@@ -50,6 +51,28 @@ class ITimerHost : public ITimers {
   // that cannot skip ignores both.
   virtual void SkipIdleTicks(TimerId /*id*/) {}
   virtual void KeepIdleMarks() {}
+};
+
+// A timer host that hands every call on to another: the base of hosts that
+// change one call only (a tap after each handler, a log of the ticks), so
+// that none of them can forget a call of the host.
+class TForwardingTimers : public ITimerHost {
+ public:
+  explicit TForwardingTimers(ITimerHost& inner) : inner_(inner) {}
+  void SetEnabled(TimerId id, bool on) override { inner_.SetEnabled(id, on); }
+  bool Enabled(TimerId id) const override { return inner_.Enabled(id); }
+  void SetInterval(TimerId id, int ms) override { inner_.SetInterval(id, ms); }
+  int Interval(TimerId id) const override { return inner_.Interval(id); }
+  void SetHandler(TimerId id, std::function<void()> handler) override {
+    inner_.SetHandler(id, std::move(handler));
+  }
+  void SetApplicationActive(bool active) override { inner_.SetApplicationActive(active); }
+  void SetParked(TimerId id, bool parked) override { inner_.SetParked(id, parked); }
+  void SkipIdleTicks(TimerId id) override { inner_.SkipIdleTicks(id); }
+  void KeepIdleMarks() override { inner_.KeepIdleMarks(); }
+
+ protected:
+  ITimerHost& inner_;
 };
 
 // Uniform random numbers; Reseed() is called before every throw and deal.

@@ -76,21 +76,10 @@ TEST_F(TradeScreenTest, FlightEndsExactlyOnEverySlot) {
 
 // The timers of a clock, but parking nothing: the flight timer ticks every
 // millisecond as it did before it was parked.
-class TNeverParked : public ITimerHost {
+class TNeverParked : public TForwardingTimers {
  public:
-  explicit TNeverParked(ITimerHost& clock) : clock_(clock) {}
-  void SetEnabled(TimerId id, bool on) override { clock_.SetEnabled(id, on); }
-  bool Enabled(TimerId id) const override { return clock_.Enabled(id); }
-  void SetInterval(TimerId id, int ms) override { clock_.SetInterval(id, ms); }
-  int Interval(TimerId id) const override { return clock_.Interval(id); }
-  void SetHandler(TimerId id, std::function<void()> h) override {
-    clock_.SetHandler(id, std::move(h));
-  }
-  void SetApplicationActive(bool active) override { clock_.SetApplicationActive(active); }
+  using TForwardingTimers::TForwardingTimers;
   void SetParked(TimerId, bool) override {}
-
- private:
-  ITimerHost& clock_;
 };
 
 // Squares offered by a click and, in the middle of a clock tick, by a

@@ -368,19 +368,12 @@ struct TPlainNames : IFiles {
 
 // Passes everything to a virtual clock and writes down which handler ran,
 // in order; kRestart marks a new game begun between ticks.
-class TRecordingHost : public ITimerHost {
+class TRecordingHost : public TForwardingTimers {
  public:
   static constexpr uint8_t kRestart = 255;
+  TRecordingHost() : TForwardingTimers(Clock) {}  // only the reference is kept here
   TVirtualClock Clock;
   std::vector<uint8_t> Log;
-  void SetEnabled(TimerId id, bool on) override { Clock.SetEnabled(id, on); }
-  bool Enabled(TimerId id) const override { return Clock.Enabled(id); }
-  void SetInterval(TimerId id, int ms) override { Clock.SetInterval(id, ms); }
-  int Interval(TimerId id) const override { return Clock.Interval(id); }
-  void SetApplicationActive(bool active) override { Clock.SetApplicationActive(active); }
-  void SetParked(TimerId id, bool parked) override { Clock.SetParked(id, parked); }
-  void SkipIdleTicks(TimerId id) override { Clock.SkipIdleTicks(id); }
-  void KeepIdleMarks() override { Clock.KeepIdleMarks(); }
   void SetHandler(TimerId id, std::function<void()> handler) override {
     if (!handler) return Clock.SetHandler(id, nullptr);
     Clock.SetHandler(id, [this, id, h = std::move(handler)] {
