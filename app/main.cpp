@@ -52,6 +52,7 @@ Tfmain::~Tfmain() {
   if (record_) {
     loop_->Events().Remove(record_.get());
     recordWindow_->PaintOver = nullptr;
+    recordWindow_->PaintsOverIn = nullptr;
     recordWindow_->OnWheel = nullptr;
     for (QObject* key : recordKeys_) delete key;
   }
@@ -221,6 +222,7 @@ void Tfmain::ShowRecordOn(plat::TGameWindow& window) {
   loop_->Events().Add(record_.get());
   TRecordView* record = record_.get();
   window.PaintOver = [record](QPainter& painter, const QRegion& region) { record->Paint(painter, region); };
+  window.PaintsOverIn = [record](const QRegion& region) { return record->PaintsIn(region); };
   window.OnWheel = [record](int delta) { record->Wheel(delta); };
   for (Qt::Key key : {Qt::Key_L, Qt::Key_G}) {
     auto* shortcut = new QShortcut(QKeySequence(key), &window);

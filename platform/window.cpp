@@ -1,5 +1,8 @@
 #include "platform/window.h"
 
+#include "platform/scale.h"
+
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QEnterEvent>
@@ -24,30 +27,6 @@ namespace {
 constexpr int kW = TSurface::kWidth;
 constexpr int kH = TSurface::kHeight;
 
-// Columns [x0, x1) of a surface row into the window's 32-bit format: 5/6/5
-// bits widened by repeating their top bits, as Qt converts RGB16. Four at a
-// time as plain vector code.
-using T16x4 = uint16_t __attribute__((vector_size(8)));
-using T32x4 = uint32_t __attribute__((vector_size(16)));
-
-template <class T>
-inline T Widen(T c) {
-  const T r = (c >> 11) & 0x1f, g = (c >> 5) & 0x3f, b = c & 0x1f;
-  return 0xff000000u | (((r << 3) | (r >> 2)) << 16) | (((g << 2) | (g >> 4)) << 8) |
-         ((b << 3) | (b >> 2));
-}
-
-void ToMirror(const uint16_t* src, uint32_t* out, int x0, int x1) {
-  const auto widen = [](auto c) { return Widen(c); };
-  int x = x0;
-  for (; x + 4 <= x1; x += 4) {
-    T16x4 v;
-    std::memcpy(&v, src + x, sizeof v);
-    const T32x4 o = Widen(__builtin_convertvector(v, T32x4));
-    std::memcpy(out + x, &o, sizeof o);
-  }
-  for (; x < x1; ++x) out[x] = widen(uint32_t(src[x]));
-}
 }  // namespace
 
 TGameWindow::TGameWindow(QWidget* parent)
@@ -60,6 +39,8 @@ TGameWindow::TGameWindow(QWidget* parent)
   setPalette(pal);
   setCursor(Qt::PointingHandCursor);
   setMouseTracking(true);
+  const QString platform = QGuiApplication::platformName();
+  straight_ = platform == QLatin1String("xcb") || platform == QLatin1String("offscreen");
   stateConnection_ = QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged,
                                       [this](Qt::ApplicationState) { UpdateActive(); });
 }
@@ -160,7 +141,7 @@ void TGameWindow::Present(const TSurface& frame) {
     Take(frame, {left, top, right, bottom}, area, dirty);
   }
   if (lastParts_.empty()) return;
-  update(dirty);
+  Show(dirty);
 }
 
 void TGameWindow::PresentParts(const TSurface& frame, std::span<const TRect> parts) {
@@ -174,18 +155,16 @@ void TGameWindow::PresentParts(const TSurface& frame, std::span<const TRect> par
     if (!r.Empty()) Take(frame, r, area, dirty);
   }
   if (lastParts_.empty()) return;
-  update(dirty);
+  Show(dirty);
 }
 
 void TGameWindow::Take(const TSurface& frame, const TRect& r, const QRectF& area, QRegion& dirty) {
   const uint16_t* next = frame.Pixels();
   uint16_t* cur = shown_.data();
-  for (int y = r.Top; y < r.Bottom; ++y) {
+  for (int y = r.Top; y < r.Bottom; ++y)
     std::memcpy(cur + size_t(y) * kW + r.Left, next + size_t(y) * kW + r.Left,
                 size_t(r.Right - r.Left) * sizeof(uint16_t));
-    ToMirror(next + size_t(y) * kW, reinterpret_cast<uint32_t*>(mirror_->scanLine(y)), r.Left,
-             r.Right);
-  }
+  Unmirrored(r);
   lastParts_.push_back(r);
   lastChanged_ = lastParts_.size() == 1
                      ? r
@@ -198,36 +177,116 @@ void TGameWindow::Take(const TSurface& frame, const TRect& r, const QRectF& area
   dirty += changed.toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
+// The pulse changes the same rectangles frame after frame: each is kept once,
+// and a long run of different ones is converted at once.
+void TGameWindow::Unmirrored(const TRect& r) {
+  const auto inside = [](const TRect& a, const TRect& b) {
+    return a.Left >= b.Left && a.Top >= b.Top && a.Right <= b.Right && a.Bottom <= b.Bottom;
+  };
+  for (const TRect& u : unmirrored_)
+    if (inside(r, u)) return;
+  std::erase_if(unmirrored_, [&](const TRect& u) { return inside(u, r); });
+  unmirrored_.push_back(r);
+  if (unmirrored_.size() > kUnmirroredLimit) Mirror();
+}
+
+void TGameWindow::Mirror() const {
+  for (const TRect& r : unmirrored_)
+    for (int y = r.Top; y < r.Bottom; ++y)
+      WidenRow(shown_.data() + size_t(y) * kW + r.Left,
+               reinterpret_cast<uint32_t*>(mirror_->bits() + y * mirror_->bytesPerLine()) + r.Left,
+               r.Right - r.Left);
+  unmirrored_.clear();
+}
+
 void TGameWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  Draw(painter, event->region());
+  if (PaintOver) PaintOver(painter, event->region());
+}
+
+bool TGameWindow::PartOf(const QRectF& area, const QRect& exposed, QRectF& source,
+                         QRectF& target) {
+  if (area.width() <= 0 || area.height() <= 0) return false;
+  const double sx = area.width() / kW, sy = area.height() / kH;
+  // The source pixels under the exposed part, one pixel wider on each side
+  // so rounding leaves no seam; the painter clips to the exposed region.
+  const int x0 = std::clamp(int(std::floor((exposed.left() - area.left()) / sx)) - 1, 0, kW);
+  const int y0 = std::clamp(int(std::floor((exposed.top() - area.top()) / sy)) - 1, 0, kH);
+  const int x1 = std::clamp(int(std::ceil((exposed.right() + 1 - area.left()) / sx)) + 1, 0, kW);
+  const int y1 = std::clamp(int(std::ceil((exposed.bottom() + 1 - area.top()) / sy)) + 1, 0, kH);
+  if (x0 >= x1 || y0 >= y1) return false;
+  source = QRectF(x0, y0, x1 - x0, y1 - y0);
+  target = QRectF(area.left() + x0 * sx, area.top() + y0 * sy, (x1 - x0) * sx, (y1 - y0) * sy);
+  return true;
+}
+
+QRect TGameWindow::Covered(const QRectF& area) {
+  return {int(std::ceil(area.left())), int(std::ceil(area.top())),
+          int(std::floor(area.right())) - int(std::ceil(area.left())),
+          int(std::floor(area.bottom())) - int(std::ceil(area.top()))};
+}
+
+bool TGameWindow::Smoothed() const {
+  const double scale = SurfaceScale();
+  return smooth_ && scale != std::floor(scale);
+}
+
+void TGameWindow::Draw(QPainter& painter, const QRegion& region) const {
+  Mirror();
   const QRectF area = SurfaceArea();
-  const double scale = area.width() / kW;
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth_ && scale != std::floor(scale));
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, Smoothed());
   // Where the frame covers the exposed part whole, its pixels (all opaque)
   // cover the black too: only the margins need filling.
-  const QRect covered(int(std::ceil(area.left())), int(std::ceil(area.top())),
-                      int(std::floor(area.right())) - int(std::ceil(area.left())),
-                      int(std::floor(area.bottom())) - int(std::ceil(area.top())));
-  for (const QRect& exposed : event->region()) {
+  const QRect covered = Covered(area);
+  for (const QRect& exposed : region) {
     if (!covered.contains(exposed)) painter.fillRect(exposed, Qt::black);
-    if (area.width() <= 0 || area.height() <= 0) continue;
-    const double sx = area.width() / kW, sy = area.height() / kH;
-    // The source pixels under the exposed part, one pixel wider on each side
-    // so rounding leaves no seam; the painter clips to the exposed region.
-    const int x0 = std::clamp(int(std::floor((exposed.left() - area.left()) / sx)) - 1, 0, kW);
-    const int y0 = std::clamp(int(std::floor((exposed.top() - area.top()) / sy)) - 1, 0, kH);
-    const int x1 = std::clamp(int(std::ceil((exposed.right() + 1 - area.left()) / sx)) + 1, 0, kW);
-    const int y1 = std::clamp(int(std::ceil((exposed.bottom() + 1 - area.top()) / sy)) + 1, 0, kH);
-    if (x0 >= x1 || y0 >= y1) continue;
-    const QRectF source(x0, y0, x1 - x0, y1 - y0);
-    const QRectF target(area.left() + x0 * sx, area.top() + y0 * sy, (x1 - x0) * sx,
-                        (y1 - y0) * sy);
+    QRectF source, target;
+    if (!PartOf(area, exposed, source, target)) continue;
     // Each part on its own: a wider source would paint over the next part.
     painter.setClipRect(exposed);
     painter.drawImage(target, *mirror_, source);
   }
   painter.setClipping(false);
-  if (PaintOver) PaintOver(painter, event->region());
+}
+
+// Qt's repaint of a widget costs two trips through the event loop and a wait
+// for the X server per frame, several times what a pulse frame's pixels
+// cost. Where the window's backing store is a plain image (X11, offscreen),
+// the changed parts are painted into it by the same drawing as a repaint and
+// handed to the screen at once; Qt's own repaints, exposures included, then
+// find it as current as ever.
+bool TGameWindow::PaintStraight(const QRegion& dirty) {
+  if (!straight_ || !isVisible() || Smoothed()) return false;
+  QWindow* handle = windowHandle();
+  if (!handle || !handle->isExposed() || devicePixelRatio() != 1) return false;
+  if (PaintOver && (!PaintsOverIn || PaintsOverIn(dirty))) return false;
+  // Widgets inside the window are painted over the frame by a repaint.
+  for (const QObject* child : children())
+    if (const auto* widget = qobject_cast<const QWidget*>(child);
+        widget && widget->isVisible() && !widget->isWindow() && dirty.intersects(widget->geometry()))
+      return false;
+  const QRectF area = SurfaceArea();
+  if (!Covered(area).contains(dirty.boundingRect())) return false;
+  QBackingStore* store = backingStore();
+  QPaintDevice* device = store ? store->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image) return false;
+  auto* image = static_cast<QImage*>(device);
+  // A shared image would be copied on the first write, away from the screen's memory.
+  if (image->size() != size() || image->depth() != 32 || !image->isDetached()) return false;
+  for (const QRect& exposed : dirty) {
+    QRectF source, target;
+    if (PartOf(area, exposed, source, target))
+      ScaleNearest(shown_.data(), kW, kH, source, *image, target, exposed);
+  }
+  store->flush(dirty, handle);
+  return true;
+}
+
+void TGameWindow::Show(const QRegion& dirty) {
+  if (PaintStraight(dirty)) return;
+  update(dirty);
+  Mirror();
 }
 
 void TGameWindow::wheelEvent(QWheelEvent* event) {

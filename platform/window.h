@@ -58,6 +58,11 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   // pixel, every surface pixel a block of whole window pixels as it can).
   void SetSmoothScaling(bool on);
   bool SmoothScaling() const { return smooth_; }
+  // What a repaint of the exposed window rectangle draws: `source` surface
+  // pixels onto `target` (false: nothing of the surface lies there).
+  static bool PartOf(const QRectF& area, const QRect& exposed, QRectF& source, QRectF& target);
+  // The window pixels the surface's area covers whole.
+  static QRect Covered(const QRectF& area);
 
   // A left-button click: run on the release of a press made on the window.
   std::function<void()> OnClick;
@@ -70,6 +75,9 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   // chart), clipped to the repainted region; a wheel turn over the window,
   // in eighths of a degree as Qt gives them.
   std::function<void(QPainter& painter, const QRegion& region)> PaintOver;
+  // Whether PaintOver would paint anything in the region; unset, it is taken
+  // to paint everywhere.
+  std::function<bool(const QRegion& region)> PaintsOverIn;
   std::function<void(int delta)> OnWheel;
 
  protected:
@@ -86,14 +94,26 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
 
  private:
   void UpdateActive();
-  // Takes the rectangle of `frame` into the shown copy and the mirror, and
-  // adds its window area to `dirty`.
+  // The frame scaled onto the window's area in `region`, black beside it.
+  void Draw(QPainter& painter, const QRegion& region) const;
+  bool Smoothed() const;  // smooth scaling asked for, and the scale not whole
+  // The changed region on screen: painted straight where it can be,
+  // otherwise left to Qt's repaint.
+  void Show(const QRegion& dirty);
+  bool PaintStraight(const QRegion& dirty);
+  // Takes the rectangle of `frame` into the shown copy, and adds its window
+  // area to `dirty`.
   void Take(const TSurface& frame, const TRect& r, const QRectF& area, QRegion& dirty);
 
   std::vector<uint16_t> shown_;
-  // The shown frame in the window's own 32-bit format, kept up to date band by band,
-  // so a repaint scales without converting (and without Qt's worker threads).
+  // The shown frame in the window's own 32-bit format, so a repaint scales
+  // without converting (and without Qt's worker threads). Brought up to date
+  // when Qt paints: a frame painted straight reads the shown copy.
   QImage* mirror_ = nullptr;
+  mutable std::vector<TRect> unmirrored_;
+  static constexpr size_t kUnmirroredLimit = 64;
+  void Unmirrored(const TRect& r);
+  void Mirror() const;
   TRect lastChanged_;
   std::vector<TRect> lastParts_;
   TPointerShape shape_ = TPointerShape::Hand;
@@ -103,6 +123,7 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   void Track(QMouseEvent* event);
   bool active_ = false;
   bool smooth_ = false;
+  bool straight_ = false;  // the platform's backing store is an image Qt flushes as it is
   QMetaObject::Connection stateConnection_;
 };
 

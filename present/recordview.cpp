@@ -198,18 +198,31 @@ void TRecordView::Wheel(int delta) {
   UpdateAll();
 }
 
+TRecordView::TParts TRecordView::PartsIn(const QRegion& region) const {
+  const bool margins = Wide() && !NoGame;
+  const bool board = ScreenState == kBoardScreen && !NoGame;
+  TParts in;
+  in.Log = margins && marginLog_ && region.intersects(LeftMargin().toAlignedRect());
+  in.Standings = margins && region.intersects(RightMargin().toAlignedRect());
+  in.Tabs = board && region.intersects(
+                         FromSurface(kLogTab.united(kChartTab)).toAlignedRect().adjusted(-2, -2, 2, 2));
+  in.Overlay = board && (winner_ || chart_ || (!Wide() && overlayLog_)) &&
+               region.intersects(FromSurface(kMiddle).toAlignedRect());
+  return in;
+}
+
+bool TRecordView::PaintsIn(const QRegion& region) const {
+  const TParts in = PartsIn(region);
+  return in.Log || in.Standings || in.Tabs || in.Overlay;
+}
+
 void TRecordView::Paint(QPainter& p, const QRegion& region) {
   // Decided before the painter is touched: a frame's repaint (the pulse)
   // usually meets none of the record's parts.
+  const TParts in = PartsIn(region);
   const bool margins = Wide() && !NoGame;
-  const bool log = margins && marginLog_ && region.intersects(LeftMargin().toAlignedRect());
-  const bool standings = margins && region.intersects(RightMargin().toAlignedRect());
-  const bool board = ScreenState == kBoardScreen && !NoGame;
-  const bool tabs =
-      board && region.intersects(FromSurface(kLogTab.united(kChartTab)).toAlignedRect().adjusted(-2, -2, 2, 2));
+  const bool log = in.Log, standings = in.Standings, tabs = in.Tabs, overlay = in.Overlay;
   const QRectF middle = FromSurface(kMiddle);
-  const bool overlay = board && (winner_ || chart_ || (!Wide() && overlayLog_)) &&
-                       region.intersects(middle.toAlignedRect());
   if (!log && !standings && !tabs && !overlay) return;
   p.save();
   p.setClipRegion(region);

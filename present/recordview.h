@@ -33,6 +33,8 @@ class TRecordView : public IEventSink {
   // A winner opens the winner's screen; anything else repaints what shows it.
   void OnEvent(const TGameEvent& event) override;
   void Paint(QPainter& painter, const QRegion& region);
+  // Whether Paint would paint anything in the region.
+  bool PaintsIn(const QRegion& region) const;
   // A click at a surface point (outside 0..799 x 0..599 on the margins).
   void Click(plat::TPoint at);
   // Scrolls the log: up is older.
@@ -54,6 +56,10 @@ class TRecordView : public IEventSink {
   bool WinnerFromStats = false;
 
  private:
+  struct TParts {
+    bool Log = false, Standings = false, Tabs = false, Overlay = false;
+  };
+  TParts PartsIn(const QRegion& region) const;
   QRectF FromSurface(const QRectF& r) const;
   QRectF LeftMargin() const;
   QRectF RightMargin() const;

@@ -6,6 +6,7 @@ add_executable(platform_tests
   platform_files_test.cpp
   platform_timers_test.cpp
   platform_window_test.cpp
+  platform_scale_test.cpp
 )
 target_link_libraries(platform_tests PRIVATE platform Qt6::Test GTest::gtest)
 gtest_discover_tests(platform_tests DISCOVERY_TIMEOUT 60

@@ -151,3 +151,55 @@ TEST(WideScreen, ShowsTheFrameScaledOnBlack) {
   EXPECT_EQ(shot.pixelColor(WindowPixelOf(w, 0, 0)), QColor(0, 0, 255));
   EXPECT_EQ(shot.pixelColor(WindowPixelOf(w, 799, 599)), QColor(0, 0, 255));
 }
+
+// Pulse-like changes go straight to the screen, with no repaint, and look
+// exactly as a repaint draws them; where the record paints over them, or the
+// window holds a widget there, Qt repaints them instead.
+TEST(WideScreen, SmallChangesGoStraightToTheScreenAsARepaintDrawsThem) {
+  if (!ScreenIs(1920, 1080)) GTEST_SKIP() << "needs the 1920 x 1080 offscreen screen";
+  TGameWindow w;
+  int repaints = 0;
+  bool over = false;
+  w.PaintOver = [&](QPainter&, const QRegion&) { ++repaints; };
+  w.PaintsOverIn = [&](const QRegion&) { return over; };
+  w.ShowOnScreen();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  TSurface frame;
+  for (int y = 0; y < TSurface::kHeight; ++y)
+    for (int x = 0; x < TSurface::kWidth; ++x)
+      frame.Pixels()[y * TSurface::kWidth + x] = uint16_t(x * 37 + y * 101);
+  w.Present(frame);
+  QCoreApplication::processEvents();
+
+  const auto change = [&](uint16_t colour) {
+    for (const TRect& r : {TRect{222, 527, 302, 587}, TRect{700, 390, 760, 450}})
+      for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; x += 3) frame.Pixels()[y * TSurface::kWidth + x] = colour;
+    const std::vector<TRect> parts = {{222, 527, 302, 587}, {700, 390, 760, 450}};
+    w.PresentParts(frame, parts);
+    QCoreApplication::processEvents();
+  };
+  const auto shown = [&] { return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32); };
+  const auto repainted = [&] { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+
+  repaints = 0;
+  change(ToRgb565(kRed));
+  EXPECT_EQ(repaints, 0);
+  EXPECT_EQ(shown().pixelColor(WindowPixelOf(w, 222, 527)), QColor(255, 0, 0));
+  EXPECT_EQ(shown(), repainted());
+
+  over = true;
+  repaints = 0;
+  change(ToRgb565({0, 255, 0}));
+  EXPECT_GT(repaints, 0);
+  EXPECT_EQ(shown().pixelColor(WindowPixelOf(w, 700, 390)), QColor(0, 255, 0));
+
+  over = false;
+  QWidget inside(&w);
+  inside.setGeometry(QRect(WindowPixelOf(w, 700, 390), QSize(20, 20)));
+  inside.show();
+  QCoreApplication::processEvents();
+  repaints = 0;
+  change(ToRgb565({0, 0, 255}));
+  EXPECT_GT(repaints, 0);
+}

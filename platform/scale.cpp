@@ -1,0 +1,96 @@
+#include "platform/scale.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace plat {
+
+namespace {
+
+// Every bit of a widened pixel comes from one bit of the RGB565 value, so
+// the high and the low byte widen on their own and the halves are or-ed.
+struct TWidenTables {
+  std::array<uint32_t, 256> High{}, Low{};
+  TWidenTables() {
+    const auto widen = [](uint32_t c) {
+      const uint32_t r = (c >> 11) & 0x1f, g = (c >> 5) & 0x3f, b = c & 0x1f;
+      return (((r << 3) | (r >> 2)) << 16) | (((g << 2) | (g >> 4)) << 8) | ((b << 3) | (b >> 2));
+    };
+    for (uint32_t i = 0; i < 256; ++i) {
+      High[i] = widen(i << 8) | 0xff000000u;
+      Low[i] = widen(i);
+    }
+  }
+};
+
+const TWidenTables& Tables() {
+  static const TWidenTables tables;
+  return tables;
+}
+
+}  // namespace
+
+void WidenRow(const uint16_t* in, uint32_t* out, int n) {
+  const TWidenTables& t = Tables();
+  for (int i = 0; i < n; ++i) out[i] = t.High[in[i] >> 8] | t.Low[in[i] & 0xff];
+}
+
+// The painter's own fixed-point stepping (16.16, the first sample taken at
+// the centre of the first target pixel), so that every pixel lands exactly
+// where a repaint through the painter puts it.
+void ScaleNearest(const uint16_t* from, int width, int height, const QRectF& source, QImage& onto,
+                  const QRectF& target, const QRect& clip) {
+  if (target.width() <= 0 || target.height() <= 0) return;
+  const double sx = source.width() / target.width();
+  const double sy = source.height() / target.height();
+  const int ix = int(0x10000 * sx);
+  const int iy = int(0x10000 * sy);
+  const QRect tr = target.normalized().toRect().intersected(clip).intersected(onto.rect());
+  if (tr.isEmpty()) return;
+  int w = tr.width(), h = tr.height();
+  const uint32_t basex =
+      uint32_t(source.left() * 65536) +
+      uint32_t(int(std::ceil((tr.left() + 0.5 - target.left()) * sx * 65536)) - 1);
+  uint32_t srcy = uint32_t(source.top() * 65536) +
+                  uint32_t(int(std::ceil((tr.top() + 0.5 - target.top()) * sy * 65536)) - 1);
+  // Rounding above may reach one pixel past the picture; the painter then
+  // leaves the last column or row alone, and so do we.
+  if (int((srcy + uint32_t(iy) * uint32_t(h - 1)) >> 16) >= height) --h;
+  if (int((basex + uint32_t(ix) * uint32_t(w - 1)) >> 16) >= width) --w;
+  if (w <= 0 || h <= 0) return;
+
+  // The source columns each target column shows, counted from the first.
+  thread_local std::vector<int> columns;
+  thread_local std::vector<uint32_t> widened;
+  columns.resize(size_t(w));
+  const int first = int(basex >> 16);
+  uint32_t x = basex;
+  for (int i = 0; i < w; ++i, x += uint32_t(ix)) columns[size_t(i)] = int(x >> 16) - first;
+  const int span = columns[size_t(w - 1)] + 1;
+  widened.resize(size_t(span));
+
+  const size_t rowBytes = size_t(w) * sizeof(uint32_t);
+  uchar* const bits = onto.bits();
+  const qsizetype stride = onto.bytesPerLine();
+  const int* const col = columns.data();
+  uint32_t* const in = widened.data();
+  const uint32_t* last = nullptr;
+  int lastRow = -1;
+  for (int y = tr.top(); y < tr.top() + h; ++y, srcy += uint32_t(iy)) {
+    auto* out = reinterpret_cast<uint32_t*>(bits + y * stride) + tr.left();
+    const int row = int(srcy >> 16);
+    if (row == lastRow) {
+      std::memcpy(out, last, rowBytes);
+    } else {
+      WidenRow(from + size_t(row) * size_t(width) + size_t(first), in, span);
+      for (int i = 0; i < w; ++i) out[i] = in[col[i]];
+      lastRow = row;
+    }
+    last = out;
+  }
+}
+
+}  // namespace plat
