@@ -120,6 +120,7 @@ void TGameWindow::Present(const TSurface& frame) {
   const size_t rowBytes = size_t(kW) * sizeof(uint16_t);
   lastChanged_ = {};
   lastParts_.clear();
+  paintedStraight_ = false;
   const QRectF area = SurfaceArea();
   QRegion dirty;
   for (int band = 0; band < kH; band += kBandRows) {
@@ -147,6 +148,7 @@ void TGameWindow::Present(const TSurface& frame) {
 void TGameWindow::PresentParts(const TSurface& frame, std::span<const TRect> parts) {
   lastChanged_ = {};
   lastParts_.clear();
+  paintedStraight_ = false;
   const QRectF area = SurfaceArea();
   QRegion dirty;
   for (const TRect& part : parts) {
@@ -284,7 +286,8 @@ bool TGameWindow::PaintStraight(const QRegion& dirty) {
 }
 
 void TGameWindow::Show(const QRegion& dirty) {
-  if (PaintStraight(dirty)) return;
+  paintedStraight_ = PaintStraight(dirty);
+  if (paintedStraight_) return;
   update(dirty);
   Mirror();
 }

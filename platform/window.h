@@ -35,6 +35,9 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   // pulsing card and a pulsing token) do not repaint everything between.
   static constexpr int kBandRows = 30;
   const std::vector<TRect>& LastChangedParts() const { return lastParts_; }
+  // Whether the last present went straight into the backing store and to
+  // the screen, with no repaint to wait for.
+  bool PaintedStraight() const { return paintedStraight_; }
   // The frame where it differs from the shown one: exactly `parts`, no
   // comparing (the back buffer's recorder knows them).
   void PresentParts(const TSurface& frame, std::span<const TRect> parts) override;
@@ -123,7 +126,8 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   void Track(QMouseEvent* event);
   bool active_ = false;
   bool smooth_ = false;
-  bool straight_ = false;  // the platform's backing store is an image Qt flushes as it is
+  bool straight_ = false;
+  bool paintedStraight_ = false;  // the platform's backing store is an image Qt flushes as it is
   QMetaObject::Connection stateConnection_;
 };
 

@@ -551,8 +551,9 @@ int main(int argc, char** argv) {
       else
         window.Present(flip ? x : y);
       flip = !flip;
-      // A frame equal to the one shown changes nothing and paints nothing.
-      if (window.LastChangedParts().empty()) return;
+      // A frame equal to the one shown changes nothing and paints nothing;
+      // one painted straight into the backing store is on the screen already.
+      if (window.LastChangedParts().empty() || window.PaintedStraight()) return;
       for (int i = 0; i < 100 && paints.Paints == before; ++i) QApplication::processEvents();
       if (paints.Paints == before) ++missed;
     });
