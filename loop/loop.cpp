@@ -52,7 +52,12 @@ TGameLoop::TGameLoop(ITimerHost& host, IRandom& random, IFiles& files, IView* vi
   // over by the host. The dice blink and the flight touch nothing an
   // unpainted frame reads, so their ticks keep the frame's mark.
   host_.SetHandler(TimerId::DXTimer, [this] {
+    // A board frame whose rules change nothing, painted or not, leaves what
+    // the dice blink reads as it was: a quiet blink stays passed over.
+    const bool quiet = !Moving && ScreenState == kBoardScreen && !forward_ &&
+                       BoardFrameRulesChangeNothing();
     Frame();
+    if (quiet) host_.KeepIdleMarks();
     if (FrameSettled()) host_.SkipIdleTicks(TimerId::DXTimer);
   });
   host_.SetHandler(TimerId::TimerDice, [this] {

@@ -22,6 +22,10 @@ inline constexpr int kTimerResolutionMs = 10;
 // disabled timer or changing a running timer's interval restarts its
 // countdown; an interval of 0 or less never fires. The frame timer DXTimer
 // runs only while the application is active; a parked timer runs no QTimer.
+// A timer whose handler marks its ticks idle stops its QTimer until another
+// timer's tick (that does not keep the marks), a change of the table, or any
+// event other than timers and painting (input, sockets, windows) comes; then
+// it ticks again on its own grid, as though it had never stopped.
 class TQtTimers : public ITimerHost {
  public:
   TQtTimers();
@@ -42,6 +46,12 @@ class TQtTimers : public ITimerHost {
   bool Running(TimerId id) const;
   // The interval the Qt timer really counts: Interval(), at least kTimerResolutionMs.
   int RunningInterval(TimerId id) const;
+  // A tick now, as the timer's QTimer gives it (for tests).
+  void FireNow(TimerId id) { Tick(id); }
+  void SkipIdleTicks(TimerId id) override;
+  void KeepIdleMarks() override;
+  // Whether the timer's ticks are being passed over (its QTimer stopped).
+  bool Idle(TimerId id) const { return (stopped_ >> size_t(id)) & 1u; }
 
  private:
   struct Entry {
@@ -50,11 +60,23 @@ class TQtTimers : public ITimerHost {
     int interval = 0;
     std::function<void()> handler;
     std::unique_ptr<QTimer> timer;
+    int64_t lastTick = 0;  // ms on the steady clock: the grid of an idle timer
+    bool realigning = false;  // counting down to its next grid point, then its interval
   };
   Entry& entry(TimerId id) { return entries_[size_t(id)]; }
   const Entry& entry(TimerId id) const { return entries_[size_t(id)]; }
   bool ShouldRun(TimerId id) const;
   void Restart(TimerId id);
+  void Tick(TimerId id);
+  // Ends every idle mark: each timer stopped for it resumes on its grid.
+  void EndMarks();
+  void Resume(uint32_t timers);
+  class TRouser;
+  std::unique_ptr<TRouser> rouser_;
+  uint32_t stopped_ = 0;  // timers whose QTimer is stopped, their ticks idle
+  uint32_t marks_ = 0;    // during a tick: the marks its handler made or kept
+  uint32_t kept_ = 0;     // during a tick: the marks before it, for KeepIdleMarks
+  bool ticking_ = false;
 
   std::array<Entry, kTimerCount> entries_;
   bool active_ = false;

@@ -9,6 +9,7 @@
 
 #include <QAudioDevice>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMediaDevices>
 
 #include "platform/messages.h"
@@ -45,6 +46,58 @@ TEST(QtTimers, CountOnlyWhenEnabledTimedAndNeitherGatedNorParked) {
   EXPECT_EQ(timers.Interval(T::TimerTradeAnim), 1);
   timers.SetParked(T::TimerTradeAnim, false);
   EXPECT_TRUE(timers.Running(T::TimerTradeAnim));
+}
+
+// A handler that marks its ticks idle stops its QTimer until another tick
+// that does not keep the marks, a change of the table or an event comes;
+// it then counts down to the next point of its own grid.
+TEST(QtTimers, IdleTicksStopTheTimerUntilSomethingElseHappens) {
+  TQtTimers timers;
+  using T = TimerId;
+  bool quiet = true, keep = false;
+  int blinks = 0;
+  timers.SetHandler(T::TimerDice, [&] {
+    ++blinks;
+    timers.KeepIdleMarks();
+    if (quiet) timers.SkipIdleTicks(T::TimerDice);
+  });
+  timers.SetHandler(T::DXTimer, [&] {
+    if (keep) timers.KeepIdleMarks();
+  });
+  const auto idleAfterBlink = [&] {
+    timers.FireNow(T::TimerDice);
+    return timers.Idle(T::TimerDice) && !timers.Running(T::TimerDice);
+  };
+  const auto resumedOnGrid = [&] {
+    return !timers.Idle(T::TimerDice) && timers.Running(T::TimerDice) &&
+           timers.RunningInterval(T::TimerDice) > 0 && timers.RunningInterval(T::TimerDice) <= 100;
+  };
+
+  ASSERT_TRUE(idleAfterBlink());
+  EXPECT_EQ(blinks, 1);
+  keep = true;
+  timers.FireNow(T::DXTimer);
+  EXPECT_TRUE(timers.Idle(T::TimerDice)) << "a tick that keeps the marks";
+  QTimerEvent timer(0);
+  QCoreApplication::sendEvent(QCoreApplication::instance(), &timer);
+  EXPECT_TRUE(timers.Idle(T::TimerDice)) << "a timer's own event";
+  keep = false;
+  timers.FireNow(T::DXTimer);
+  EXPECT_TRUE(resumedOnGrid()) << "a tick that drops them";
+
+  ASSERT_TRUE(idleAfterBlink());
+  QEvent other(QEvent::User);  // as input, a socket's news, a window's change
+  QCoreApplication::sendEvent(QCoreApplication::instance(), &other);
+  EXPECT_TRUE(resumedOnGrid()) << "another event";
+
+  ASSERT_TRUE(idleAfterBlink());
+  timers.SetEnabled(T::TimerComputer, true);
+  EXPECT_TRUE(resumedOnGrid()) << "a change of the table";
+
+  quiet = false;
+  timers.FireNow(T::TimerDice);
+  EXPECT_FALSE(timers.Idle(T::TimerDice));
+  EXPECT_EQ(timers.RunningInterval(T::TimerDice), 100) << "back to its interval";
 }
 
 TEST(ClockRandom, StaysInRangeAndReachesEveryValue) {
