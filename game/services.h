@@ -176,6 +176,17 @@ class IFiles {
   virtual std::vector<std::string> ReadTextLines(const std::string& relPath) = 0;
 };
 
+// Files for a game without a skin (the tournament, tests): every file reads
+// as forty plain square names, "Square 0" to "Square 39".
+class TPlainNames : public IFiles {
+ public:
+  std::vector<std::string> ReadTextLines(const std::string&) override {
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i) names.push_back("Square " + std::to_string(i));
+    return names;
+  }
+};
+
 // The services installed together. A null member stands for the default: a
 // timer table that never fires, a pseudo-random source, a view that does
 // nothing, the plain files under AppDir, and no listener for events.

@@ -15,15 +15,6 @@
 #include "game/state.h"
 #include "trade/offer.h"
 
-class TNamesFiles : public IFiles {
- public:
-  std::vector<std::string> ReadTextLines(const std::string&) override {
-    std::vector<std::string> names;
-    for (int i = 0; i < 40; ++i) names.push_back("Square " + std::to_string(i));
-    return names;
-  }
-};
-
 class TPointerView : public IView {
  public:
   std::vector<bool> PointerShown;
@@ -35,7 +26,7 @@ class ComputerTest : public ::testing::Test {
   TScriptedRandom random;
   TTimerTable timers;
   TPointerView view;
-  TNamesFiles files;
+  TPlainNames files;
 
   void SetUp() override {
     ResetGame();

@@ -13,16 +13,6 @@
 #include "loop/clock.h"
 #include "loop/loop.h"
 
-// Forty plain square names for NewGame.
-class TPlainNames : public IFiles {
- public:
-  std::vector<std::string> ReadTextLines(const std::string&) override {
-    std::vector<std::string> names;
-    for (int i = 0; i < 40; ++i) names.push_back("Square " + std::to_string(i));
-    return names;
-  }
-};
-
 // A fresh game state and the loop's services (the virtual clock, a seeded
 // scripted random source, plain names, no view) for as long as it lives, the
 // application active.

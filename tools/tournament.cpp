@@ -27,15 +27,6 @@
 
 namespace {
 
-class TPlainNames : public IFiles {
- public:
-  std::vector<std::string> ReadTextLines(const std::string&) override {
-    std::vector<std::string> names;
-    for (int i = 0; i < 40; ++i) names.push_back("Square " + std::to_string(i));
-    return names;
-  }
-};
-
 using TLineUp = std::vector<TComputerLevel>;  // one level per seat
 
 struct TGameResult {
