@@ -114,37 +114,46 @@ void TGameWindow::SetShape(TPointerShape shape) {
   setCursor(shape == TPointerShape::Hand ? Qt::PointingHandCursor : Qt::BlankCursor);
 }
 
+// The bounding rectangle of the pixels of `area` that differ between the two
+// frames (empty when none does).
+static TRect ChangedIn(const uint16_t* next, const uint16_t* cur, const TRect& area) {
+  const size_t rowBytes = size_t(area.Right - area.Left) * sizeof(uint16_t);
+  int left = area.Right, right = area.Left, top = -1, bottom = 0;
+  for (int y = area.Top; y < area.Bottom; ++y) {
+    const uint16_t* a = next + size_t(y) * kW;
+    const uint16_t* b = cur + size_t(y) * kW;
+    if (std::memcmp(a + area.Left, b + area.Left, rowBytes) == 0) continue;
+    if (top < 0) top = y;
+    bottom = y + 1;
+    int l = area.Left;
+    while (l < left && a[l] == b[l]) ++l;
+    left = std::min(left, l);
+    int r = area.Right;
+    while (r > right && a[r - 1] == b[r - 1]) --r;
+    right = std::max(right, r);
+  }
+  if (top < 0) return {};
+  return {left, top, right, bottom};
+}
+
 void TGameWindow::Present(const TSurface& frame) {
-  const uint16_t* next = frame.Pixels();
-  uint16_t* cur = shown_.data();
-  const size_t rowBytes = size_t(kW) * sizeof(uint16_t);
   lastChanged_ = {};
   lastParts_.clear();
   paintedStraight_ = false;
   const QRectF area = SurfaceArea();
   QRegion dirty;
   for (int band = 0; band < kH; band += kBandRows) {
-    int left = kW, right = 0, top = -1, bottom = 0;
-    for (int y = band; y < std::min(band + kBandRows, kH); ++y) {
-      const uint16_t* a = next + size_t(y) * kW;
-      const uint16_t* b = cur + size_t(y) * kW;
-      if (std::memcmp(a, b, rowBytes) == 0) continue;
-      if (top < 0) top = y;
-      bottom = y + 1;
-      int l = 0;
-      while (l < left && a[l] == b[l]) ++l;
-      left = std::min(left, l);
-      int r = kW;
-      while (r > right && a[r - 1] == b[r - 1]) --r;
-      right = std::max(right, r);
-    }
-    if (top < 0) continue;
-    Take(frame, {left, top, right, bottom}, area, dirty);
+    const TRect changed =
+        ChangedIn(frame.Pixels(), shown_.data(), {0, band, kW, std::min(band + kBandRows, kH)});
+    if (!changed.Empty()) Take(frame, changed, area, dirty);
   }
   if (lastParts_.empty()) return;
   Show(dirty);
 }
 
+// The recorder's parts are where its calls differ; a pulse's calls differ on
+// frames whose pixels do not (it turns), and its parts hold pixels it leaves
+// alone. Only what differs is scaled and sent.
 void TGameWindow::PresentParts(const TSurface& frame, std::span<const TRect> parts) {
   lastChanged_ = {};
   lastParts_.clear();
@@ -154,7 +163,9 @@ void TGameWindow::PresentParts(const TSurface& frame, std::span<const TRect> par
   for (const TRect& part : parts) {
     const TRect r{std::max(part.Left, 0), std::max(part.Top, 0), std::min(part.Right, kW),
                   std::min(part.Bottom, kH)};
-    if (!r.Empty()) Take(frame, r, area, dirty);
+    if (r.Empty()) continue;
+    const TRect changed = ChangedIn(frame.Pixels(), shown_.data(), r);
+    if (!changed.Empty()) Take(frame, changed, area, dirty);
   }
   if (lastParts_.empty()) return;
   Show(dirty);

@@ -38,8 +38,8 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   // Whether the last present went straight into the backing store and to
   // the screen, with no repaint to wait for.
   bool PaintedStraight() const { return paintedStraight_; }
-  // The frame where it differs from the shown one: exactly `parts`, no
-  // comparing (the back buffer's recorder knows them).
+  // The frame where it differs from the shown one, looked for only inside
+  // `parts` (the back buffer's recorder knows where its calls differ).
   void PresentParts(const TSurface& frame, std::span<const TRect> parts) override;
 
   // The pointer as the last mouse event over the window saw it (a move, a

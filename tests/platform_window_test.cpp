@@ -105,6 +105,30 @@ TEST(GameWindow, PresentRepaintsOnlyTheChangedRectangle) {
             (std::vector<int>{799, 599, 800, 600}));
 }
 
+// The recorder's parts say where to look: a pulse that turns redraws its part
+// with the same pixels, and only some of a part's pixels change.
+TEST(GameWindow, PresentPartsShowsOnlyWhatDiffersInsideThem) {
+  TGameWindow w;
+  TSurface frame;
+  frame.Fill(0x1111);
+  w.Present(frame);
+  frame.Pixels()[30 * 800 + 40] = 0xF800;
+  frame.Pixels()[35 * 800 + 45] = 0xF800;
+  frame.Pixels()[300 * 800 + 300] = 0x07E0;  // in no part: not looked at
+  const std::vector<TRect> parts = {{20, 20, 100, 100}, {500, 500, 600, 600}};
+  const auto shownParts = [&] {
+    std::vector<std::vector<int>> out;
+    for (const TRect& r : w.LastChangedParts()) out.push_back({r.Left, r.Top, r.Right, r.Bottom});
+    return out;
+  };
+  w.PresentParts(frame, parts);
+  EXPECT_EQ(shownParts(), (std::vector<std::vector<int>>{{40, 30, 46, 36}}));
+  w.PresentParts(frame, parts);
+  EXPECT_TRUE(shownParts().empty());
+  w.Present(frame);
+  EXPECT_EQ(shownParts(), (std::vector<std::vector<int>>{{300, 300, 301, 301}}));
+}
+
 TEST(WideScreen, PointerMapsBackToTheSurfacePixel) {
   if (!ScreenIs(1920, 1080)) GTEST_SKIP() << "needs the 1920 x 1080 offscreen screen";
   TGameWindow w;
