@@ -41,26 +41,39 @@ void WidenRow(const uint16_t* in, uint32_t* out, int n) {
 // The painter's own fixed-point stepping (16.16, the first sample taken at
 // the centre of the first target pixel), so that every pixel lands exactly
 // where a repaint through the painter puts it.
-void ScaleNearest(const uint16_t* from, int width, int height, const QRectF& source, QImage& onto,
-                  const QRectF& target, const QRect& clip) {
-  if (target.width() <= 0 || target.height() <= 0) return;
+bool NearestSteps(int width, int height, const QRectF& source, const QRectF& target,
+                  const QRect& clip, TNearestSteps& steps) {
+  if (target.width() <= 0 || target.height() <= 0) return false;
   const double sx = source.width() / target.width();
   const double sy = source.height() / target.height();
   const int ix = int(0x10000 * sx);
   const int iy = int(0x10000 * sy);
-  const QRect tr = target.normalized().toRect().intersected(clip).intersected(onto.rect());
-  if (tr.isEmpty()) return;
+  const QRect tr = target.normalized().toRect().intersected(clip);
+  if (tr.isEmpty()) return false;
   int w = tr.width(), h = tr.height();
   const uint32_t basex =
       uint32_t(source.left() * 65536) +
       uint32_t(int(std::ceil((tr.left() + 0.5 - target.left()) * sx * 65536)) - 1);
-  uint32_t srcy = uint32_t(source.top() * 65536) +
-                  uint32_t(int(std::ceil((tr.top() + 0.5 - target.top()) * sy * 65536)) - 1);
+  const uint32_t basey =
+      uint32_t(source.top() * 65536) +
+      uint32_t(int(std::ceil((tr.top() + 0.5 - target.top()) * sy * 65536)) - 1);
   // Rounding above may reach one pixel past the picture; the painter then
   // leaves the last column or row alone, and so do we.
-  if (int((srcy + uint32_t(iy) * uint32_t(h - 1)) >> 16) >= height) --h;
+  if (int((basey + uint32_t(iy) * uint32_t(h - 1)) >> 16) >= height) --h;
   if (int((basex + uint32_t(ix) * uint32_t(w - 1)) >> 16) >= width) --w;
-  if (w <= 0 || h <= 0) return;
+  if (w <= 0 || h <= 0) return false;
+  steps = {QRect(tr.left(), tr.top(), w, h), basex, basey, ix, iy};
+  return true;
+}
+
+void ScaleNearest(const uint16_t* from, int width, int height, const QRectF& source, QImage& onto,
+                  const QRectF& target, const QRect& clip) {
+  TNearestSteps steps;
+  if (!NearestSteps(width, height, source, target, clip.intersected(onto.rect()), steps)) return;
+  const QRect& tr = steps.Dest;
+  const int w = tr.width(), h = tr.height(), ix = steps.StepX, iy = steps.StepY;
+  const uint32_t basex = steps.X;
+  uint32_t srcy = steps.Y;
 
   // The source columns each target column shows, counted from the first.
   thread_local std::vector<int> columns;

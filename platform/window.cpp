@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRegion>
 #include <QScreen>
 #include <QWheelEvent>
@@ -27,6 +28,19 @@ namespace {
 constexpr int kW = TSurface::kWidth;
 constexpr int kH = TSurface::kHeight;
 
+// Adds `r` to a list of rectangles, unless one holds it already (the pulse
+// changes the same ones frame after frame); false once the list is long.
+bool AddPart(std::vector<TRect>& parts, const TRect& r, size_t most) {
+  const auto inside = [](const TRect& a, const TRect& b) {
+    return a.Left >= b.Left && a.Top >= b.Top && a.Right <= b.Right && a.Bottom <= b.Bottom;
+  };
+  for (const TRect& u : parts)
+    if (inside(r, u)) return true;
+  std::erase_if(parts, [&](const TRect& u) { return inside(u, r); });
+  parts.push_back(r);
+  return parts.size() <= most;
+}
+
 }  // namespace
 
 TGameWindow::TGameWindow(QWidget* parent)
@@ -41,6 +55,7 @@ TGameWindow::TGameWindow(QWidget* parent)
   setMouseTracking(true);
   const QString platform = QGuiApplication::platformName();
   straight_ = platform == QLatin1String("xcb") || platform == QLatin1String("offscreen");
+  onServer_ = platform == QLatin1String("xcb");
   stateConnection_ = QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged,
                                       [this](Qt::ApplicationState) { UpdateActive(); });
 }
@@ -140,6 +155,7 @@ void TGameWindow::Present(const TSurface& frame) {
   lastChanged_ = {};
   lastParts_.clear();
   paintedStraight_ = false;
+  scaledOnServer_ = false;
   const QRectF area = SurfaceArea();
   QRegion dirty;
   for (int band = 0; band < kH; band += kBandRows) {
@@ -158,6 +174,7 @@ void TGameWindow::PresentParts(const TSurface& frame, std::span<const TRect> par
   lastChanged_ = {};
   lastParts_.clear();
   paintedStraight_ = false;
+  scaledOnServer_ = false;
   const QRectF area = SurfaceArea();
   QRegion dirty;
   for (const TRect& part : parts) {
@@ -178,6 +195,7 @@ void TGameWindow::Take(const TSurface& frame, const TRect& r, const QRectF& area
     std::memcpy(cur + size_t(y) * kW + r.Left, next + size_t(y) * kW + r.Left,
                 size_t(r.Right - r.Left) * sizeof(uint16_t));
   Unmirrored(r);
+  if (onServer_ && !AddPart(unsent_, r, kUnmirroredLimit)) unsent_ = {{0, 0, kW, kH}};
   lastParts_.push_back(r);
   lastChanged_ = lastParts_.size() == 1
                      ? r
@@ -190,17 +208,9 @@ void TGameWindow::Take(const TSurface& frame, const TRect& r, const QRectF& area
   dirty += changed.toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
-// The pulse changes the same rectangles frame after frame: each is kept once,
-// and a long run of different ones is converted at once.
+// A long run of different rectangles is converted at once.
 void TGameWindow::Unmirrored(const TRect& r) {
-  const auto inside = [](const TRect& a, const TRect& b) {
-    return a.Left >= b.Left && a.Top >= b.Top && a.Right <= b.Right && a.Bottom <= b.Bottom;
-  };
-  for (const TRect& u : unmirrored_)
-    if (inside(r, u)) return;
-  std::erase_if(unmirrored_, [&](const TRect& u) { return inside(u, r); });
-  unmirrored_.push_back(r);
-  if (unmirrored_.size() > kUnmirroredLimit) Mirror();
+  if (!AddPart(unmirrored_, r, kUnmirroredLimit)) Mirror();
 }
 
 void TGameWindow::Mirror() const {
@@ -213,6 +223,10 @@ void TGameWindow::Mirror() const {
 }
 
 void TGameWindow::paintEvent(QPaintEvent* event) {
+  // A window shot paints elsewhere and leaves the backing store as it was.
+  QPoint offset;
+  const QPaintDevice* to = redirected(&offset);
+  if (!to || (backingStore() && to == backingStore()->paintDevice())) stale_ -= event->region();
   QPainter painter(this);
   Draw(painter, event->region());
   if (PaintOver) PaintOver(painter, event->region());
@@ -281,6 +295,7 @@ bool TGameWindow::PaintStraight(const QRegion& dirty) {
       return false;
   const QRectF area = SurfaceArea();
   if (!Covered(area).contains(dirty.boundingRect())) return false;
+  if (ScaleOnServer(dirty)) return true;
   QBackingStore* store = backingStore();
   QPaintDevice* device = store ? store->paintDevice() : nullptr;
   if (!device || device->devType() != QInternal::Image) return false;
@@ -293,7 +308,48 @@ bool TGameWindow::PaintStraight(const QRegion& dirty) {
       ScaleNearest(shown_.data(), kW, kH, source, *image, target, exposed);
   }
   store->flush(dirty, handle);
+  stale_ -= dirty;
   return true;
+}
+
+bool TGameWindow::ScaleOnServer(const QRegion& dirty) {
+  if (!onServer_) return false;
+  const auto window = uint32_t(winId());
+  if (!server_ || server_->Window() != window) {
+    server_ = TServerScaling::Open(window, kW, kH);
+    if (!server_) {
+      onServer_ = false;
+      unsent_.clear();
+      return false;
+    }
+    unsent_ = {{0, 0, kW, kH}};
+  }
+  if (watched_ != windowHandle()) {
+    watched_ = windowHandle();
+    watched_->installEventFilter(this);
+  }
+  for (const TRect& r : unsent_)
+    server_->Send(shown_.data(), QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
+  unsent_.clear();
+  const QRectF area = SurfaceArea();
+  for (const QRect& exposed : dirty) {
+    QRectF source, target;
+    if (PartOf(area, exposed, source, target)) server_->Draw(source, target, exposed);
+  }
+  server_->Flush();
+  stale_ += dirty;
+  scaledOnServer_ = true;
+  return true;
+}
+
+// Qt shows an exposed part from the backing store when nothing is due for a
+// repaint; what the server scaled is newer there, so it is repainted first.
+bool TGameWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Expose && watched == watched_ && !stale_.isEmpty()) {
+    update(stale_);
+    stale_ = QRegion();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TGameWindow::Show(const QRegion& dirty) {

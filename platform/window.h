@@ -4,14 +4,18 @@
 // surface pixels.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "platform/display.h"
 #include "platform/pointer.h"
+#include "platform/serverscale.h"
 
 namespace plat {
 
@@ -35,9 +39,10 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   // pulsing card and a pulsing token) do not repaint everything between.
   static constexpr int kBandRows = 30;
   const std::vector<TRect>& LastChangedParts() const { return lastParts_; }
-  // Whether the last present went straight into the backing store and to
-  // the screen, with no repaint to wait for.
+  // Whether the last present went straight to the screen, with no repaint
+  // to wait for: scaled by the X server, or into the backing store.
   bool PaintedStraight() const { return paintedStraight_; }
+  bool ScaledOnServer() const { return scaledOnServer_; }
   // The frame where it differs from the shown one, looked for only inside
   // `parts` (the back buffer's recorder knows where its calls differ).
   void PresentParts(const TSurface& frame, std::span<const TRect> parts) override;
@@ -94,6 +99,7 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void UpdateActive();
@@ -104,6 +110,7 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   // otherwise left to Qt's repaint.
   void Show(const QRegion& dirty);
   bool PaintStraight(const QRegion& dirty);
+  bool ScaleOnServer(const QRegion& dirty);
   // Takes the rectangle of `frame` into the shown copy, and adds its window
   // area to `dirty`.
   void Take(const TSurface& frame, const TRect& r, const QRectF& area, QRegion& dirty);
@@ -117,6 +124,15 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   static constexpr size_t kUnmirroredLimit = 64;
   void Unmirrored(const TRect& r);
   void Mirror() const;
+  // On X, the server's copy of the frame, what it lacks of the shown one,
+  // and where the window shows what the server scaled while the backing
+  // store still holds older pixels (repainted before Qt shows it again on
+  // an exposure).
+  std::unique_ptr<TServerScaling> server_;
+  std::vector<TRect> unsent_;
+  QRegion stale_;
+  bool onServer_ = false;  // worth trying: X, and no failure to open yet
+  QPointer<QWindow> watched_;
   TRect lastChanged_;
   std::vector<TRect> lastParts_;
   TPointerShape shape_ = TPointerShape::Hand;
@@ -128,6 +144,7 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   bool smooth_ = false;
   bool straight_ = false;
   bool paintedStraight_ = false;  // the platform's backing store is an image Qt flushes as it is
+  bool scaledOnServer_ = false;
   QMetaObject::Connection stateConnection_;
 };
 

@@ -16,3 +16,10 @@ gtest_discover_tests(platform_tests DISCOVERY_TIMEOUT 60
   TEST_FILTER "WideScreen*" TEST_PREFIX "wide."
   PROPERTIES ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/offscreen-1920x1080.json")
+
+# The window on a real X server of its own (skipped where Xvfb is missing).
+add_executable(platform_x11_tests platform_main.cpp platform_x11_test.cpp)
+target_link_libraries(platform_x11_tests PRIVATE platform Qt6::Test GTest::gtest)
+add_test(NAME x11.XWindow
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/with-xvfb.sh 2560x1440 $<TARGET_FILE:platform_x11_tests>)
+set_tests_properties(x11.XWindow PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" SKIP_RETURN_CODE 77)
