@@ -351,18 +351,20 @@ void DrawBlendedIn(TSurface& s, const TPicture& p, TRect r, int alpha, bool keye
 // One drawing call as recorded: enough to compare it with last frame's and
 // to carry it out within any part of the surface. The picture is a copy
 // (shared pixels and key runs), so its content stays alive and is named by
-// its buffer.
+// its buffer; a call the same as last frame's at its place takes over that
+// call's copy, which it names as well.
 struct TDrawOp {
   enum TKind : uint8_t { kDraw, kScaled, kBlended, kFill } Kind = kDraw;
   bool Keyed = false;
   uint16_t Key = 0;  // kFill: the colour
   int Alpha = 0;
   TRect Dest;  // where it lands, before clipping
+  const void* Pixels = nullptr;  // the picture's buffer
+  int Width = 0;
   TPicture Picture;
   bool operator==(const TDrawOp& o) const {
     return Kind == o.Kind && Keyed == o.Keyed && Key == o.Key && Alpha == o.Alpha &&
-           Dest == o.Dest && Picture.Buffer() == o.Picture.Buffer() &&
-           Picture.Width() == o.Picture.Width();
+           Dest == o.Dest && Pixels == o.Pixels && Width == o.Width;
   }
   // Drawing it twice in a row leaves what drawing it once leaves (copies,
   // keyed or not, and fills do; a partial blend does not).
@@ -373,7 +375,18 @@ class TFrameRecorder {
  public:
   explicit TFrameRecorder(TSurface& s) : s_(s) { s_.recorder_ = this; }
 
-  void Add(TDrawOp op) {
+  // A call, drawing `picture` unless it is a fill.
+  void Add(TDrawOp op, const TPicture* picture = nullptr) {
+    // A frame like the last one copies no picture: each copy's reference
+    // counts are a write to memory far apart from the rest.
+    const size_t at = ops_.size();
+    if (picture && at < base_.size() && base_[at] == op && base_[at].Picture.Buffer()) {
+      op.Picture = std::move(base_[at].Picture);
+    } else if (picture) {
+      // Key runs are worked out once, on the original, and shared by the copy.
+      if (op.Keyed && op.Kind == TDrawOp::kDraw) picture->KeyRuns(op.Key);
+      op.Picture = *picture;
+    }
     ops_.push_back(std::move(op));
     // Drawing that is never presented (a test's, a tool's) is carried out
     // before it piles up; it cannot be compared then, as after a write.
@@ -546,18 +559,17 @@ TFrameRecorder& Recorder() {
 // Recorded when drawn into the back buffer.
 bool Recording(const TSurface& s) { return &s == &BackBuffer(); }
 
-TDrawOp PictureOp(TDrawOp::TKind kind, const TPicture& p, TRect dest, bool keyed, uint16_t key,
-                  int alpha = 0) {
+void AddPicture(TDrawOp::TKind kind, const TPicture& p, TRect dest, bool keyed, uint16_t key,
+                int alpha = 0) {
   TDrawOp op;
   op.Kind = kind;
   op.Keyed = keyed;
   op.Key = keyed ? key : 0;
   op.Alpha = alpha;
   op.Dest = dest;
-  // Key runs are worked out once, on the original, and shared by the copy.
-  if (keyed && kind == TDrawOp::kDraw) p.KeyRuns(key);
-  op.Picture = p;
-  return op;
+  op.Pixels = p.Buffer().get();
+  op.Width = p.Width();
+  Recorder().Add(std::move(op), &p);
 }
 
 }  // namespace
@@ -595,21 +607,21 @@ void Draw(TSurface& s, const TPicture& p, int x, int y, bool keyed, uint16_t key
   if (!Recording(s)) return DrawIn(s, p, x, y, keyed, key, kWhole);
   const TSpan c = Clip(x, y, x + p.Width(), y + p.Height());
   if (c.Empty()) return;
-  Recorder().Add(PictureOp(TDrawOp::kDraw, p, {x, y, x + p.Width(), y + p.Height()}, keyed, key));
+  AddPicture(TDrawOp::kDraw, p, {x, y, x + p.Width(), y + p.Height()}, keyed, key);
 }
 
 void DrawScaled(TSurface& s, const TPicture& p, TRect r, bool keyed, uint16_t key) {
   if (p.Empty() || r.Empty()) return;
   if (!Recording(s)) return DrawScaledIn(s, p, r, keyed, key, kWhole);
   if (OnSurface(r).Empty()) return;
-  Recorder().Add(PictureOp(TDrawOp::kScaled, p, r, keyed, key));
+  AddPicture(TDrawOp::kScaled, p, r, keyed, key);
 }
 
 void DrawBlended(TSurface& s, const TPicture& p, TRect r, int alpha, bool keyed, uint16_t key) {
   if (alpha <= 0 || p.Empty() || r.Empty()) return;
   if (!Recording(s)) return DrawBlendedIn(s, p, r, alpha, keyed, key, kWhole);
   if (OnSurface(r).Empty()) return;
-  Recorder().Add(PictureOp(TDrawOp::kBlended, p, r, keyed, key, alpha));
+  AddPicture(TDrawOp::kBlended, p, r, keyed, key, alpha);
 }
 
 // ---- Text -------------------------------------------------------------
