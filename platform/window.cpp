@@ -152,6 +152,7 @@ static TRect ChangedIn(const uint16_t* next, const uint16_t* cur, const TRect& a
 }
 
 void TGameWindow::Present(const TSurface& frame) {
+  if (OnPresent) OnPresent();
   lastChanged_ = {};
   lastParts_.clear();
   paintedStraight_ = false;
@@ -171,6 +172,7 @@ void TGameWindow::Present(const TSurface& frame) {
 // frames whose pixels do not (it turns), and its parts hold pixels it leaves
 // alone. Only what differs is scaled and sent.
 void TGameWindow::PresentParts(const TSurface& frame, std::span<const TRect> parts) {
+  if (OnPresent) OnPresent();
   lastChanged_ = {};
   lastParts_.clear();
   paintedStraight_ = false;

@@ -87,6 +87,8 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   // to paint everywhere.
   std::function<bool(const QRegion& region)> PaintsOverIn;
   std::function<void(int delta)> OnWheel;
+  // Each frame presented, before it is shown.
+  std::function<void()> OnPresent;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -76,13 +76,19 @@ QString Money(int64_t v) { return QString::number(v); }
 
 TRecordView::TRecordView(const TGameLog& log, const TGameStats& stats, plat::TGameWindow& window)
     : log_(log), stats_(stats), window_(window) {
-  // A load or a new game changes the record without an event: look a few times a second.
+  // A load or a new game changes the record without an event: look at each
+  // frame the window shows, and a few times a second while none comes (a
+  // timer of its own would wake an idle board four more times a second).
   refresh_.setInterval(250);
   QObject::connect(&refresh_, &QTimer::timeout, [this] { Refresh(); });
   refresh_.start();
+  window_.OnPresent = [this] {
+    Refresh();
+    refresh_.start();
+  };
 }
 
-TRecordView::~TRecordView() = default;
+TRecordView::~TRecordView() { window_.OnPresent = nullptr; }
 
 bool TRecordView::Wide() const { return window_.SurfaceArea().left() >= kMinMargin; }
 

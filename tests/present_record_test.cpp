@@ -20,6 +20,7 @@ struct RecordViewTest : ::testing::Test {
   TGameStats stats;
   plat::TGameWindow window;
   TRecordView view{log, stats, window};
+  plat::TSurface frame;
   static constexpr QRgb kFrame = qRgb(0, 0, 255);
 
   void SetUp() override {
@@ -31,7 +32,6 @@ struct RecordViewTest : ::testing::Test {
     stats.Reset();
     for (int i = 0; i < 30; ++i) log.Add("Ann throws " + std::to_string(i % 11 + 2));
     window.PaintOver = [this](QPainter& p, const QRegion& r) { view.Paint(p, r); };
-    plat::TSurface frame;
     frame.Fill(0x001f);  // pure blue
     window.Present(frame);
     view.Refresh();  // as its timer would: the view has seen the log so far
@@ -134,7 +134,7 @@ TEST_F(RecordViewTest, NarrowWindowsShowOverlaysOnlyWhenAsked) {
   view.OnEvent(winner);
   ASSERT_TRUE(view.WinnerShown());
   stats.Reset();
-  view.Refresh();
+  window.Present(frame);  // each shown frame brings the view up to date
   EXPECT_FALSE(view.WinnerShown());
   // On a player's machine the statistics from the host name the winner.
   view.WinnerFromStats = true;
