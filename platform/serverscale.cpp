@@ -4,7 +4,10 @@
 
 #include <QGuiApplication>
 
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <xcb/render.h>
+#include <xcb/shm.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -61,11 +64,25 @@ struct TServerScaling::TImpl {
   int PadBits = 32;         // a 16-bit pixmap row's padding
   size_t MostBytes = 0;     // in one request
   std::vector<uint8_t> Rows;
+  // The frame's copy the server reads for itself, rows of SharedStride bytes.
+  xcb_shm_seg_t Segment = 0;
+  uint8_t* Shared = nullptr;
+  size_t SharedStride = 0;
+
+  size_t RowBytes(int pixels) const {
+    return size_t((pixels * 16 + PadBits - 1) / PadBits * PadBits / 8);
+  }
+  void Share();
 
   ~TImpl() {
     // Qt's connection goes with the application; a window outliving it has
     // nothing left to free.
-    if (!C || QtConnection() != C) return;
+    const bool connected = C && QtConnection() == C;
+    if (Shared) {
+      if (connected) xcb_shm_detach(C, Segment);
+      shmdt(Shared);
+    }
+    if (!connected) return;
     if (Onto) xcb_render_free_picture(C, Onto);
     if (From) xcb_render_free_picture(C, From);
     if (Gc) xcb_free_gc(C, Gc);
@@ -74,10 +91,37 @@ struct TServerScaling::TImpl {
   }
 };
 
+// A System V segment, as Qt's own backing store uses: marked for removal
+// as soon as the server holds it, so it goes with the last of the two.
+void TServerScaling::TImpl::Share() {
+  const xcb_query_extension_reply_t* shm = xcb_get_extension_data(C, &xcb_shm_id);
+  if (!shm || !shm->present) return;
+  const size_t stride = RowBytes(Width);
+  const int id = shmget(IPC_PRIVATE, stride * size_t(Height), IPC_CREAT | 0600);
+  if (id < 0) return;
+  void* at = shmat(id, nullptr, 0);
+  if (at == reinterpret_cast<void*>(-1)) {
+    shmctl(id, IPC_RMID, nullptr);
+    return;
+  }
+  const xcb_shm_seg_t segment = xcb_generate_id(C);
+  const TReply<xcb_generic_error_t> error(
+      xcb_request_check(C, xcb_shm_attach_checked(C, segment, uint32_t(id), 1)));
+  shmctl(id, IPC_RMID, nullptr);
+  if (error) {
+    shmdt(at);
+    return;
+  }
+  Segment = segment;
+  Shared = static_cast<uint8_t*>(at);
+  SharedStride = stride;
+}
+
 TServerScaling::TServerScaling(std::unique_ptr<TImpl> impl) : impl_(std::move(impl)) {}
 TServerScaling::~TServerScaling() = default;
 
-std::unique_ptr<TServerScaling> TServerScaling::Open(uint32_t window, int width, int height) {
+std::unique_ptr<TServerScaling> TServerScaling::Open(uint32_t window, int width, int height,
+                                                     TSending most) {
   xcb_connection_t* c = QtConnection();
   if (!c || !window || width <= 0 || height <= 0) return nullptr;
   const xcb_query_extension_reply_t* render = xcb_get_extension_data(c, &xcb_render_id);
@@ -136,16 +180,34 @@ std::unique_ptr<TServerScaling> TServerScaling::Open(uint32_t window, int width,
       made = false;
     }
   if (!made) return nullptr;  // the impl frees what was made
+  if (most == TSending::Shared) impl->Share();
   return std::unique_ptr<TServerScaling>(new TServerScaling(std::move(impl)));
 }
 
 uint32_t TServerScaling::Window() const { return impl_->Window; }
 
+TServerScaling::TSending TServerScaling::Sending() const {
+  return impl_->Shared ? TSending::Shared : TSending::Requests;
+}
+
 void TServerScaling::Send(const uint16_t* frame, const QRect& part) {
   TImpl& s = *impl_;
   const QRect r = part.intersected(QRect(0, 0, s.Width, s.Height));
   if (r.isEmpty()) return;
-  const size_t rowBytes = size_t((r.width() * 16 + s.PadBits - 1) / s.PadBits * s.PadBits / 8);
+  const size_t pixelBytes = size_t(r.width()) * sizeof(uint16_t);
+  if (s.Shared) {
+    // Rewriting pixels the server has yet to read for an earlier request only
+    // gives it newer ones, which this request sends again.
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      std::memcpy(s.Shared + size_t(y) * s.SharedStride + size_t(r.left()) * sizeof(uint16_t),
+                  frame + size_t(y) * size_t(s.Width) + size_t(r.left()), pixelBytes);
+    xcb_shm_put_image(s.C, s.Pixmap, s.Gc, uint16_t(s.Width), uint16_t(s.Height),
+                      uint16_t(r.left()), uint16_t(r.top()), uint16_t(r.width()),
+                      uint16_t(r.height()), int16_t(r.left()), int16_t(r.top()), 16,
+                      XCB_IMAGE_FORMAT_Z_PIXMAP, 0, s.Segment, 0);
+    return;
+  }
+  const size_t rowBytes = s.RowBytes(r.width());
   constexpr size_t kRequestHead = 24;
   const int rowsEach = int(std::max<size_t>(1, (s.MostBytes - kRequestHead) / rowBytes));
   for (int top = r.top(); top <= r.bottom(); top += rowsEach) {
@@ -153,8 +215,7 @@ void TServerScaling::Send(const uint16_t* frame, const QRect& part) {
     s.Rows.assign(rowBytes * size_t(rows), 0);
     for (int y = 0; y < rows; ++y)
       std::memcpy(s.Rows.data() + size_t(y) * rowBytes,
-                  frame + size_t(top + y) * size_t(s.Width) + size_t(r.left()),
-                  size_t(r.width()) * sizeof(uint16_t));
+                  frame + size_t(top + y) * size_t(s.Width) + size_t(r.left()), pixelBytes);
     xcb_put_image(s.C, XCB_IMAGE_FORMAT_Z_PIXMAP, s.Pixmap, s.Gc, uint16_t(r.width()),
                   uint16_t(rows), int16_t(r.left()), int16_t(top), 0, 16, uint32_t(s.Rows.size()),
                   s.Rows.data());

@@ -21,12 +21,17 @@ class TServerScaling {
   // `width` x `height` pixels. Null where Qt does not run on X or the server
   // lacks what this needs: Render 0.6 or later with a 5-6-5 picture format,
   // 16-bit pixmaps, images least significant byte first.
-  static std::unique_ptr<TServerScaling> Open(uint32_t window, int width, int height);
+  // How the changed pixels reach the server: through memory both map
+  // (where the server runs on this machine and allows it), or in requests.
+  enum class TSending { Shared, Requests };
+  static std::unique_ptr<TServerScaling> Open(uint32_t window, int width, int height,
+                                              TSending most = TSending::Shared);
   ~TServerScaling();
   TServerScaling(const TServerScaling&) = delete;
   TServerScaling& operator=(const TServerScaling&) = delete;
 
   uint32_t Window() const;
+  TSending Sending() const;
   // The pixels inside `r` of the RGB565 frame (rows of `width` pixels, one
   // after another) to the server's copy.
   void Send(const uint16_t* frame, const QRect& r);
