@@ -84,7 +84,13 @@ TRecordView::TRecordView(const TGameLog& log, const TGameStats& stats, plat::TGa
   refresh_.start();
   window_.OnPresent = [this] {
     Refresh();
-    refresh_.start();
+    // Restarting the timer costs more than the look: a few times a second
+    // keeps it from firing.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - restarted_ >= std::chrono::milliseconds(100)) {
+      refresh_.start();
+      restarted_ = now;
+    }
   };
 }
 

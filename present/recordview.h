@@ -10,6 +10,8 @@
 
 #include <QRectF>
 #include <QTimer>
+
+#include <chrono>
 #include <cstdint>
 
 #include "game/events.h"
@@ -74,6 +76,7 @@ class TRecordView : public IEventSink {
   const TGameStats& stats_;
   plat::TGameWindow& window_;
   QTimer refresh_;
+  std::chrono::steady_clock::time_point restarted_;
   bool marginLog_ = true;
   bool overlayLog_ = false;
   bool chart_ = false;
