@@ -96,7 +96,9 @@ struct TServerScaling::TImpl {
 void TServerScaling::TImpl::Share() {
   const xcb_query_extension_reply_t* shm = xcb_get_extension_data(C, &xcb_shm_id);
   if (!shm || !shm->present) return;
+  // Laid out as the frame itself, so the frame can live there.
   const size_t stride = RowBytes(Width);
+  if (stride != size_t(Width) * sizeof(uint16_t)) return;
   const int id = shmget(IPC_PRIVATE, stride * size_t(Height), IPC_CREAT | 0600);
   if (id < 0) return;
   void* at = shmat(id, nullptr, 0);
@@ -186,6 +188,8 @@ std::unique_ptr<TServerScaling> TServerScaling::Open(uint32_t window, int width,
 
 uint32_t TServerScaling::Window() const { return impl_->Window; }
 
+uint16_t* TServerScaling::Shared() const { return reinterpret_cast<uint16_t*>(impl_->Shared); }
+
 TServerScaling::TSending TServerScaling::Sending() const {
   return impl_->Shared ? TSending::Shared : TSending::Requests;
 }
@@ -198,9 +202,10 @@ void TServerScaling::Send(const uint16_t* frame, const QRect& part) {
   if (s.Shared) {
     // Rewriting pixels the server has yet to read for an earlier request only
     // gives it newer ones, which this request sends again.
-    for (int y = r.top(); y <= r.bottom(); ++y)
-      std::memcpy(s.Shared + size_t(y) * s.SharedStride + size_t(r.left()) * sizeof(uint16_t),
-                  frame + size_t(y) * size_t(s.Width) + size_t(r.left()), pixelBytes);
+    if (reinterpret_cast<const uint8_t*>(frame) != s.Shared)
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        std::memcpy(s.Shared + size_t(y) * s.SharedStride + size_t(r.left()) * sizeof(uint16_t),
+                    frame + size_t(y) * size_t(s.Width) + size_t(r.left()), pixelBytes);
     xcb_shm_put_image(s.C, s.Pixmap, s.Gc, uint16_t(s.Width), uint16_t(s.Height),
                       uint16_t(r.left()), uint16_t(r.top()), uint16_t(r.width()),
                       uint16_t(r.height()), int16_t(r.left()), int16_t(r.top()), 16,

@@ -33,8 +33,12 @@ class TServerScaling {
   uint32_t Window() const;
   TSending Sending() const;
   // The pixels inside `r` of the RGB565 frame (rows of `width` pixels, one
-  // after another) to the server's copy.
+  // after another) to the server's copy; nothing is copied when `frame` is
+  // the shared memory itself.
   void Send(const uint16_t* frame, const QRect& r);
+  // The memory the server reads the pixels from, as such a frame; null when
+  // they go in requests.
+  uint16_t* Shared() const;
   // The server's copy drawn onto the window as ScaleNearest draws `source`
   // onto `target`, clipped to `clip`.
   void Draw(const QRectF& source, const QRectF& target, const QRect& clip);

@@ -44,7 +44,7 @@ bool AddPart(std::vector<TRect>& parts, const TRect& r, size_t most) {
 }  // namespace
 
 TGameWindow::TGameWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), shown_(size_t(kW) * kH, 0) {
+    : QWidget(parent, Qt::Window), own_(size_t(kW) * kH, 0), shown_(own_.data()) {
   mirror_ = new QImage(kW, kH, QImage::Format_RGB32);
   mirror_->fill(Qt::black);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -62,6 +62,7 @@ TGameWindow::TGameWindow(QWidget* parent)
 
 TGameWindow::~TGameWindow() {
   QObject::disconnect(stateConnection_);
+  OwnShown();
   delete mirror_;
 }
 
@@ -129,14 +130,15 @@ void TGameWindow::SetShape(TPointerShape shape) {
   setCursor(shape == TPointerShape::Hand ? Qt::PointingHandCursor : Qt::BlankCursor);
 }
 
-// The bounding rectangle of the pixels of `area` that differ between the two
-// frames (empty when none does).
-static TRect ChangedIn(const uint16_t* next, const uint16_t* cur, const TRect& area) {
+// Takes the rows of `area` that differ from `next` into `cur`, and returns
+// the bounding rectangle of the pixels that differed (empty when none did):
+// one pass over both.
+static TRect TakeChanged(const uint16_t* next, uint16_t* cur, const TRect& area) {
   const size_t rowBytes = size_t(area.Right - area.Left) * sizeof(uint16_t);
   int left = area.Right, right = area.Left, top = -1, bottom = 0;
   for (int y = area.Top; y < area.Bottom; ++y) {
     const uint16_t* a = next + size_t(y) * kW;
-    const uint16_t* b = cur + size_t(y) * kW;
+    uint16_t* b = cur + size_t(y) * kW;
     if (std::memcmp(a + area.Left, b + area.Left, rowBytes) == 0) continue;
     if (top < 0) top = y;
     bottom = y + 1;
@@ -146,6 +148,7 @@ static TRect ChangedIn(const uint16_t* next, const uint16_t* cur, const TRect& a
     int r = area.Right;
     while (r > right && a[r - 1] == b[r - 1]) --r;
     right = std::max(right, r);
+    std::memcpy(b + area.Left, a + area.Left, rowBytes);
   }
   if (top < 0) return {};
   return {left, top, right, bottom};
@@ -161,8 +164,8 @@ void TGameWindow::Present(const TSurface& frame) {
   QRegion dirty;
   for (int band = 0; band < kH; band += kBandRows) {
     const TRect changed =
-        ChangedIn(frame.Pixels(), shown_.data(), {0, band, kW, std::min(band + kBandRows, kH)});
-    if (!changed.Empty()) Take(frame, changed, area, dirty);
+        TakeChanged(frame.Pixels(), shown_, {0, band, kW, std::min(band + kBandRows, kH)});
+    if (!changed.Empty()) Took(changed, area, dirty);
   }
   if (lastParts_.empty()) return;
   Show(dirty);
@@ -183,19 +186,14 @@ void TGameWindow::PresentParts(const TSurface& frame, std::span<const TRect> par
     const TRect r{std::max(part.Left, 0), std::max(part.Top, 0), std::min(part.Right, kW),
                   std::min(part.Bottom, kH)};
     if (r.Empty()) continue;
-    const TRect changed = ChangedIn(frame.Pixels(), shown_.data(), r);
-    if (!changed.Empty()) Take(frame, changed, area, dirty);
+    const TRect changed = TakeChanged(frame.Pixels(), shown_, r);
+    if (!changed.Empty()) Took(changed, area, dirty);
   }
   if (lastParts_.empty()) return;
   Show(dirty);
 }
 
-void TGameWindow::Take(const TSurface& frame, const TRect& r, const QRectF& area, QRegion& dirty) {
-  const uint16_t* next = frame.Pixels();
-  uint16_t* cur = shown_.data();
-  for (int y = r.Top; y < r.Bottom; ++y)
-    std::memcpy(cur + size_t(y) * kW + r.Left, next + size_t(y) * kW + r.Left,
-                size_t(r.Right - r.Left) * sizeof(uint16_t));
+void TGameWindow::Took(const TRect& r, const QRectF& area, QRegion& dirty) {
   Unmirrored(r);
   if (onServer_ && !AddPart(unsent_, r, kUnmirroredLimit)) unsent_ = {{0, 0, kW, kH}};
   lastParts_.push_back(r);
@@ -218,7 +216,7 @@ void TGameWindow::Unmirrored(const TRect& r) {
 void TGameWindow::Mirror() const {
   for (const TRect& r : unmirrored_)
     for (int y = r.Top; y < r.Bottom; ++y)
-      WidenRow(shown_.data() + size_t(y) * kW + r.Left,
+      WidenRow(shown_ + size_t(y) * kW + r.Left,
                reinterpret_cast<uint32_t*>(mirror_->bits() + y * mirror_->bytesPerLine()) + r.Left,
                r.Right - r.Left);
   unmirrored_.clear();
@@ -288,7 +286,7 @@ void TGameWindow::Draw(QPainter& painter, const QRegion& region) const {
 bool TGameWindow::PaintStraight(const QRegion& dirty) {
   if (!straight_ || !isVisible() || Smoothed()) return false;
   QWindow* handle = windowHandle();
-  if (!handle || !handle->isExposed() || devicePixelRatio() != 1) return false;
+  if (!handle || !handle->isExposed() || handle->devicePixelRatio() != 1) return false;
   if (PaintOver && (!PaintsOverIn || PaintsOverIn(dirty))) return false;
   // Widgets inside the window are painted over the frame by a repaint.
   for (const QObject* child : children())
@@ -307,7 +305,7 @@ bool TGameWindow::PaintStraight(const QRegion& dirty) {
   for (const QRect& exposed : dirty) {
     QRectF source, target;
     if (PartOf(area, exposed, source, target))
-      ScaleNearest(shown_.data(), kW, kH, source, *image, target, exposed);
+      ScaleNearest(shown_, kW, kH, source, *image, target, exposed);
   }
   store->flush(dirty, handle);
   stale_ -= dirty;
@@ -318,11 +316,18 @@ bool TGameWindow::ScaleOnServer(const QRegion& dirty) {
   if (!onServer_) return false;
   const auto window = uint32_t(winId());
   if (!server_ || server_->Window() != window) {
+    OwnShown();
     server_ = TServerScaling::Open(window, kW, kH);
     if (!server_) {
       onServer_ = false;
       unsent_.clear();
       return false;
+    }
+    // The shown frame moves where the server reads it: taking a change is
+    // then all it takes to send it.
+    if (uint16_t* shared = server_->Shared()) {
+      std::memcpy(shared, shown_, own_.size() * sizeof(uint16_t));
+      shown_ = shared;
     }
     unsent_ = {{0, 0, kW, kH}};
   }
@@ -331,7 +336,7 @@ bool TGameWindow::ScaleOnServer(const QRegion& dirty) {
     watched_->installEventFilter(this);
   }
   for (const TRect& r : unsent_)
-    server_->Send(shown_.data(), QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
+    server_->Send(shown_, QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
   unsent_.clear();
   const QRectF area = SurfaceArea();
   for (const QRect& exposed : dirty) {
@@ -342,6 +347,12 @@ bool TGameWindow::ScaleOnServer(const QRegion& dirty) {
   stale_ += dirty;
   scaledOnServer_ = true;
   return true;
+}
+
+void TGameWindow::OwnShown() {
+  if (shown_ == own_.data()) return;
+  std::memcpy(own_.data(), shown_, own_.size() * sizeof(uint16_t));
+  shown_ = own_.data();
 }
 
 // Qt shows an exposed part from the backing store when nothing is due for a

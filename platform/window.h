@@ -113,11 +113,14 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   void Show(const QRegion& dirty);
   bool PaintStraight(const QRegion& dirty);
   bool ScaleOnServer(const QRegion& dirty);
-  // Takes the rectangle of `frame` into the shown copy, and adds its window
-  // area to `dirty`.
-  void Take(const TSurface& frame, const TRect& r, const QRectF& area, QRegion& dirty);
+  // The rectangle changed in the shown copy: its window area added to
+  // `dirty`, and it is still to be mirrored and sent.
+  void Took(const TRect& r, const QRectF& area, QRegion& dirty);
 
-  std::vector<uint16_t> shown_;
+  // The frame as shown: our own, or on X the memory the server reads it from.
+  std::vector<uint16_t> own_;
+  uint16_t* shown_ = nullptr;
+  void OwnShown();
   // The shown frame in the window's own 32-bit format, so a repaint scales
   // without converting (and without Qt's worker threads). Brought up to date
   // when Qt paints: a frame painted straight reads the shown copy.
