@@ -413,6 +413,10 @@ TRulesAlone RulesAlone() {
   TRecordingHost recorder;
   int turns = 0;
   {
+    // From a fresh state, not from wherever the timed play before stopped
+    // (a token halfway through its walk would never finish it here), and
+    // the same for the runs that call the handlers.
+    ResetGameState();
     random.Seed(7);
     TGameLoop loop(recorder, random, names);
     loop.SetActive(true);
@@ -433,6 +437,7 @@ TRulesAlone RulesAlone() {
   for (int run = 0; run < 3; ++run) {
     random.Clear();
     random.Seed(7);
+    ResetGameState();
     TGameLoop loop(direct, random, names);
     loop.StartUp();
     newComputerGame();
