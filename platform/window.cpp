@@ -226,7 +226,7 @@ void TGameWindow::paintEvent(QPaintEvent* event) {
   // A window shot paints elsewhere and leaves the backing store as it was.
   QPoint offset;
   const QPaintDevice* to = redirected(&offset);
-  if (!to || (backingStore() && to == backingStore()->paintDevice())) stale_ -= event->region();
+  if (!to || (backingStore() && to == backingStore()->paintDevice())) Freshened(event->region());
   QPainter painter(this);
   Draw(painter, event->region());
   if (PaintOver) PaintOver(painter, event->region());
@@ -289,10 +289,12 @@ bool TGameWindow::PaintStraight(const QRegion& dirty) {
   if (!handle || !handle->isExposed() || handle->devicePixelRatio() != 1) return false;
   if (PaintOver && (!PaintsOverIn || PaintsOverIn(dirty))) return false;
   // Widgets inside the window are painted over the frame by a repaint.
-  for (const QObject* child : children())
-    if (const auto* widget = qobject_cast<const QWidget*>(child);
-        widget && widget->isVisible() && !widget->isWindow() && dirty.intersects(widget->geometry()))
+  for (const QObject* child : children()) {
+    if (!child->isWidgetType()) continue;
+    const auto* widget = static_cast<const QWidget*>(child);
+    if (widget->isVisible() && !widget->isWindow() && dirty.intersects(widget->geometry()))
       return false;
+  }
   const QRectF area = SurfaceArea();
   if (!Covered(area).contains(dirty.boundingRect())) return false;
   if (ScaleOnServer(dirty)) return true;
@@ -308,7 +310,7 @@ bool TGameWindow::PaintStraight(const QRegion& dirty) {
       ScaleNearest(shown_, kW, kH, source, *image, target, exposed);
   }
   store->flush(dirty, handle);
-  stale_ -= dirty;
+  Freshened(dirty);
   return true;
 }
 
@@ -344,7 +346,7 @@ bool TGameWindow::ScaleOnServer(const QRegion& dirty) {
     if (PartOf(area, exposed, source, target)) server_->Draw(source, target, exposed);
   }
   server_->Flush();
-  stale_ += dirty;
+  stale_ |= dirty.boundingRect();
   scaledOnServer_ = true;
   return true;
 }
@@ -355,12 +357,16 @@ void TGameWindow::OwnShown() {
   shown_ = own_.data();
 }
 
+void TGameWindow::Freshened(const QRegion& painted) {
+  if (!stale_.isEmpty() && (QRegion(stale_) - painted).isEmpty()) stale_ = QRect();
+}
+
 // Qt shows an exposed part from the backing store when nothing is due for a
 // repaint; what the server scaled is newer there, so it is repainted first.
 bool TGameWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Expose && watched == watched_ && !stale_.isEmpty()) {
     update(stale_);
-    stale_ = QRegion();
+    stale_ = QRect();
   }
   return QWidget::eventFilter(watched, event);
 }

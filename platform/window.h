@@ -130,12 +130,13 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   void Unmirrored(const TRect& r);
   void Mirror() const;
   // On X, the server's copy of the frame, what it lacks of the shown one,
-  // and where the window shows what the server scaled while the backing
-  // store still holds older pixels (repainted before Qt shows it again on
-  // an exposure).
+  // and around where the window shows what the server scaled while the
+  // backing store still holds older pixels (repainted before Qt shows it
+  // again on an exposure; a rectangle, as a region costs a frame more).
   std::unique_ptr<TServerScaling> server_;
   std::vector<TRect> unsent_;
-  QRegion stale_;
+  QRect stale_;
+  void Freshened(const QRegion& painted);  // painted into the backing store
   bool onServer_ = false;  // worth trying: X, and no failure to open yet
   QPointer<QWindow> watched_;
   TRect lastChanged_;
