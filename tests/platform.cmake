@@ -22,4 +22,6 @@ add_executable(platform_x11_tests platform_main.cpp platform_x11_test.cpp)
 target_link_libraries(platform_x11_tests PRIVATE platform Qt6::Test GTest::gtest)
 add_test(NAME x11.XWindow
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/with-xvfb.sh 2560x1440 $<TARGET_FILE:platform_x11_tests>)
-set_tests_properties(x11.XWindow PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" SKIP_RETURN_CODE 77)
+# Qt's X platform leaves D-Bus's allocations behind at exit.
+set_tests_properties(x11.XWindow PROPERTIES SKIP_RETURN_CODE 77
+  ENVIRONMENT "QT_QPA_PLATFORM=xcb;ASAN_OPTIONS=detect_leaks=0")
