@@ -414,6 +414,7 @@ class TFrameRecorder {
 
  private:
   static void Run(const TDrawOp& op, const TSpan& bound);
+  static bool Covers(const TDrawOp& op, const TRect& part);
   void Changed(std::vector<TRect>& rects, const TDrawOp& op) const;
 
   static constexpr size_t kMostPending = 4096;
@@ -482,6 +483,29 @@ void Merge(std::vector<TRect>& rects) {
 
 }  // namespace
 
+// Whether the call leaves no pixel of `part` as it was: a fill, or a picture
+// drawn at its size over all of it, copied whole or, keyed, through runs of
+// its rows without key pixels.
+bool TFrameRecorder::Covers(const TDrawOp& op, const TRect& part) {
+  if (op.Kind == TDrawOp::kFill) return true;
+  if (op.Kind != TDrawOp::kDraw || op.Picture.Empty()) return false;
+  const TRect& d = op.Dest;
+  if (d.Left > part.Left || d.Top > part.Top || d.Right < part.Right || d.Bottom < part.Bottom)
+    return false;
+  if (!op.Keyed) return true;
+  const TPicture::TKeyRuns& runs = op.Picture.KeyRuns(op.Key);
+  const int a = part.Left - d.Left, b = part.Right - d.Left;
+  for (int row = part.Top - d.Top; row < part.Bottom - d.Top; ++row) {
+    bool whole = false;
+    for (int r = runs.RowFirst[size_t(row)]; r < runs.RowFirst[size_t(row) + 1] && !whole; ++r) {
+      const TPicture::TRun& run = runs.Runs[size_t(r)];
+      whole = !run.Keyed && run.Start <= a && run.End >= b;
+    }
+    if (!whole) return false;
+  }
+  return true;
+}
+
 void TFrameRecorder::Changed(std::vector<TRect>& rects, const TDrawOp& op) const {
   const TRect r = Bounds(op);
   if (!r.Empty()) rects.push_back(r);
@@ -536,8 +560,14 @@ const std::vector<TRect>& TFrameRecorder::Finish() {
     for (const TRect& part : parts_) {
       const TSpan bound{part.Left, part.Right, part.Top, part.Bottom};
       const bool whole = Area(part) == int64_t(TSurface::kWidth) * TSurface::kHeight;
-      for (const TDrawOp& op : ops_)
-        if (whole || Overlap(Bounds(op), part)) Run(op, bound);
+      // The last call that covers the part with opaque pixels hides every
+      // call before it there (a panel over the background, say): what lies
+      // under it is never read.
+      size_t first = ops_.size();
+      while (first > 0 && !Covers(ops_[first - 1], part)) --first;
+      if (first > 0) --first;
+      for (size_t k = first; k < ops_.size(); ++k)
+        if (whole || Overlap(Bounds(ops_[k]), part)) Run(ops_[k], bound);
     }
   }
   base_.swap(ops_);
