@@ -228,9 +228,9 @@ void TServerScaling::Send(const uint16_t* frame, const QRect& part) {
 }
 
 // Render samples a transformed source at the centre of each target pixel,
-// less the smallest step, and walks on by the matrix's scale (Render's
-// specification, as the X server's pixman does it: the centre's half step
-// is rounded to the nearest 1/65536). Choosing the translation so that the
+// less the smallest step, and walks on by the matrix's scale (the X
+// protocol's extension as the server's pixman carries it out: the centre's
+// half step is rounded to the nearest 1/65536). Choosing the translation so that the
 // first sample is the painter's makes every later one the painter's too.
 void TServerScaling::Draw(const QRectF& source, const QRectF& target, const QRect& clip) {
   TImpl& s = *impl_;

@@ -4,7 +4,7 @@
 // reads back), so on X the frame is kept at its own size in a server pixmap,
 // only the pixels that changed are sent, and the server scales them onto the
 // window with the painter's own stepping (platform/scale.h): the same pixels
-// as a repaint, where the server samples as Render's specification says.
+// as a repaint, where the server samples as the Render protocol defines.
 #pragma once
 
 #include <QRect>

@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QRegion>
 #include <QScreen>
 #include <QWheelEvent>
@@ -297,7 +296,7 @@ bool TGameWindow::PaintStraight(const QRegion& dirty) {
   }
   const QRectF area = SurfaceArea();
   if (!Covered(area).contains(dirty.boundingRect())) return false;
-  if (ScaleOnServer(dirty)) return true;
+  if (ScaleOnServer(dirty, area)) return true;
   QBackingStore* store = backingStore();
   QPaintDevice* device = store ? store->paintDevice() : nullptr;
   if (!device || device->devType() != QInternal::Image) return false;
@@ -314,7 +313,7 @@ bool TGameWindow::PaintStraight(const QRegion& dirty) {
   return true;
 }
 
-bool TGameWindow::ScaleOnServer(const QRegion& dirty) {
+bool TGameWindow::ScaleOnServer(const QRegion& dirty, const QRectF& area) {
   if (!onServer_) return false;
   const auto window = uint32_t(winId());
   if (!server_ || server_->Window() != window) {
@@ -340,7 +339,6 @@ bool TGameWindow::ScaleOnServer(const QRegion& dirty) {
   for (const TRect& r : unsent_)
     server_->Send(shown_, QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
   unsent_.clear();
-  const QRectF area = SurfaceArea();
   for (const QRect& exposed : dirty) {
     QRectF source, target;
     if (PartOf(area, exposed, source, target)) server_->Draw(source, target, exposed);

@@ -112,7 +112,7 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   // otherwise left to Qt's repaint.
   void Show(const QRegion& dirty);
   bool PaintStraight(const QRegion& dirty);
-  bool ScaleOnServer(const QRegion& dirty);
+  bool ScaleOnServer(const QRegion& dirty, const QRectF& area);
   // The rectangle changed in the shown copy: its window area added to
   // `dirty`, and it is still to be mirrored and sent.
   void Took(const TRect& r, const QRectF& area, QRegion& dirty);
