@@ -26,5 +26,14 @@ void InstallDisplay(IDisplay* display);  // nullptr: frames are dropped
 // recorded drawing is carried out where it changes anything, and only those
 // parts are presented (all of it to a newly installed display).
 void PresentFrame();
+// Whether the last presented frame differed anywhere from the one before it
+// (or went whole to a newly installed display).
+bool LastFrameChanged();
+
+// Every frame carried out and shown whole, never only where it changed: for
+// anyone who suspects a stale pixel. On with ZELVORIA_WHOLE_FRAMES=1 in the
+// environment or by the preference.
+bool WholeFrames();
+void SetWholeFrames(bool on);
 
 }  // namespace plat

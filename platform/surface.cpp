@@ -10,8 +10,10 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <map>
+#include <string_view>
 #include <tuple>
 
 #include "game/services.h"
@@ -282,6 +284,14 @@ void DrawIn(TSurface& s, const TPicture& p, int x, int y, bool keyed, uint16_t k
   flush(c.y1);
 }
 
+// Seven eighths darker: each channel an eighth of what it was.
+void DarkenIn(TSurface& s, const TSpan& c) {
+  for (int y = c.y0; y < c.y1; ++y) {
+    uint16_t* row = Bits(s) + size_t(y) * TSurface::kWidth;
+    for (int x = c.x0; x < c.x1; ++x) row[x] = uint16_t((row[x] >> 3) & 0x18E3);
+  }
+}
+
 void DrawScaledIn(TSurface& s, const TPicture& p, TRect r, bool keyed, uint16_t key,
                   const TSpan& bound) {
   if (p.Empty()) return;
@@ -354,7 +364,7 @@ void DrawBlendedIn(TSurface& s, const TPicture& p, TRect r, int alpha, bool keye
 // its buffer; a call the same as last frame's at its place takes over that
 // call's copy, which it names as well.
 struct TDrawOp {
-  enum TKind : uint8_t { kDraw, kScaled, kBlended, kFill } Kind = kDraw;
+  enum TKind : uint8_t { kDraw, kScaled, kBlended, kFill, kDarken } Kind = kDraw;
   bool Keyed = false;
   uint16_t Key = 0;  // kFill: the colour
   int Alpha = 0;
@@ -367,8 +377,8 @@ struct TDrawOp {
            Dest == o.Dest && Pixels == o.Pixels && Width == o.Width;
   }
   // Drawing it twice in a row leaves what drawing it once leaves (copies,
-  // keyed or not, and fills do; a partial blend does not).
-  bool Repeatable() const { return Kind != kBlended || Alpha >= 255; }
+  // keyed or not, and fills do; a partial blend and a darkening do not).
+  bool Repeatable() const { return Kind != kDarken && (Kind != kBlended || Alpha >= 255); }
 };
 
 class TFrameRecorder {
@@ -437,7 +447,16 @@ void TFrameRecorder::Run(const TDrawOp& op, const TSpan& bound) {
     case TDrawOp::kBlended:
       DrawBlendedIn(s, op.Picture, op.Dest, op.Alpha, op.Keyed, op.Key, bound);
       break;
-    case TDrawOp::kFill: FillIn(s, op.Key, bound); break;
+    case TDrawOp::kFill: {
+      const TSpan c = Clip(op.Dest.Left, op.Dest.Top, op.Dest.Right, op.Dest.Bottom, bound);
+      if (!c.Empty()) FillIn(s, op.Key, c);
+      break;
+    }
+    case TDrawOp::kDarken: {
+      const TSpan c = Clip(op.Dest.Left, op.Dest.Top, op.Dest.Right, op.Dest.Bottom, bound);
+      if (!c.Empty()) DarkenIn(s, c);
+      break;
+    }
   }
 }
 
@@ -487,7 +506,10 @@ void Merge(std::vector<TRect>& rects) {
 // drawn at its size over all of it, copied whole or, keyed, through runs of
 // its rows without key pixels.
 bool TFrameRecorder::Covers(const TDrawOp& op, const TRect& part) {
-  if (op.Kind == TDrawOp::kFill) return true;
+  if (op.Kind == TDrawOp::kFill) {
+    const TRect& d = op.Dest;
+    return d.Left <= part.Left && d.Top <= part.Top && d.Right >= part.Right && d.Bottom >= part.Bottom;
+  }
   if (op.Kind != TDrawOp::kDraw || op.Picture.Empty()) return false;
   const TRect& d = op.Dest;
   if (d.Left > part.Left || d.Top > part.Top || d.Right < part.Right || d.Bottom < part.Bottom)
@@ -515,7 +537,7 @@ void TFrameRecorder::Changed(std::vector<TRect>& rects, const TDrawOp& op) const
 // same calls in the same order, all repeatable: it is what it was.
 const std::vector<TRect>& TFrameRecorder::Finish() {
   parts_.clear();
-  if (!baseValid_ || settled_ || written_) {
+  if (!baseValid_ || settled_ || written_ || WholeFrames()) {
     Settle();
     parts_.push_back({0, 0, TSurface::kWidth, TSurface::kHeight});
   } else {
@@ -647,6 +669,27 @@ void DrawScaled(TSurface& s, const TPicture& p, TRect r, bool keyed, uint16_t ke
   AddPicture(TDrawOp::kScaled, p, r, keyed, key);
 }
 
+void FillRect(TSurface& s, TRect r, uint16_t colour) {
+  const TRect on = OnSurface(r);
+  if (on.Empty()) return;
+  if (!Recording(s)) return FillIn(s, colour, TSpan{on.Left, on.Right, on.Top, on.Bottom});
+  TDrawOp op;
+  op.Kind = TDrawOp::kFill;
+  op.Key = colour;
+  op.Dest = on;
+  Recorder().Add(std::move(op));
+}
+
+void Darken(TSurface& s, TRect r) {
+  const TRect on = OnSurface(r);
+  if (on.Empty()) return;
+  if (!Recording(s)) return DarkenIn(s, TSpan{on.Left, on.Right, on.Top, on.Bottom});
+  TDrawOp op;
+  op.Kind = TDrawOp::kDarken;
+  op.Dest = on;
+  Recorder().Add(std::move(op));
+}
+
 void DrawBlended(TSurface& s, const TPicture& p, TRect r, int alpha, bool keyed, uint16_t key) {
   if (alpha <= 0 || p.Empty() || r.Empty()) return;
   if (!Recording(s)) return DrawBlendedIn(s, p, r, alpha, keyed, key, kWhole);
@@ -757,7 +800,19 @@ namespace {
 IDisplay* g_display = nullptr;
 
 bool g_displayInStep = false;  // the display shows the back buffer as it stood at the last present
+bool g_lastChanged = false;
+bool g_wholeFrames = false;
 }
+
+bool WholeFrames() {
+  static const bool fromEnvironment = [] {
+    const char* v = std::getenv("ZELVORIA_WHOLE_FRAMES");
+    return v && *v && std::string_view(v) != "0";
+  }();
+  return fromEnvironment || g_wholeFrames;
+}
+
+void SetWholeFrames(bool on) { g_wholeFrames = on; }
 
 TSurface& BackBuffer() {
   static TSurface surface;
@@ -773,9 +828,12 @@ void PresentFrame() {
   TSurface& s = BackBuffer();
   static const std::vector<TRect> kAll{{0, 0, TSurface::kWidth, TSurface::kHeight}};
   const std::vector<TRect>& parts = Recorder().Finish();
+  g_lastChanged = !parts.empty() || (g_display && !g_displayInStep);
   if (!g_display) return;
   g_display->PresentParts(s, g_displayInStep ? parts : kAll);
   g_displayInStep = true;
 }
+
+bool LastFrameChanged() { return g_lastChanged; }
 
 }  // namespace plat

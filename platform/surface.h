@@ -117,6 +117,10 @@ void DrawScaled(TSurface& s, const TPicture& p, TRect r, bool keyed, uint16_t ke
 // alpha <= 0 draws nothing; >= 255 equals DrawScaled; else weights
 // alpha/256 and (256 - alpha)/256 per channel, nearest sample.
 void DrawBlended(TSurface& s, const TPicture& p, TRect r, int alpha, bool keyed, uint16_t key);
+// A rectangle filled with one RGB565 colour, and one darkened to an eighth
+// of each channel (what lies under a box of text); both clip at the edges.
+void FillRect(TSurface& s, TRect r, uint16_t colour);
+void Darken(TSurface& s, TRect r);
 // Text with its top-left at (x, y) in the default UI font, `text` colour on a
 // box of `back` colour. Rendered text is cached, so repeating it is cheap.
 void DrawText(TSurface& s, int x, int y, std::string_view text, TRgb textColour, TRgb back);

@@ -43,7 +43,7 @@ bool AddPart(std::vector<TRect>& parts, const TRect& r, size_t most) {
 }  // namespace
 
 TGameWindow::TGameWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), own_(size_t(kW) * kH, 0), shown_(own_.data()) {
+    : QWidget(parent, Qt::Window), shown_(size_t(kW) * kH, 0) {
   mirror_ = new QImage(kW, kH, QImage::Format_RGB32);
   mirror_->fill(Qt::black);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -53,15 +53,13 @@ TGameWindow::TGameWindow(QWidget* parent)
   setCursor(Qt::PointingHandCursor);
   setMouseTracking(true);
   const QString platform = QGuiApplication::platformName();
-  straight_ = platform == QLatin1String("xcb") || platform == QLatin1String("offscreen");
-  onServer_ = platform == QLatin1String("xcb");
+  direct_ = platform == QLatin1String("xcb") || platform == QLatin1String("offscreen");
   stateConnection_ = QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged,
                                       [this](Qt::ApplicationState) { UpdateActive(); });
 }
 
 TGameWindow::~TGameWindow() {
   QObject::disconnect(stateConnection_);
-  OwnShown();
   delete mirror_;
 }
 
@@ -158,12 +156,12 @@ void TGameWindow::Present(const TSurface& frame) {
   lastChanged_ = {};
   lastParts_.clear();
   paintedStraight_ = false;
-  scaledOnServer_ = false;
+  if (WholeFrames()) return ShowWhole(frame);
   const QRectF area = SurfaceArea();
   QRegion dirty;
   for (int band = 0; band < kH; band += kBandRows) {
     const TRect changed =
-        TakeChanged(frame.Pixels(), shown_, {0, band, kW, std::min(band + kBandRows, kH)});
+        TakeChanged(frame.Pixels(), shown_.data(), {0, band, kW, std::min(band + kBandRows, kH)});
     if (!changed.Empty()) Took(changed, area, dirty);
   }
   if (lastParts_.empty()) return;
@@ -178,23 +176,32 @@ void TGameWindow::PresentParts(const TSurface& frame, std::span<const TRect> par
   lastChanged_ = {};
   lastParts_.clear();
   paintedStraight_ = false;
-  scaledOnServer_ = false;
+  if (WholeFrames()) return ShowWhole(frame);
   const QRectF area = SurfaceArea();
   QRegion dirty;
   for (const TRect& part : parts) {
     const TRect r{std::max(part.Left, 0), std::max(part.Top, 0), std::min(part.Right, kW),
                   std::min(part.Bottom, kH)};
     if (r.Empty()) continue;
-    const TRect changed = TakeChanged(frame.Pixels(), shown_, r);
+    const TRect changed = TakeChanged(frame.Pixels(), shown_.data(), r);
     if (!changed.Empty()) Took(changed, area, dirty);
   }
   if (lastParts_.empty()) return;
   Show(dirty);
 }
 
+// Every pixel taken and the whole window repainted by Qt, compared with nothing.
+void TGameWindow::ShowWhole(const TSurface& frame) {
+  std::memcpy(shown_.data(), frame.Pixels(), shown_.size() * sizeof(uint16_t));
+  const TRect all{0, 0, kW, kH};
+  unmirrored_.assign(1, all);
+  lastParts_.assign(1, all);
+  lastChanged_ = all;
+  update();
+}
+
 void TGameWindow::Took(const TRect& r, const QRectF& area, QRegion& dirty) {
   Unmirrored(r);
-  if (onServer_ && !AddPart(unsent_, r, kUnmirroredLimit)) unsent_ = {{0, 0, kW, kH}};
   lastParts_.push_back(r);
   lastChanged_ = lastParts_.size() == 1
                      ? r
@@ -207,25 +214,22 @@ void TGameWindow::Took(const TRect& r, const QRectF& area, QRegion& dirty) {
   dirty += changed.toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
-// A long run of different rectangles is converted at once.
+// Converted only when Qt paints: frames painted straight never read the
+// mirror. A long run of different rectangles becomes the whole frame.
 void TGameWindow::Unmirrored(const TRect& r) {
-  if (!AddPart(unmirrored_, r, kUnmirroredLimit)) Mirror();
+  if (!AddPart(unmirrored_, r, kUnmirroredLimit)) unmirrored_.assign(1, {0, 0, kW, kH});
 }
 
 void TGameWindow::Mirror() const {
   for (const TRect& r : unmirrored_)
     for (int y = r.Top; y < r.Bottom; ++y)
-      WidenRow(shown_ + size_t(y) * kW + r.Left,
+      WidenRow(shown_.data() + size_t(y) * kW + r.Left,
                reinterpret_cast<uint32_t*>(mirror_->bits() + y * mirror_->bytesPerLine()) + r.Left,
                r.Right - r.Left);
   unmirrored_.clear();
 }
 
 void TGameWindow::paintEvent(QPaintEvent* event) {
-  // A window shot paints elsewhere and leaves the backing store as it was.
-  QPoint offset;
-  const QPaintDevice* to = redirected(&offset);
-  if (!to || (backingStore() && to == backingStore()->paintDevice())) Freshened(event->region());
   QPainter painter(this);
   Draw(painter, event->region());
   if (PaintOver) PaintOver(painter, event->region());
@@ -277,13 +281,15 @@ void TGameWindow::Draw(QPainter& painter, const QRegion& region) const {
 }
 
 // Qt's repaint of a widget costs two trips through the event loop and a wait
-// for the X server per frame, several times what a pulse frame's pixels
-// cost. Where the window's backing store is a plain image (X11, offscreen),
-// the changed parts are painted into it by the same drawing as a repaint and
-// handed to the screen at once; Qt's own repaints, exposures included, then
-// find it as current as ever.
+// for the display server per frame, several times what a pulse frame's
+// pixels cost. So the changed parts are painted into the backing store
+// between its own begin and end of painting (which keep the platform's
+// buffers in order) and handed to the screen at once: scaled by our own
+// nearest-pixel stepping where the store is a 32-bit image, as a repaint
+// draws them otherwise. Qt's own repaints, exposures included, then find
+// it as current as ever.
 bool TGameWindow::PaintStraight(const QRegion& dirty) {
-  if (!straight_ || !isVisible() || Smoothed()) return false;
+  if (!isVisible() || Smoothed()) return false;
   QWindow* handle = windowHandle();
   if (!handle || !handle->isExposed() || handle->devicePixelRatio() != 1) return false;
   if (PaintOver && (!PaintsOverIn || PaintsOverIn(dirty))) return false;
@@ -296,84 +302,35 @@ bool TGameWindow::PaintStraight(const QRegion& dirty) {
   }
   const QRectF area = SurfaceArea();
   if (!Covered(area).contains(dirty.boundingRect())) return false;
-  if (ScaleOnServer(dirty, area)) return true;
   QBackingStore* store = backingStore();
-  QPaintDevice* device = store ? store->paintDevice() : nullptr;
-  if (!device || device->devType() != QInternal::Image) return false;
-  auto* image = static_cast<QImage*>(device);
+  if (!store || store->size() != size()) return false;
+  // On X the store is shared memory the server reads after each flush, and
+  // its begin waits for the server to have read the last one: a round trip a
+  // frame. Written early, a part can only show newer pixels for a frame, and
+  // every flush is read whole, so there it is written as it stands.
+  if (!direct_) store->beginPaint(dirty);
+  QPaintDevice* device = store->paintDevice();
+  auto* image = device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
   // A shared image would be copied on the first write, away from the screen's memory.
-  if (image->size() != size() || image->depth() != 32 || !image->isDetached()) return false;
-  for (const QRect& exposed : dirty) {
-    QRectF source, target;
-    if (PartOf(area, exposed, source, target))
-      ScaleNearest(shown_, kW, kH, source, *image, target, exposed);
+  if (image && image->size() == size() && image->depth() == 32 && image->isDetached()) {
+    for (const QRect& exposed : dirty) {
+      QRectF source, target;
+      if (PartOf(area, exposed, source, target))
+        ScaleNearest(shown_.data(), kW, kH, source, *image, target, exposed);
+    }
+  } else if (device) {
+    QPainter painter(device);
+    Draw(painter, dirty);
   }
+  if (!direct_) store->endPaint();
   store->flush(dirty, handle);
-  Freshened(dirty);
-  return true;
-}
-
-bool TGameWindow::ScaleOnServer(const QRegion& dirty, const QRectF& area) {
-  if (!onServer_) return false;
-  const auto window = uint32_t(winId());
-  if (!server_ || server_->Window() != window) {
-    OwnShown();
-    server_ = TServerScaling::Open(window, kW, kH);
-    if (!server_) {
-      onServer_ = false;
-      unsent_.clear();
-      return false;
-    }
-    // The shown frame moves where the server reads it: taking a change is
-    // then all it takes to send it.
-    if (uint16_t* shared = server_->Shared()) {
-      std::memcpy(shared, shown_, own_.size() * sizeof(uint16_t));
-      shown_ = shared;
-    }
-    unsent_ = {{0, 0, kW, kH}};
-  }
-  if (watched_ != windowHandle()) {
-    watched_ = windowHandle();
-    watched_->installEventFilter(this);
-  }
-  for (const TRect& r : unsent_)
-    server_->Send(shown_, QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
-  unsent_.clear();
-  for (const QRect& exposed : dirty) {
-    QRectF source, target;
-    if (PartOf(area, exposed, source, target)) server_->Draw(source, target, exposed);
-  }
-  server_->Flush();
-  stale_ |= dirty.boundingRect();
-  scaledOnServer_ = true;
-  return true;
-}
-
-void TGameWindow::OwnShown() {
-  if (shown_ == own_.data()) return;
-  std::memcpy(own_.data(), shown_, own_.size() * sizeof(uint16_t));
-  shown_ = own_.data();
-}
-
-void TGameWindow::Freshened(const QRegion& painted) {
-  if (!stale_.isEmpty() && (QRegion(stale_) - painted).isEmpty()) stale_ = QRect();
-}
-
-// Qt shows an exposed part from the backing store when nothing is due for a
-// repaint; what the server scaled is newer there, so it is repainted first.
-bool TGameWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Expose && watched == watched_ && !stale_.isEmpty()) {
-    update(stale_);
-    stale_ = QRect();
-  }
-  return QWidget::eventFilter(watched, event);
+  return device != nullptr;
 }
 
 void TGameWindow::Show(const QRegion& dirty) {
   paintedStraight_ = PaintStraight(dirty);
   if (paintedStraight_) return;
   update(dirty);
-  Mirror();
 }
 
 void TGameWindow::wheelEvent(QWheelEvent* event) {

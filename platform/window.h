@@ -4,7 +4,6 @@
 // surface pixels.
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -15,7 +14,6 @@
 
 #include "platform/display.h"
 #include "platform/pointer.h"
-#include "platform/serverscale.h"
 
 namespace plat {
 
@@ -39,10 +37,9 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   // pulsing card and a pulsing token) do not repaint everything between.
   static constexpr int kBandRows = 30;
   const std::vector<TRect>& LastChangedParts() const { return lastParts_; }
-  // Whether the last present went straight to the screen, with no repaint
-  // to wait for: scaled by the X server, or into the backing store.
+  // Whether the last present went straight to the screen, scaled into the
+  // backing store with no repaint to wait for.
   bool PaintedStraight() const { return paintedStraight_; }
-  bool ScaledOnServer() const { return scaledOnServer_; }
   // The frame where it differs from the shown one, looked for only inside
   // `parts` (the back buffer's recorder knows where its calls differ).
   void PresentParts(const TSurface& frame, std::span<const TRect> parts) override;
@@ -101,7 +98,6 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void UpdateActive();
@@ -111,16 +107,14 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   // The changed region on screen: painted straight where it can be,
   // otherwise left to Qt's repaint.
   void Show(const QRegion& dirty);
+  void ShowWhole(const TSurface& frame);
   bool PaintStraight(const QRegion& dirty);
-  bool ScaleOnServer(const QRegion& dirty, const QRectF& area);
   // The rectangle changed in the shown copy: its window area added to
-  // `dirty`, and it is still to be mirrored and sent.
+  // `dirty`, and it is still to be mirrored.
   void Took(const TRect& r, const QRectF& area, QRegion& dirty);
 
-  // The frame as shown: our own, or on X the memory the server reads it from.
-  std::vector<uint16_t> own_;
-  uint16_t* shown_ = nullptr;
-  void OwnShown();
+  // The frame as shown.
+  std::vector<uint16_t> shown_;
   // The shown frame in the window's own 32-bit format, so a repaint scales
   // without converting (and without Qt's worker threads). Brought up to date
   // when Qt paints: a frame painted straight reads the shown copy.
@@ -129,16 +123,6 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   static constexpr size_t kUnmirroredLimit = 64;
   void Unmirrored(const TRect& r);
   void Mirror() const;
-  // On X, the server's copy of the frame, what it lacks of the shown one,
-  // and around where the window shows what the server scaled while the
-  // backing store still holds older pixels (repainted before Qt shows it
-  // again on an exposure; a rectangle, as a region costs a frame more).
-  std::unique_ptr<TServerScaling> server_;
-  std::vector<TRect> unsent_;
-  QRect stale_;
-  void Freshened(const QRegion& painted);  // painted into the backing store
-  bool onServer_ = false;  // worth trying: X, and no failure to open yet
-  QPointer<QWindow> watched_;
   TRect lastChanged_;
   std::vector<TRect> lastParts_;
   TPointerShape shape_ = TPointerShape::Hand;
@@ -148,9 +132,8 @@ class TGameWindow : public QWidget, public IDisplay, public IPointer {
   void Track(QMouseEvent* event);
   bool active_ = false;
   bool smooth_ = false;
-  bool straight_ = false;
-  bool paintedStraight_ = false;  // the platform's backing store is an image Qt flushes as it is
-  bool scaledOnServer_ = false;
+  bool paintedStraight_ = false;
+  bool direct_ = false;  // the backing store may be written outside its begin and end
   QMetaObject::Connection stateConnection_;
 };
 

@@ -6,8 +6,6 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-websockets-dev qt6-qpa-plugins
-  # The window's scaling on the X server.
-  libxcb-render0-dev libxcb-shm0-dev
   # Spoken events; Debian's CMake files for it also want Qt6QmlIntegration.
   qt6-speech-dev qt6-declarative-dev
   qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n

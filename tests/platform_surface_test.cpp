@@ -323,7 +323,7 @@ class TPartsDisplay : public IDisplay {
 };
 
 struct TCall {
-  int kind;  // 0 draw, 1 scaled, 2 blended, 3 fill, 4 text
+  int kind;  // 0 draw, 1 scaled, 2 blended, 3 fill, 4 text, 5 a rectangle filled, 6 darkened
   int picture, x, y, w, h, alpha;
   bool keyed;
 };
@@ -336,6 +336,8 @@ void Carry(TSurface& s, const TCall& c, const std::vector<TPicture>& pictures) {
     case 1: DrawScaled(s, p, r, c.keyed, kKey); break;
     case 2: DrawBlended(s, p, r, c.alpha, c.keyed, kKey); break;
     case 3: s.Fill(uint16_t(c.alpha * 257)); break;
+    case 5: FillRect(s, r, uint16_t(c.alpha * 131)); break;
+    case 6: Darken(s, r); break;
     default: DrawText(s, c.x, c.y, c.keyed ? "Sirius" : "Vega 12", kWhite, kBlack); break;
   }
 }
@@ -352,7 +354,7 @@ TEST(RecordedFrames, MatchDrawingAtOnceAndPresentAllThatChanged) {
   std::mt19937 chance(5);
   auto pick = [&chance](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(chance); };
   auto call = [&] {
-    const int kind = pick(0, 79) == 0 ? 3 : pick(0, 4) == 0 ? 4 : pick(0, 2);
+    const int kind = pick(0, 79) == 0 ? 3 : pick(0, 4) == 0 ? 4 : pick(0, 9) == 0 ? pick(5, 6) : pick(0, 2);
     const int picture = pick(0, int(pictures.size()) - 1);
     const int w = pick(0, 3) == 0 ? pick(1, 120) : pictures[size_t(picture)].Width();
     const int h = pick(0, 3) == 0 ? pick(1, 120) : pictures[size_t(picture)].Height();

@@ -1,8 +1,7 @@
-// The game window on a real X server (Xvfb): the server's scaling of the
-// changed pixels, sent either way, shows exactly what our scaling and a
-// repaint draw, at the window sizes players use and some awkward ones, and a
-// part the server drew that Qt's backing store has not caught up with is
-// repainted before an exposure shows the older pixels.
+// The game window on a real X server (Xvfb): the changed pixels scaled
+// straight into the backing store show exactly what a repaint draws, at the
+// window sizes players use and some awkward ones, and an exposure shows the
+// newest pixels.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,8 +12,6 @@
 
 #include <random>
 
-#include "platform/scale.h"
-#include "platform/serverscale.h"
 #include "platform/window.h"
 
 using namespace plat;
@@ -36,53 +33,7 @@ void Scribble(TSurface& frame, std::mt19937& random, const TRect& r) {
 
 }  // namespace
 
-// Pixels sent in shared memory or in requests (rows of odd widths padded),
-// whole or in parts, scaled as ScaleNearest scales them.
-TEST(XServerScaling, EitherWayOfSendingShowsWhatOurScalingDraws) {
-  if (!OnX()) GTEST_SKIP() << "needs an X server";
-  QWidget plain(nullptr, Qt::Window);
-  plain.setAttribute(Qt::WA_OpaquePaintEvent);
-  plain.setGeometry(QRect(0, 0, 1920, 1080));
-  plain.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
-  QCoreApplication::processEvents();
-  const QRectF area(240, 0, 1440, 1080);
-  std::mt19937 random(13);
-  for (const auto sending : {TServerScaling::TSending::Shared, TServerScaling::TSending::Requests}) {
-    auto server = TServerScaling::Open(uint32_t(plain.winId()), TSurface::kWidth, TSurface::kHeight, sending);
-    ASSERT_TRUE(server);
-    EXPECT_EQ(server->Sending(), sending);
-    TSurface frame;
-    Scribble(frame, random, {0, 0, TSurface::kWidth, TSurface::kHeight});
-    QImage expected(plain.size(), QImage::Format_RGB32);
-    const auto show = [&](const QRect& part) {
-      const QRect exposed = QRectF(area.left() + part.left() * 1.8, part.top() * 1.8,
-                                   part.width() * 1.8, part.height() * 1.8)
-                                .toAlignedRect()
-                                .intersected(TGameWindow::Covered(area));
-      QRectF source, target;
-      ASSERT_TRUE(TGameWindow::PartOf(area, exposed, source, target));
-      server->Send(frame.Pixels(), part);
-      server->Draw(source, target, exposed);
-      ScaleNearest(frame.Pixels(), TSurface::kWidth, TSurface::kHeight, source, expected, target, exposed);
-    };
-    show(QRect(0, 0, TSurface::kWidth, TSurface::kHeight));
-    std::uniform_int_distribution<int> x(0, TSurface::kWidth - 1), y(0, TSurface::kHeight - 1);
-    std::uniform_int_distribution<int> extent(1, 120);
-    for (int i = 0; i < 40; ++i) {
-      const int left = x(random), top = y(random);
-      const TRect r{left, top, std::min(left + extent(random), TSurface::kWidth),
-                    std::min(top + extent(random), TSurface::kHeight)};
-      Scribble(frame, random, r);
-      show(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
-    }
-    server->Flush();
-    const QRect covered = TGameWindow::Covered(area);
-    EXPECT_EQ(Shown(plain).copy(covered), expected.copy(covered));
-  }
-}
-
-TEST(XWindow, ServerScalingShowsWhatARepaintDraws) {
+TEST(XWindow, StraightPresentsShowWhatARepaintDraws) {
   if (!OnX()) GTEST_SKIP() << "needs an X server";
   std::mt19937 random(11);
   TSurface frame;
@@ -98,24 +49,24 @@ TEST(XWindow, ServerScalingShowsWhatARepaintDraws) {
     QCoreApplication::processEvents();
     std::uniform_int_distribution<int> x(0, TSurface::kWidth - 1), y(0, TSurface::kHeight - 1);
     std::uniform_int_distribution<int> extent(1, 90);
-    int onServer = 0;
+    int straight = 0;
     for (int i = 0; i < 24; ++i) {
       const int left = x(random), top = y(random);
       Scribble(frame, random,
                {left, top, std::min(left + extent(random), TSurface::kWidth),
                 std::min(top + extent(random), TSurface::kHeight)});
       w.Present(frame);
-      onServer += w.ScaledOnServer();
+      straight += w.PaintedStraight();
       QCoreApplication::processEvents();
       if (i % 6 == 5) {
         ASSERT_EQ(Shown(w), Repainted(w)) << "after change " << i;
       }
     }
-    EXPECT_GT(onServer, 12);
+    EXPECT_GT(straight, 12);
   }
 }
 
-TEST(XWindow, AnExposureShowsWhatTheServerScaledLast) {
+TEST(XWindow, AnExposureShowsTheNewestPixels) {
   if (!OnX()) GTEST_SKIP() << "needs an X server";
   std::mt19937 random(12);
   TSurface frame;
@@ -128,8 +79,7 @@ TEST(XWindow, AnExposureShowsWhatTheServerScaledLast) {
   QCoreApplication::processEvents();
   Scribble(frame, random, {300, 200, 380, 260});
   w.Present(frame);
-  ASSERT_TRUE(w.ScaledOnServer());
-  // Qt's own repaints (a window shot) leave the backing store as it was.
+  ASSERT_TRUE(w.PaintedStraight());
   ASSERT_EQ(Shown(w), Repainted(w));
 
   QWidget cover(nullptr, Qt::Window | Qt::FramelessWindowHint);
