@@ -143,6 +143,7 @@ void Tfmain::SetAutosave(bool on) {
 }
 
 void Tfmain::AfterInput() {
+  if (record_) record_->Refresh();
   if (ScreenState == kTitleScreen || NoGame) {
     gameOn_ = false;
     return;

@@ -107,7 +107,8 @@ class Tfmain : private IShell {
   void PlayClick() override;
   void ContinueGame() override;
   void OpenNetworkDialog() override;
-  // After a tick, a click or a key: a new turn is autosaved and ends fast-forward.
+  // After a tick, a click or a key: the record looks for what changed, and a
+  // new turn is autosaved and ends fast-forward.
   void AfterInput();
   void Autosave();
   void OfferContinue();

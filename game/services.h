@@ -51,6 +51,8 @@ class ITimerHost : public ITimers {
   // that cannot skip ignores both.
   virtual void SkipIdleTicks(TimerId /*id*/) {}
   virtual void KeepIdleMarks() {}
+  // How many of the timer's ticks have been passed over so far, ever.
+  virtual uint64_t PassedOver(TimerId /*id*/) const { return 0; }
 };
 
 // A timer host that hands every call on to another: the base of hosts that
@@ -70,6 +72,7 @@ class TForwardingTimers : public ITimerHost {
   void SetParked(TimerId id, bool parked) override { inner_.SetParked(id, parked); }
   void SkipIdleTicks(TimerId id) override { inner_.SkipIdleTicks(id); }
   void KeepIdleMarks() override { inner_.KeepIdleMarks(); }
+  uint64_t PassedOver(TimerId id) const override { return inner_.PassedOver(id); }
 
  protected:
   ITimerHost& inner_;
@@ -105,6 +108,13 @@ class IView {
   virtual bool FlightStep() { return false; }
   // Whether frames are painted; off (or headless), a frame is its rules alone.
   virtual bool Painting() const { return true; }
+  // Whether the screen painted last showed exactly the frame before it and
+  // changed nothing a later frame shows: painted again, it would look the
+  // same until something else happens.
+  virtual bool FrameStill() const { return false; }
+  // That many frames like the still one were passed over: what painting
+  // them would have changed (the pulse they did not show) is done now.
+  virtual void StillFramesPassedOver(uint64_t /*frames*/) {}
 };
 
 // A timer table that only remembers what was asked of it.

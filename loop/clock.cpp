@@ -139,7 +139,11 @@ void TVirtualClock::Advance(int64_t ms) {
       const size_t i = size_t(__builtin_ctz(idle));
       Entry& e = entries_[i];
       const int64_t limit = !fires ? target + 1 : i < next ? due + 1 : due;
-      if (e.due < limit) e.due += ((limit - 1 - e.due) / e.interval + 1) * e.interval;
+      if (e.due < limit) {
+        const int64_t ticks = (limit - 1 - e.due) / e.interval + 1;
+        e.due += ticks * e.interval;
+        e.passedOver += uint64_t(ticks);
+      }
     }
     if (!fires) break;
     Entry& e = entries_[next];

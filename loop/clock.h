@@ -30,6 +30,7 @@ class TVirtualClock : public ITimerHost {
   bool Parked(TimerId id) const { return entries_[size_t(id)].parked; }
   void SkipIdleTicks(TimerId id) override;
   void KeepIdleMarks() override;
+  uint64_t PassedOver(TimerId id) const override { return entries_[size_t(id)].passedOver; }
 
   // Fires every tick that falls due within `ms`, in time order (ties in
   // TimerId order), each tick of a timer separately.
@@ -47,6 +48,7 @@ class TVirtualClock : public ITimerHost {
     bool parked = false;
     int interval = 0;
     int64_t due = 0;
+    uint64_t passedOver = 0;
     std::function<void()> handler;
   };
   bool Runs(size_t i) const { return (running_ >> i) & 1u; }

@@ -32,6 +32,10 @@ class TGameLoop::TRulesView : public IView {
   }
   bool FlightStep() override { return view_ && view_->FlightStep(); }
   bool Painting() const override { return view_ && view_->Painting(); }
+  bool FrameStill() const override { return view_ && view_->FrameStill(); }
+  void StillFramesPassedOver(uint64_t frames) override {
+    if (view_) view_->StillFramesPassedOver(frames);
+  }
 
  private:
   IView* view_;
@@ -48,29 +52,42 @@ TGameLoop::TGameLoop(ITimerHost& host, IRandom& random, IFiles& files, IView* vi
   host_.SetApplicationActive(false);
   // The flight's 1 ms timer stays enabled, but wakes only while a picture flies.
   host_.SetParked(TimerId::TimerTradeAnim, true);
-  // Unpainted frames and dice ticks that would change nothing may be passed
-  // over by the host. The dice blink and the flight touch nothing an
-  // unpainted frame reads, so their ticks keep the frame's mark.
+  // Frames and dice ticks that would change nothing may be passed over by
+  // the host: unpainted frames whose rules write nothing, and painted ones
+  // that show what the last one showed. The dice blink and the flight touch
+  // nothing an unpainted frame reads, so their ticks keep an unpainted
+  // frame's mark; a painted frame shows them.
   host_.SetHandler(TimerId::DXTimer, [this] {
-    // A board frame whose rules change nothing, painted or not, leaves what
-    // the dice blink reads as it was: a quiet blink stays passed over.
-    const bool quiet = !Moving && ScreenState == kBoardScreen && !forward_ &&
-                       BoardFrameRulesChangeNothing();
+    // Frames passed over as still were never painted: what they would have
+    // changed is caught up first.
+    if (const uint64_t passed = host_.PassedOver(TimerId::DXTimer); passed != framesPassed_) {
+      if (stillMarked_) View().StillFramesPassedOver(passed - framesPassed_);
+      framesPassed_ = passed;
+    }
+    // A frame whose rules change nothing (off the board they are painting
+    // alone), painted or not, leaves what the dice blink reads as it was: a
+    // quiet blink stays passed over.
+    const bool quiet = !Moving && !forward_ &&
+                       (ScreenState != kBoardScreen || BoardFrameRulesChangeNothing());
     Frame();
     if (quiet) host_.KeepIdleMarks();
-    if (FrameSettled()) host_.SkipIdleTicks(TimerId::DXTimer);
+    stillMarked_ = false;
+    if (FrameSettled()) {
+      stillMarked_ = View().Painting();
+      host_.SkipIdleTicks(TimerId::DXTimer);
+    }
   });
   host_.SetHandler(TimerId::TimerDice, [this] {
     const bool quiet = DiceTick();
-    host_.KeepIdleMarks();
+    if (quiet || !View().Painting()) host_.KeepIdleMarks();
     if (quiet) host_.SkipIdleTicks(TimerId::TimerDice);
   });
   host_.SetHandler(TimerId::TimerComputer, [] { TimerComputerTimer(); });
   host_.SetHandler(TimerId::TimerTradeAnim, [this] {
-    if (View().FlightStep())
-      host_.KeepIdleMarks();
-    else
+    if (!View().FlightStep())
       host_.SetParked(TimerId::TimerTradeAnim, true);
+    else if (!View().Painting())
+      host_.KeepIdleMarks();
   });
   host_.SetHandler(TimerId::Timer_Build, [] { Timer_BuildTimer(); });
   host_.SetHandler(TimerId::Timer_Mortgage, [] { Timer_MortgageTimer(); });
@@ -126,6 +143,6 @@ void TGameLoop::Frame() {
 }
 
 bool TGameLoop::FrameSettled() {
-  if (Moving || View().Painting()) return false;
+  if (Moving || (View().Painting() && !View().FrameStill())) return false;
   return ScreenState != kBoardScreen || BoardFrameRulesChangeNothing();
 }

@@ -90,8 +90,9 @@ class TGameLoop {
   void ApplyTrade(const TCommand& c);
   static void ApplyBuild(const TCommand& c);
   void PlayClick();
-  // Whether the next frame, unpainted, would change nothing at all (as long
-  // as nothing else happens first).
+  // Whether the next frame would change nothing at all (as long as nothing
+  // else happens first): unpainted, its rules write nothing; painted, it
+  // also shows what the last one showed.
   static bool FrameSettled();
 
   ITimerHost& host_;
@@ -102,4 +103,6 @@ class TGameLoop {
   std::unique_ptr<TRulesView> rulesView_;
   std::unique_ptr<TServicesScope> services_;
   std::function<void(std::span<const TCommand>)> forward_;
+  uint64_t framesPassed_ = 0;  // the frame timer's ticks passed over, as last seen
+  bool stillMarked_ = false;   // the last frame was marked idle as painted and still
 };

@@ -42,6 +42,7 @@ class TPacedTimers : public ITimerHost {
   // Idle marks belong to the host that fires the ticks.
   void SkipIdleTicks(TimerId id) override { inner_.SkipIdleTicks(id); }
   void KeepIdleMarks() override { inner_.KeepIdleMarks(); }
+  uint64_t PassedOver(TimerId id) const override { return inner_.PassedOver(id); }
 
   void SetSpeed(TComputerSpeed speed);
   TComputerSpeed Speed() const { return speed_; }

@@ -112,8 +112,11 @@ void TQtTimers::Resume(uint32_t timers) {
     Entry& e = entry(id);
     if (!ShouldRun(id)) continue;
     const int64_t step = std::max(e.interval, kTimerResolutionMs);
-    // The next point still to come of the grid its last tick left.
-    const int64_t next = e.lastTick + ((now - e.lastTick) / step + 1) * step;
+    // The next point still to come of the grid its last tick left; the
+    // points before it were passed over.
+    const int64_t points = (now - e.lastTick) / step + 1;
+    const int64_t next = e.lastTick + points * step;
+    e.passedOver += uint64_t(points - 1);
     e.realigning = true;
     e.timer->start(int(next - now));
   }
@@ -132,6 +135,8 @@ void TQtTimers::Restart(TimerId id) {
   Entry& e = entry(id);
   e.timer->stop();
   e.realigning = false;
+  if (stopped_ & (1u << size_t(id)))
+    e.passedOver += uint64_t((NowMs() - e.lastTick) / std::max(e.interval, kTimerResolutionMs));
   stopped_ &= ~(1u << size_t(id));
   if (ShouldRun(id)) e.timer->start(std::max(e.interval, kTimerResolutionMs));
   // A change of the table ends every mark.

@@ -50,6 +50,7 @@ class TQtTimers : public ITimerHost {
   void FireNow(TimerId id) { Tick(id); }
   void SkipIdleTicks(TimerId id) override;
   void KeepIdleMarks() override;
+  uint64_t PassedOver(TimerId id) const override { return entry(id).passedOver; }
   // Whether the timer's ticks are being passed over (its QTimer stopped).
   bool Idle(TimerId id) const { return (stopped_ >> size_t(id)) & 1u; }
 
@@ -62,6 +63,7 @@ class TQtTimers : public ITimerHost {
     std::unique_ptr<QTimer> timer;
     int64_t lastTick = 0;  // ms on the steady clock: the grid of an idle timer
     bool realigning = false;  // counting down to its next grid point, then its interval
+    uint64_t passedOver = 0;
   };
   Entry& entry(TimerId id) { return entries_[size_t(id)]; }
   const Entry& entry(TimerId id) const { return entries_[size_t(id)]; }

@@ -1,6 +1,9 @@
 #include "present/board.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/state.h"
 #include "platform/display.h"
@@ -14,7 +17,18 @@
 int32_t PulseAlpha = 128;
 bool PulseRising = true;
 
+TPulseUse& FramePulse() {
+  static TPulseUse use;
+  return use;
+}
+
+int32_t ShownPulse() {
+  FramePulse().Shown = true;
+  return PulseAlpha;
+}
+
 void AdvancePulse(int step) {
+  FramePulse().Step = step;
   if (PulseRising) {
     if (PulseAlpha >= 235) PulseRising = false;
     else PulseAlpha += step;
@@ -22,6 +36,23 @@ void AdvancePulse(int step) {
     if (PulseAlpha > 150) PulseAlpha -= step;
     else PulseRising = true;
   }
+}
+
+// Every start reaches the pulse's cycle within a few steps, and the cycle is
+// short: once a state comes again, whole cycles change nothing.
+void AdvancePulseBy(int step, uint64_t times) {
+  std::vector<std::pair<int32_t, bool>> seen;
+  while (times > 0) {
+    const std::pair<int32_t, bool> now{PulseAlpha, PulseRising};
+    if (const auto at = std::find(seen.begin(), seen.end(), now); at != seen.end()) {
+      times %= uint64_t(seen.end() - at);
+      break;
+    }
+    seen.push_back(now);
+    AdvancePulse(step);
+    --times;
+  }
+  for (; times > 0; --times) AdvancePulse(step);
 }
 
 std::array<TTokenShift, 5> TokenShifts(const std::array<int32_t, 5>& P, int playerCount) {
@@ -80,7 +111,7 @@ void PaintCards() {
     const TScreenItem& card = ILPCard[Players[p].Token];
     const int x = 222 + 90 * (p - 1);
     if (p == CurrentPlayer && FadePlayers)
-      DrawBlended(card, {x, 527, x + 80, 587}, PulseAlpha);
+      DrawBlended(card, {x, 527, x + 80, 587}, ShownPulse());
     else
       Draw(card, x, 527);
   }
@@ -101,7 +132,7 @@ void PaintTokens() {
     const TScreenItem& token = ILP[Players[p].Token];
     const int x = token.Left + shift[size_t(p)].Dx, y = token.Top + shift[size_t(p)].Dy;
     if (p == CurrentPlayer && FadePlayers) {
-      DrawBlended(token, {x, y, x + 60, y + 60}, PulseAlpha);
+      DrawBlended(token, {x, y, x + 60, y + 60}, ShownPulse());
       AdvancePulse();
     } else {
       Draw(token, x, y);

@@ -13,6 +13,19 @@ extern bool PulseRising;    // starts true
 
 // One pulse step: the board steps by 20, the trade and build screens by 10.
 void AdvancePulse(int step = 20);
+// `times` steps at once.
+void AdvancePulseBy(int step, uint64_t times);
+
+// What the frame being painted did with the pulse: showed it (a picture drawn
+// with its opacity), and the step it made (0 none). The view clears it
+// before each frame.
+struct TPulseUse {
+  bool Shown = false;
+  int Step = 0;
+};
+TPulseUse& FramePulse();
+// PulseAlpha, for a picture drawn with it.
+int32_t ShownPulse();
 
 struct TTokenShift {
   int Dx = 0, Dy = 0;

@@ -37,7 +37,7 @@ void PaintLevels() {
       if (!affordable)
         DrawBlended(pic, TileRect(pic), kDimmedAlpha);
       else if (over)
-        DrawBlended(pic, TileRect(pic), PulseAlpha);
+        DrawBlended(pic, TileRect(pic), ShownPulse());
       else
         Draw(pic, pic.Left, pic.Top);
       if (!over || !affordable) continue;
@@ -49,7 +49,7 @@ void PaintLevels() {
       if (!affordable)
         DrawBlended(pic, TileRect(pic), kDimmedAlpha);
       else if (i == BuildLevel)
-        DrawBlended(pic, TileRect(pic), PulseAlpha);
+        DrawBlended(pic, TileRect(pic), ShownPulse());
       else
         Draw(pic, pic.Left, pic.Top);
     }
@@ -61,7 +61,7 @@ void PaintTiles() {
     const TScreenItem& land = IL_Land[i];
     const int L = land.Left, T = land.Top;
     if (i == BuildSquare)
-      DrawBlended(land, TileRect(land), PulseAlpha);
+      DrawBlended(land, TileRect(land), ShownPulse());
     else
       Draw(land, L, T);
     DrawSquareMarks(i, true);

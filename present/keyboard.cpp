@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "game/state.h"
 #include "loop/keys.h"
@@ -15,30 +17,11 @@ namespace {
 using plat::TRect;
 using plat::TRgb;
 
-TRect Clipped(TRect r) {
-  return {std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, plat::TSurface::kWidth),
-          std::min(r.Bottom, plat::TSurface::kHeight)};
-}
-
-void Fill(TRect r, TRgb colour) {
-  r = Clipped(r);
-  plat::TSurface& s = plat::BackBuffer();
-  const uint16_t c = plat::ToRgb565(colour);
-  for (int y = r.Top; y < r.Bottom; ++y)
-    std::fill(s.Pixels() + y * plat::TSurface::kWidth + r.Left,
-              s.Pixels() + y * plat::TSurface::kWidth + r.Right, c);
-}
+// Recorded, as every drawing call: a frame like the last one shows nothing new.
+void Fill(TRect r, TRgb colour) { plat::FillRect(plat::BackBuffer(), r, plat::ToRgb565(colour)); }
 
 // Seven eighths darker, so the text on it reads in either skin.
-void Darken(TRect r) {
-  r = Clipped(r);
-  plat::TSurface& s = plat::BackBuffer();
-  for (int y = r.Top; y < r.Bottom; ++y)
-    for (int x = r.Left; x < r.Right; ++x) {
-      uint16_t& p = s.Pixels()[y * plat::TSurface::kWidth + x];
-      p = uint16_t((p >> 3) & 0x18E3);
-    }
-}
+void Darken(TRect r) { plat::Darken(plat::BackBuffer(), r); }
 
 void Frame(TRect r, int width, TRgb colour) {
   Fill({r.Left, r.Top, r.Right, r.Top + width}, colour);
@@ -205,25 +188,54 @@ namespace {
 
 // The New game button's face with its label wiped row by row with the
 // colour at the face's left, then our own word on it: the skin's look, in
-// either skin, with no picture of its own.
-void PaintWordButton(const TRect r, const char* word, bool lit) {
-  const int picture = kTitleButtons[0].Picture + (lit ? 1 : 0);
-  Draw(ILButtons[picture], r.Left, r.Top);
-  plat::TSurface& s = plat::BackBuffer();
-  const int w = r.Right - r.Left, h = r.Bottom - r.Top;
-  const int inset = std::max(12, w / 12);
-  for (int y = r.Top + 6; y < r.Bottom - 6 && y < plat::TSurface::kHeight; ++y) {
-    uint16_t* row = s.Pixels() + y * plat::TSurface::kWidth;
-    const uint16_t face = row[r.Left + inset];
-    std::fill(row + r.Left + inset, row + std::min(r.Right - inset, plat::TSurface::kWidth), face);
-  }
-  const uint16_t mid = s.At(r.Left + inset, r.Top + h / 2);
-  const TRgb back{uint8_t((mid >> 11) << 3), uint8_t(((mid >> 5) & 63) << 2), uint8_t((mid & 31) << 3)};
+// either skin, with no picture of its own. Made once per face and word, and
+// drawn as a picture, so a frame that shows it again changes nothing.
+const plat::TPicture& WordButton(const TRect r, const char* word, bool lit) {
+  const TScreenItem& face = ILButtons[kTitleButtons[0].Picture + (lit ? 1 : 0)];
   const std::string text = BoardWord(word);
+  struct TMade {
+    plat::TPicture face;  // held, so that its buffer names this face alone
+    std::string text;
+    int w, h;
+    plat::TPicture picture;
+  };
+  static std::vector<TMade> made;
+  const int w = r.Right - r.Left, h = r.Bottom - r.Top;
+  for (const TMade& m : made)
+    if (m.face.Buffer() == face.Prepared.Buffer() && m.text == text && m.w == w && m.h == h)
+      return m.picture;
+  if (made.size() >= 16) made.clear();
+  plat::TSurface s;
+  plat::Draw(s, face.Prepared, 0, 0, false, 0);
+  const int inset = std::max(12, w / 12);
+  for (int y = 6; y < h - 6 && y < plat::TSurface::kHeight; ++y) {
+    uint16_t* row = s.Pixels() + y * plat::TSurface::kWidth;
+    const uint16_t colour = row[inset];
+    std::fill(row + inset, row + std::min(w - inset, plat::TSurface::kWidth), colour);
+  }
+  const uint16_t mid = s.At(inset, h / 2);
+  const TRgb back{uint8_t((mid >> 11) << 3), uint8_t(((mid >> 5) & 63) << 2), uint8_t((mid & 31) << 3)};
   const plat::TTextSize size = plat::TextSize(text, 22);
   const int luminance = back.R * 3 + back.G * 6 + back.B;
   const TRgb ink = luminance > 1300 ? TRgb{20, 24, 60} : plat::kWhite;
-  plat::DrawTextSized(s, r.Left + (w - size.W) / 2, r.Top + (h - size.H) / 2, text, ink, back, 22);
+  plat::DrawTextSized(s, (w - size.W) / 2, (h - size.H) / 2, text, ink, back, 22);
+  std::vector<uint32_t> rgb(size_t(w) * size_t(h));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const uint16_t v = s.At(x, y);
+      rgb[size_t(y) * size_t(w) + size_t(x)] =
+          (uint32_t((v >> 11) << 3) << 16) | (uint32_t(((v >> 5) & 63) << 2) << 8) | uint32_t((v & 31) << 3);
+    }
+  TMade m{face.Prepared, text, w, h, {}};
+  m.picture.SetRgb(w, h, rgb.data());
+  made.push_back(std::move(m));
+  return made.back().picture;
+}
+
+void PaintWordButton(const TRect r, const char* word, bool lit) {
+  const TScreenItem& face = ILButtons[kTitleButtons[0].Picture + (lit ? 1 : 0)];
+  plat::Draw(plat::BackBuffer(), WordButton(r, word, lit), r.Left, r.Top, face.Transparent,
+             face.PreparedKey);
 }
 
 }  // namespace

@@ -77,21 +77,8 @@ QString Money(int64_t v) { return QString::number(v); }
 TRecordView::TRecordView(const TGameLog& log, const TGameStats& stats, plat::TGameWindow& window)
     : log_(log), stats_(stats), window_(window) {
   // A load or a new game changes the record without an event: look at each
-  // frame the window shows, and a few times a second while none comes (a
-  // timer of its own would wake an idle board four more times a second).
-  refresh_.setInterval(250);
-  QObject::connect(&refresh_, &QTimer::timeout, [this] { Refresh(); });
-  refresh_.start();
-  window_.OnPresent = [this] {
-    Refresh();
-    // Restarting the timer costs more than the look: a few times a second
-    // keeps it from firing.
-    const auto now = std::chrono::steady_clock::now();
-    if (now - restarted_ >= std::chrono::milliseconds(100)) {
-      refresh_.start();
-      restarted_ = now;
-    }
-  };
+  // frame the window shows (and the shell looks after each input).
+  window_.OnPresent = [this] { Refresh(); };
 }
 
 TRecordView::~TRecordView() { window_.OnPresent = nullptr; }

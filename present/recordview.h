@@ -9,9 +9,7 @@
 #pragma once
 
 #include <QRectF>
-#include <QTimer>
 
-#include <chrono>
 #include <cstdint>
 
 #include "game/events.h"
@@ -46,7 +44,9 @@ class TRecordView : public IEventSink {
 
   void ToggleLog();
   void ToggleChart();
-  // Repaints whatever changed since the last look (log, statistics, screen, size).
+  // Repaints whatever changed since the last look (log, statistics, screen,
+  // size): at each presented frame, each event, and after each input and
+  // dialog (the shell calls it), so nothing needs to poll.
   void Refresh();
 
   bool Wide() const;
@@ -75,8 +75,6 @@ class TRecordView : public IEventSink {
   const TGameLog& log_;
   const TGameStats& stats_;
   plat::TGameWindow& window_;
-  QTimer refresh_;
-  std::chrono::steady_clock::time_point restarted_;
   bool marginLog_ = true;
   bool overlayLog_ = false;
   bool chart_ = false;

@@ -80,7 +80,7 @@ void PaintTrade() {
     for (int b = 2; b <= 3; ++b) {
       const TScreenItem& button = IL_Buttons[b];
       if (MouseOver(button))
-        DrawBlended(button, OwnRect(button), PulseAlpha);
+        DrawBlended(button, OwnRect(button), ShownPulse());
       else
         Draw(button, button.Left, button.Top);
     }
@@ -91,7 +91,7 @@ void PaintTrade() {
     const TScreenItem& land = IL_Land[i];
     const int L = land.Left, T = land.Top;
     if (Pickable(i))
-      DrawBlended(land, {L, T, L + 60, T + 60}, PulseAlpha);
+      DrawBlended(land, {L, T, L + 60, T + 60}, ShownPulse());
     else
       Draw(land, L, T);
     DrawSquareMarks(i, false);  // the trade screen shows no buildings

@@ -2,6 +2,7 @@
 
 #include "game/state.h"
 #include "loop/buttons.h"
+#include "platform/display.h"
 #include "platform/pointer.h"
 #include "present/board.h"
 #include "present/buildscreen.h"
@@ -11,18 +12,31 @@
 #include "present/tradescreen.h"
 
 void TPresentView::PaintScreen(int32_t screen) {
+  still_ = false;
   if (!painting_) return;
+  const TPulseUse before = FramePulse();
+  FramePulse() = {};
   switch (screen) {
     case kTitleScreen: PaintTitle(); break;
     case kBoardScreen: ::PaintBoard(); break;
     case kTradeScreen: PaintTrade(); break;
     case kBuildScreen: PaintBuildScreen(); break;
-    default: break;
+    default: FramePulse() = before; return;
   }
+  still_ = !FramePulse().Shown && !plat::LastFrameChanged();
+  stillStep_ = FramePulse().Step;
 }
 
 void TPresentView::PaintBoard() {
+  still_ = false;
   if (painting_) ::PaintBoard();
+}
+
+void TPresentView::StillFramesPassedOver(uint64_t frames) {
+  if (!still_ || stillStep_ == 0) return;
+  const TPulseUse use = FramePulse();
+  AdvancePulseBy(stillStep_, frames);
+  FramePulse() = use;
 }
 
 void TPresentView::PlaceToken(int player) {

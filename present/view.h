@@ -20,7 +20,13 @@ class TPresentView : public IView {
   // sees); the tokens, the flight and the pointer go on as ever.
   void SetPainting(bool on) { painting_ = on; }
   bool Painting() const override { return painting_; }
+  // The last screen painted showed the frame before it and no pulse.
+  bool FrameStill() const override { return still_; }
+  // The pulse steps the still frames would have made.
+  void StillFramesPassedOver(uint64_t frames) override;
 
  private:
   bool painting_ = true;
+  bool still_ = false;
+  int stillStep_ = 0;  // the pulse step each still frame made, 0 none
 };

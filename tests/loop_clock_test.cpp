@@ -265,18 +265,22 @@ TEST(VirtualClock, IdleTicksPassByUntilSomethingElseHappens) {
     const char* what;
     TOther other;
     std::vector<TFire> want;
+    uint64_t passedOver;
   };
   // DXTimer every 10 ms marks itself idle from its second tick on; TimerDice
   // ticks at 35 (and 70).
   const TCase cases[] = {
       {"a plain tick wakes it", TOther::Plain,
        {{10, T::DXTimer}, {20, T::DXTimer}, {35, T::TimerDice}, {40, T::DXTimer},
-        {70, T::TimerDice}, {80, T::DXTimer}}},
+        {70, T::TimerDice}, {80, T::DXTimer}},
+       4},
       {"a tick that keeps the marks does not", TOther::Keeps,
-       {{10, T::DXTimer}, {20, T::DXTimer}, {35, T::TimerDice}, {70, T::TimerDice}}},
+       {{10, T::DXTimer}, {20, T::DXTimer}, {35, T::TimerDice}, {70, T::TimerDice}},
+       6},
       {"a change to the table wakes it", TOther::Retimes,
        {{10, T::DXTimer}, {20, T::DXTimer}, {35, T::TimerDice}, {40, T::DXTimer},
-        {70, T::TimerDice}, {80, T::DXTimer}}},
+        {70, T::TimerDice}, {80, T::DXTimer}},
+       4},
   };
   for (const TCase& c : cases) {
     TRecordedClock r;
@@ -296,6 +300,7 @@ TEST(VirtualClock, IdleTicksPassByUntilSomethingElseHappens) {
     });
     r.clock.Advance(85);
     EXPECT_EQ(r.fired, c.want) << c.what;
+    EXPECT_EQ(r.clock.PassedOver(T::DXTimer), c.passedOver) << c.what << ": the ticks passed over";
     // Passed over, never moved: the next tick is still on the 10 ms grid.
     EXPECT_EQ(r.clock.NextDue(T::DXTimer), 90) << c.what;
     // The marks end with the Advance: the next one starts with a real tick.

@@ -94,6 +94,55 @@ TEST(PulseTest, RisesToTheTopThenCyclesInTwelveFrames) {
   }
 }
 
+// A screen painted as it was before, showing no pulse, is still: its frames
+// may be passed over, and the pulse steps they would have made (the trade
+// screen steps it on every frame) are made at once when they were.
+TEST_F(PaintTest, StillScreensAreToldAndPassedOverFramesStepThePulseAsPaintingWould) {
+  struct TCase {
+    const char* what;
+    int32_t screen;
+    bool fade;
+    bool still;
+  };
+  const TCase cases[] = {
+      {"the title", kTitleScreen, true, true},
+      {"the board, its current player pulsing", kBoardScreen, true, false},
+      {"the board without the pulse", kBoardScreen, false, true},
+      {"the trade screen with nothing to pick", kTradeScreen, true, true},
+  };
+  for (const TCase& c : cases) {
+    for (const uint64_t passed : {uint64_t(1), uint64_t(25), uint64_t(1000003)}) {
+      ScreenState = c.screen;
+      FadePlayers = c.fade;
+      PulseAlpha = 128;
+      PulseRising = true;
+      for (int frame = 0; frame < 3; ++frame) view_.PaintScreen(c.screen);
+      EXPECT_EQ(view_.FrameStill(), c.still) << c.what;
+      if (!c.still) continue;
+      const int32_t alpha = PulseAlpha;
+      const bool rising = PulseRising;
+      view_.StillFramesPassedOver(passed);
+      const int32_t caughtUp = PulseAlpha;
+      const bool caughtUpRising = PulseRising;
+      PulseAlpha = alpha;
+      PulseRising = rising;
+      for (uint64_t frame = 0; frame < passed && passed < 100; ++frame) view_.PaintScreen(c.screen);
+      if (passed < 100) {
+        EXPECT_EQ(caughtUp, PulseAlpha) << c.what << ", " << passed << " frames";
+        EXPECT_EQ(caughtUpRising, PulseRising) << c.what << ", " << passed << " frames";
+      } else {
+        // Whole cycles change nothing: the trade screen's pulse repeats every 20 steps.
+        PulseAlpha = alpha;
+        PulseRising = rising;
+        if (c.screen == kTradeScreen) AdvancePulseBy(10, passed % 20);
+        EXPECT_EQ(caughtUp, PulseAlpha) << c.what << ", " << passed << " frames";
+      }
+    }
+  }
+  view_.PaintBoard();
+  EXPECT_FALSE(view_.FrameStill()) << "a landing's paint says nothing of the frames";
+}
+
 // --- the board ---
 
 TEST_F(PaintTest, TwoPlayersLeaveSeatsThreeAndFourToTheToolbar) {
