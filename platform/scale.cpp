@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace plat {
 
@@ -29,6 +34,31 @@ struct TWidenTables {
 const TWidenTables& Tables() {
   static const TWidenTables tables;
   return tables;
+}
+
+// A scaled row is written once and read next by the display server: streamed
+// past the cache, its lines need not be read in first, and the backing
+// store's rows lie a page or more apart, so they would come in cold.
+void StreamRow(uint32_t* out, const uint32_t* row, int n) {
+#if defined(__SSE2__)
+  // Only whole lines go past the cache: a part of one would cost more.
+  int i = 0;
+  for (; i < n && (reinterpret_cast<uintptr_t>(out + i) & 63) != 0; ++i) out[i] = row[i];
+  for (; i + 16 <= n; i += 16)
+    for (int k = 0; k < 16; k += 4)
+      _mm_stream_si128(reinterpret_cast<__m128i*>(out + i + k),
+                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i + k)));
+  for (; i < n; ++i) out[i] = row[i];
+#else
+  std::memcpy(out, row, size_t(n) * sizeof(uint32_t));
+#endif
+}
+
+// Streamed stores are ordered before anyone reads the image.
+void FinishStreaming() {
+#if defined(__SSE2__)
+  _mm_sfence();
+#endif
 }
 
 }  // namespace
@@ -85,25 +115,25 @@ void ScaleNearest(const uint16_t* from, int width, int height, const QRectF& sou
   const int span = columns[size_t(w - 1)] + 1;
   widened.resize(size_t(span));
 
-  const size_t rowBytes = size_t(w) * sizeof(uint32_t);
+  thread_local std::vector<uint32_t> built;
+  built.resize(size_t(w));
   uchar* const bits = onto.bits();
   const qsizetype stride = onto.bytesPerLine();
   const int* const col = columns.data();
   uint32_t* const in = widened.data();
-  const uint32_t* last = nullptr;
+  uint32_t* const row = built.data();
   int lastRow = -1;
   for (int y = tr.top(); y < tr.top() + h; ++y, srcy += uint32_t(iy)) {
     auto* out = reinterpret_cast<uint32_t*>(bits + y * stride) + tr.left();
-    const int row = int(srcy >> 16);
-    if (row == lastRow) {
-      std::memcpy(out, last, rowBytes);
-    } else {
-      WidenRow(from + size_t(row) * size_t(width) + size_t(first), in, span);
-      for (int i = 0; i < w; ++i) out[i] = in[col[i]];
-      lastRow = row;
+    const int r = int(srcy >> 16);
+    if (r != lastRow) {
+      WidenRow(from + size_t(r) * size_t(width) + size_t(first), in, span);
+      for (int i = 0; i < w; ++i) row[i] = in[col[i]];
+      lastRow = r;
     }
-    last = out;
+    StreamRow(out, row, w);
   }
+  FinishStreaming();
 }
 
 }  // namespace plat
