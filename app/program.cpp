@@ -294,6 +294,8 @@ int main(int argc, char** argv) {
   auto* options = new TDOptions(&window);
   TWindowMode mode(window, *store);
   window.SetSmoothScaling(store->SmoothScaling());
+  // For anyone who suspects a stale pixel: every frame shown whole.
+  if (store->Value(QStringLiteral("window/whole-frames"), false).toBool()) plat::SetWholeFrames(true);
 
   game.ShowStartDialog = [&window] {
     D1->SetPictureScale(std::max(1.0, window.SurfaceScale()));

@@ -129,6 +129,24 @@ TEST(GameWindow, PresentPartsShowsOnlyWhatDiffersInsideThem) {
   EXPECT_EQ(shownParts(), (std::vector<std::vector<int>>{{300, 300, 301, 301}}));
 }
 
+// The switch for anyone who suspects a stale pixel: every frame goes out
+// whole, carried out and shown, whatever the recorder or the window found.
+TEST(GameWindow, WholeFramesShowEveryPixelEveryTime) {
+  TGameWindow w;
+  TSurface frame;
+  frame.Fill(0x1111);
+  w.Present(frame);
+  SetWholeFrames(true);
+  const std::vector<TRect> parts = {{20, 20, 30, 30}};
+  w.PresentParts(frame, parts);
+  ASSERT_EQ(w.LastChangedParts().size(), 1u);
+  EXPECT_EQ(w.LastChangedParts()[0], (TRect{0, 0, TSurface::kWidth, TSurface::kHeight}));
+  EXPECT_FALSE(w.PaintedStraight());
+  SetWholeFrames(false);
+  w.PresentParts(frame, parts);
+  EXPECT_TRUE(w.LastChangedParts().empty()) << "and back to what changed";
+}
+
 TEST(WideScreen, PointerMapsBackToTheSurfacePixel) {
   if (!ScreenIs(1920, 1080)) GTEST_SKIP() << "needs the 1920 x 1080 offscreen screen";
   TGameWindow w;
