@@ -27,7 +27,6 @@ const TTemplate kReasons[] = {
     {QT_TRANSLATE_NOOP("Messages", "not found")},
     {QT_TRANSLATE_NOOP("Messages", "folder not found: %1")},
     {QT_TRANSLATE_NOOP("Messages", "the path leaves the program folder")},
-    {QT_TRANSLATE_NOOP("Messages", "a folder is in the way")},
     {QT_TRANSLATE_NOOP("Messages", "is a folder, not a file")},
     {QT_TRANSLATE_NOOP("Messages", "not a folder")},
     {QT_TRANSLATE_NOOP("Messages", "no file name")},

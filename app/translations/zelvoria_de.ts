@@ -481,10 +481,6 @@
         <translation>der Pfad führt aus dem Programmordner hinaus</translation>
     </message>
     <message>
-        <source>a folder is in the way</source>
-        <translation>ein Ordner ist im Weg</translation>
-    </message>
-    <message>
         <source>is a folder, not a file</source>
         <translation>ist ein Ordner, keine Datei</translation>
     </message>
