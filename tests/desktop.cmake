@@ -5,6 +5,7 @@ add_executable(desktop_tests
   platform_main.cpp
   desktop_test.cpp
   startlevels_test.cpp
+  usersettings_test.cpp
   present_skin.cpp
 )
 target_include_directories(desktop_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})

@@ -621,6 +621,10 @@
         <translation>%1; das Spiel wurde ohne sein Protokoll gespeichert</translation>
     </message>
     <message>
+        <source>%1; the preferences are kept for this run only</source>
+        <translation>%1; die Einstellungen gelten nur bis zum Beenden des Spiels</translation>
+    </message>
+    <message>
         <source>is not a JSON object</source>
         <translation>ist kein JSON-Objekt</translation>
     </message>
