@@ -200,8 +200,10 @@ int main(int argc, char** argv) {
       return BadArguments(QString::fromStdString(line.Text));
     if (const QString problem = LanguageProblem(line); !problem.isEmpty())
       return BadArguments(problem);
+    const std::string storeProblem = store->Problem();
     store.reset();
     if (line.Action == TCommandLine::TAction::Play && line.Headless) {
+      if (!storeProblem.empty()) std::fprintf(stderr, "zelvoria: %s\n", storeProblem.c_str());
       if (!folders.Found) {
         Say(stderr, QStringLiteral("zelvoria: ") + QString::fromStdString(NoDataMessage(folders)));
         return 1;
@@ -442,6 +444,8 @@ int main(int argc, char** argv) {
   if (line.Window != TCommandLine::TWindow::Remembered)
     fullScreen = line.Window == TCommandLine::TWindow::FullScreen;
   mode.Show(fullScreen);
+  // Over the shown window, so the box waits for nobody.
+  store->TellProblems([](const std::string& problem) { plat::ReportError(problem); });
   if (hosting || client) game.SetActive(true);
   const int status = QApplication::exec();
   hosting.reset();

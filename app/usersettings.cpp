@@ -2,6 +2,9 @@
 
 #include <QSettings>
 
+#include "game/services.h"
+#include "platform/files.h"
+
 namespace {
 const QString kWindowRect = QStringLiteral("window/rect");
 const QString kFullScreen = QStringLiteral("window/fullscreen");
@@ -12,27 +15,54 @@ const QString kSpeechDetail = QStringLiteral("speech/detail");
 const QString kSmooth = QStringLiteral("window/smooth");
 }  // namespace
 
-TUserSettings::TUserSettings(const std::string& file) {
-  if (!file.empty())
-    file_ = std::make_unique<QSettings>(QString::fromStdString(file), QSettings::IniFormat);
+TUserSettings::TUserSettings(const std::string& file) : file_(file) {
+  const std::string path = UsablePath();
+  if (path.empty()) return;
+  const QSettings read(QString::fromStdString(path), QSettings::IniFormat);
+  for (const QString& key : read.allKeys()) memory_[key] = read.value(key);
 }
 
-TUserSettings::~TUserSettings() = default;
+TUserSettings::~TUserSettings() {
+  tell_ = nullptr;  // whoever would show it may be gone
+  Flush();
+}
+
+std::string TUserSettings::UsablePath() {
+  if (file_.empty()) return {};
+  const plat::TFileAt at = plat::LookAtFile(file_);
+  if (at.Problem.empty()) return at.Real;
+  problem_ = TFileError(file_, at.Problem + "; the preferences are kept for this run only").what();
+  file_.clear();
+  if (tell_) tell_(problem_);
+  return {};
+}
+
+void TUserSettings::TellProblems(std::function<void(const std::string&)> tell) {
+  tell_ = std::move(tell);
+  if (tell_ && !problem_.empty()) tell_(problem_);
+}
 
 QVariant TUserSettings::Value(const QString& key, const QVariant& fallback) const {
-  if (file_) return file_->value(key, fallback);
   return memory_.value(key, fallback);
 }
 
 void TUserSettings::SetValue(const QString& key, const QVariant& value) {
-  if (file_)
-    file_->setValue(key, value);
-  else
-    memory_[key] = value;
+  memory_[key] = value;
+  if (!changed_.contains(key)) changed_ << key;
 }
 
+// A QSettings lives only here and in the constructor: one kept for the run
+// would read and replace the file from the event loop whenever it likes,
+// with no look at what is there then. Only the changed keys are written, so
+// what another game wrote meanwhile stays.
 void TUserSettings::Flush() {
-  if (file_) file_->sync();
+  if (changed_.isEmpty()) return;
+  const std::string path = UsablePath();
+  if (path.empty()) return;
+  QSettings write(QString::fromStdString(path), QSettings::IniFormat);
+  for (const QString& key : changed_) write.setValue(key, memory_.value(key));
+  write.sync();
+  if (write.status() == QSettings::NoError) changed_.clear();  // else tried again next time
 }
 
 QRect TUserSettings::WindowRect() const { return Value(kWindowRect).toRect(); }

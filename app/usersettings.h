@@ -5,26 +5,38 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
-#include <memory>
+#include <functional>
 #include <string>
 
 #include "loop/pace.h"
 
-class QSettings;
-
+// The values live in memory; the file is read once and written by Flush,
+// each time only after a look that it is a regular file (or a link to one,
+// then the file it points to is read and replaced in its own folder) or that
+// nothing is there yet. Anything else (a pipe, whose opening would wait for
+// good, a folder, a device, a link to nothing) is never opened nor replaced:
+// the values stay in memory for the rest of the run, and Problem says why.
 class TUserSettings {
  public:
   // "" keeps the values in memory only.
   explicit TUserSettings(const std::string& file);
-  ~TUserSettings();
+  ~TUserSettings();  // flushes, telling no one
   TUserSettings(const TUserSettings&) = delete;
   TUserSettings& operator=(const TUserSettings&) = delete;
 
   QVariant Value(const QString& key, const QVariant& fallback = {}) const;
   void SetValue(const QString& key, const QVariant& value);
-  // Writes pending changes to the file now (also done on destruction).
+  // Writes the changed values to the file now (also done on destruction).
   void Flush();
+
+  // Why the file is not used ("PATH: is not a regular file; the preferences
+  // are kept for this run only"), "" while it is.
+  const std::string& Problem() const { return problem_; }
+  // `tell` hears the problem now when there is one, and one found by a later
+  // Flush when it is found.
+  void TellProblems(std::function<void(const std::string&)> tell);
 
   // The game window's place and size when not full screen; empty at first.
   QRect WindowRect() const;
@@ -49,6 +61,13 @@ class TUserSettings {
   void SetComputerLevel(int seat, const std::string& level);
 
  private:
-  std::unique_ptr<QSettings> file_;
+  // The file to open, every link resolved; "" when it may not be used, and
+  // then never again this run.
+  std::string UsablePath();
+
+  std::string file_;
+  std::string problem_;
+  std::function<void(const std::string&)> tell_;
   QVariantMap memory_;
+  QStringList changed_;
 };

@@ -24,10 +24,10 @@ const TTemplate kReasons[] = {
     // reason that ends in an argument, which would take the wrapper in.
     {QT_TRANSLATE_NOOP("Messages", "%1; the game's log starts afresh"), {1}},
     {QT_TRANSLATE_NOOP("Messages", "%1; the game was saved without its log"), {1}},
+    {QT_TRANSLATE_NOOP("Messages", "%1; the preferences are kept for this run only"), {1}},
     {QT_TRANSLATE_NOOP("Messages", "not found")},
     {QT_TRANSLATE_NOOP("Messages", "folder not found: %1")},
     {QT_TRANSLATE_NOOP("Messages", "the path leaves the program folder")},
-    {QT_TRANSLATE_NOOP("Messages", "a folder is in the way")},
     {QT_TRANSLATE_NOOP("Messages", "is a folder, not a file")},
     {QT_TRANSLATE_NOOP("Messages", "not a folder")},
     {QT_TRANSLATE_NOOP("Messages", "no file name")},

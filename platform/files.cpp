@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -111,14 +112,54 @@ fs::path ResolveDirs(const std::string& relPath, const std::vector<std::string>&
 
 std::string ErrnoText() { return std::strerror(errno); }
 
+}  // namespace
+
+TFileAt LookAtFile(const std::string& path) {
+  TFileAt at;
+  struct stat st {};
+  if (lstat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT)
+      at.Real = path;
+    else
+      at.Problem = "cannot open the file: " + ErrnoText();
+    return at;
+  }
+  at.Exists = true;
+  const bool link = S_ISLNK(st.st_mode);
+  if (link && stat(path.c_str(), &st) != 0) {
+    // A link to nothing, or a loop of links: nothing a write may replace.
+    at.Problem = errno == ENOENT || errno == ELOOP ? "is not a regular file"
+                                                   : "cannot open the file: " + ErrnoText();
+    return at;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    at.Problem = "is a folder, not a file";
+  } else if (!S_ISREG(st.st_mode)) {
+    at.Problem = "is not a regular file";
+  } else if (!link) {
+    at.Real = path;
+  } else if (char* real = realpath(path.c_str(), nullptr)) {
+    at.Real = real;
+    std::free(real);
+  } else {
+    at.Problem = "cannot open the file: " + ErrnoText();
+  }
+  return at;
+}
+
+namespace {
+
 // Whole-file replacement: a temporary file beside the target, flushed to
 // disk, then renamed over it, so a failed write leaves the old file intact.
 // The temporary is locked until it is renamed or removed, so that
 // SweepTemporaries tells a write in progress from one that was killed.
+// Only a regular file is replaced: a rename over a pipe, a device or a link
+// to one would put a file in its place. Through a link the file it points to
+// is replaced in its own folder, so the link the player made stays.
 void ReplaceFile(const std::string& relPath, const void* data, size_t size) {
-  const std::string target = ResolveForWriting(relPath);
-  std::error_code ec;
-  if (fs::is_directory(target, ec)) throw TFileError(relPath, "a folder is in the way");
+  const TFileAt at = LookAtFile(ResolveForWriting(relPath));
+  if (!at.Problem.empty()) throw TFileError(relPath, at.Problem);
+  const std::string& target = at.Real;
   std::string tmp = target + ".XXXXXX";
   int fd = mkstemp(tmp.data());
   if (fd < 0) throw TFileError(relPath, "cannot create the file: " + ErrnoText());
@@ -144,18 +185,30 @@ void ReplaceFile(const std::string& relPath, const void* data, size_t size) {
   close(fd);  // the data is on the disk already: fsync succeeded
 }
 
-// A regular file opened for reading. The open never waits (a pipe without a
-// writer would block it for good), and anything but a regular file is refused
-// before a byte is read: a device such as /dev/zero never ends.
+// A regular file opened for reading. Anything else is refused before it is
+// opened (a pipe without a writer would block the open for good, a device
+// may never end); the open never waits and the opened file is checked again,
+// in case the path changed in between.
 class TRegularFile {
  public:
   TRegularFile(const std::string& path, const std::string& shown) : shown_(shown) {
+    const TFileAt at = LookAtFile(path);
+    if (!at.Problem.empty()) Fail(at.Problem);
+    if (!at.Exists) Fail(std::string("cannot open the file: ") + std::strerror(ENOENT));
     fd_ = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd_ < 0) throw TFileError(shown, "cannot open the file: " + ErrnoText());
+    if (fd_ < 0) Fail("cannot open the file: " + ErrnoText());
     struct stat st {};
-    if (fstat(fd_, &st) != 0) Fail("cannot open the file: " + ErrnoText());
-    if (S_ISDIR(st.st_mode)) Fail("is a folder, not a file");
-    if (!S_ISREG(st.st_mode)) Fail("is not a regular file");
+    std::string problem;
+    if (fstat(fd_, &st) != 0)
+      problem = "cannot open the file: " + ErrnoText();
+    else if (S_ISDIR(st.st_mode))
+      problem = "is a folder, not a file";
+    else if (!S_ISREG(st.st_mode))
+      problem = "is not a regular file";
+    if (!problem.empty()) {
+      close(fd_);  // no destructor runs for a constructor that throws
+      Fail(problem);
+    }
     size_ = uint64_t(st.st_size);
   }
   ~TRegularFile() { close(fd_); }

@@ -34,20 +34,37 @@ std::string ResolveForWriting(const std::string& relPath);
 // Text files larger than this are refused: the game's own hold a few hundred bytes.
 inline constexpr size_t kTextFileLimit = size_t(1) << 20;
 
+// What stands at an absolute path, found without opening it: opening a pipe
+// can wait for good, and opening a device may do anything.
+struct TFileAt {
+  // Why it is no file the game may read or replace ("is not a regular file",
+  // "is a folder, not a file"); "" for a regular file or nothing at all.
+  std::string Problem;
+  bool Exists = false;  // false: nothing is there, a write creates it
+  // A regular file itself, every symbolic link on the way resolved; the path
+  // as given when nothing is there.
+  std::string Real;
+};
+TFileAt LookAtFile(const std::string& path);
+
 // The bytes of the regular file at an absolute path, at most `limit` of them.
 // Throws TFileError naming `shown` for anything else (a folder, a pipe, a
-// device, a larger file); never waits on a pipe.
+// device, a larger file), which it never opens.
 std::vector<char> ReadRegularFile(const std::string& path, size_t limit, const std::string& shown);
 
 // Lines without their LF or CR LF ends; a last line without an end counts.
 std::vector<std::string> SplitTextLines(std::string_view bytes);
 // A text file of at most kTextFileLimit bytes, as lines.
 std::vector<std::string> ReadTextLines(const std::string& relPath);
-// Writes lines each ended by CR LF.
+// Writes lines each ended by CR LF, as WriteRecord writes.
 void WriteTextLines(const std::string& relPath, const std::vector<std::string>& lines);
 // Reads the first `size` bytes; throws when the file is shorter.
 std::vector<uint8_t> ReadRecord(const std::string& relPath, size_t size);
-// Writes beside the target and renames over it once complete.
+// Writes beside the target and renames over it once complete. Only a
+// regular file is replaced, or one made where nothing is; through a symbolic
+// link the file it points to is replaced beside itself and the link stays.
+// Anything else (a folder, a pipe, a device, a link to nothing) throws
+// TFileError and is left as it is.
 void WriteRecord(const std::string& relPath, const std::vector<uint8_t>& bytes);
 std::vector<std::string> ListSubdirectories(const std::string& relPath);
 // Files matching a mask such as "*.sav" (case-insensitive), sorted.

@@ -5,6 +5,7 @@ add_executable(desktop_tests
   platform_main.cpp
   desktop_test.cpp
   startlevels_test.cpp
+  usersettings_test.cpp
   present_skin.cpp
 )
 target_include_directories(desktop_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
@@ -12,11 +13,18 @@ target_link_libraries(desktop_tests PRIVATE app Qt6::Widgets Qt6::Test GTest::gt
 gtest_discover_tests(desktop_tests DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "${ZELVORIA_OFFSCREEN_ENV}")
 
-# zelvoria_program_test(NAME STATUS regex ARGS...): the game's exit status and
-# what it printed, with no display at all.
+# zelvoria_program_test(NAME STATUS regex ARGS... [PREPARE file.cmake]): the
+# game's exit status and what it printed, with no display at all; with
+# PREPARE, started in a fresh copy of the data folder that the file made ready.
 function(zelvoria_program_test name status regex)
+  cmake_parse_arguments(ARG "" "PREPARE" "" ${ARGN})
+  set(in)
+  if(DEFINED ARG_PREPARE)
+    set(in -DDATA=${CMAKE_BINARY_DIR}/data -DWORK=${CMAKE_CURRENT_BINARY_DIR}/program-work/${name}
+           -DPREPARE=${ZELVORIA_SCRIPTS}/${ARG_PREPARE})
+  endif()
   add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:zelvoria>
-           "-DARGS=${ARGN}" -DSTATUS=${status} "-DEXPECT=${regex}"
+           "-DARGS=${ARG_UNPARSED_ARGUMENTS}" -DSTATUS=${status} "-DEXPECT=${regex}" ${in}
            -P ${CMAKE_CURRENT_SOURCE_DIR}/run_program.cmake)
   set_tests_properties(${name} PROPERTIES TIMEOUT 60
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;DISPLAY=;WAYLAND_DISPLAY=;QT_QPA_PLATFORM=")
@@ -28,6 +36,8 @@ zelvoria_program_test(Program.UnknownOption 2 "zelvoria: Unknown option 'bogus'"
 zelvoria_program_test(Program.UnknownLanguage 2 "no translation for 'xx'" --lang xx)
 zelvoria_program_test(Program.BothWindowModes 2 "either --windowed or --fullscreen" --windowed --fullscreen)
 zelvoria_program_test(Program.HostMistakeInGerman 2 "der Port muss eine Zahl von 0" --lang de --host 70000)
+zelvoria_program_test(Program.PreferencesLinkedToAPipe 0 "Usage: zelvoria \\[options\\]" --help
+  PREPARE preferences_pipe.cmake)
 
 # The installed game from a read-only prefix, saving and loading in the
 # user's folders (HOME and XDG_* pointed at a temporary folder).

@@ -281,6 +281,9 @@ TEST_F(German, ErrorsOfTheRealCodeAreShownWhole) {
       {"zelvoria.ini: is not a regular file\nThe game starts with the default settings.",
        "zelvoria.ini: ist keine gewöhnliche Datei\nDas Spiel startet mit den "
        "Standardeinstellungen."},
+      {"config/preferences.ini: is a folder, not a file; the preferences are kept for this run only",
+       "config/preferences.ini: ist ein Ordner, keine Datei; die Einstellungen gelten nur bis zum "
+       "Beenden des Spiels"},
       {"no template knows this", "no template knows this"},
   };
   for (const auto& c : cases) EXPECT_EQ(plat::TranslatedMessage(c.english).toStdString(), c.german);

@@ -12,8 +12,10 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "game/state.h"
+#include "odd_files.h"
 #include "platform/files.h"
 
 namespace fs = std::filesystem;
@@ -183,6 +185,57 @@ TEST_F(FilesTest, FailedWriteKeepsTheOldFile) {
     fs::permissions(root_ / "Save", fs::perms::owner_all);
     EXPECT_EQ(Get("Save/game.sav"), "old");
   }
+}
+
+// Whatever stands at the name that is no regular file is never opened nor
+// replaced: a rename over a pipe, a device or a link to one put a file in its
+// place, and opening a pipe waited for good.
+TEST_F(FilesTest, NothingButARegularFileIsReadOrReplaced) {
+  const oddfiles::TNoHang bounded;
+  const fs::path at = root_ / "Save/game.sav", aside = root_ / "aside";
+  for (const oddfiles::TOddFile& odd : oddfiles::OddFiles()) {
+    SCOPED_TRACE(odd.what);
+    fs::remove_all(root_ / "Save");
+    fs::remove_all(aside);
+    fs::create_directories(root_ / "Save");
+    fs::create_directories(aside);
+    if (!odd.make(at, aside)) continue;  // no device node without root
+    const std::string before = oddfiles::Shape(at);
+    const std::vector<std::string> besideTarget = Entries("aside");
+    const std::string reason = odd.folder ? "is a folder, not a file" : "is not a regular file";
+    const std::function<void()> uses[] = {
+        [] { WriteRecord("Save\\game.sav", Bytes("new")); },
+        [] { WriteTextLines("Save\\game.sav", {"new"}); },
+        [] { ReadRecord("Save\\game.sav", 1); },
+        [] { ReadTextLines("Save\\game.sav"); },
+        [&] { ReadRegularFile(at.string(), 10, "shown"); },
+    };
+    for (const auto& use : uses) {
+      try {
+        use();
+        ADD_FAILURE() << "no error";
+      } catch (const TFileError& e) {
+        EXPECT_NE(std::string(e.what()).find(": " + reason), std::string::npos) << e.what();
+      }
+      EXPECT_EQ(oddfiles::Shape(at), before);
+    }
+    EXPECT_EQ(Entries("Save"), std::vector<std::string>{"game.sav"});  // no temporary left
+    EXPECT_EQ(Entries("aside"), besideTarget);
+  }
+}
+
+// A link the player made stays a link: the file it points to is replaced,
+// in its own folder, and read through it.
+TEST_F(FilesTest, AWriteThroughALinkReplacesTheFileItPointsTo) {
+  Put("elsewhere/real.sav", "old contents");
+  fs::create_directories(root_ / "Save");
+  fs::create_symlink("../elsewhere/real.sav", root_ / "Save/game.sav");
+  WriteRecord("Save\\game.sav", Bytes("new"));
+  EXPECT_EQ(fs::read_symlink(root_ / "Save/game.sav"), "../elsewhere/real.sav");
+  EXPECT_EQ(Get("elsewhere/real.sav"), "new");
+  EXPECT_EQ(ReadRecord("Save\\game.sav", 3), Bytes("new"));
+  EXPECT_EQ(Entries("Save"), std::vector<std::string>{"game.sav"});
+  EXPECT_EQ(Entries("elsewhere"), std::vector<std::string>{"real.sav"});
 }
 
 // A write killed half way left TARGET.XXXXXX behind for good; the sweep takes

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <string>
 
+#include "odd_files.h"
+
 namespace {
 
 struct TRun {
@@ -97,17 +99,47 @@ TEST_F(Autosave, TheTitleOffersNoContinueWithoutAnAutosave) {
   EXPECT_EQ(run.status, 0) << run.err;
 }
 
+// Where the autosave should be stands a folder, a pipe or a link to a pipe:
+// every write of it fails, is told once, and leaves the thing as it was (a
+// rename put a file in the place of the pipe). The driver runs as a child
+// with a time limit, so a write that waited on the pipe could not hang this.
 TEST_F(Autosave, AFailedAutosaveIsReportedOnceAndTheGameGoesOn) {
-  // A folder where the autosave should be: every write of it fails.
-  ASSERT_TRUE(QDir(dir_.path()).mkpath("Save/last-game.autosave"));
-  const TRun run = Run(std::string(kFirstTurn) +
-                       "wait 2000\nkey N\nexpect CurrentPlayer 1\ndice 1 1\nkey Space\nwait 1000\nkey N\n"
-                       "expect CurrentPlayer 2\n");
-  EXPECT_EQ(run.status, 0) << run.err;
-  const std::string said = "Continue will not find this turn";
-  const size_t at = run.err.find(said);
-  ASSERT_NE(at, std::string::npos) << run.err;
-  EXPECT_EQ(run.err.find(said, at + 1), std::string::npos) << run.err;
+  const std::filesystem::path save = dir_.path().toStdString() + "/Save",
+                              autosave = save / "last-game.autosave";
+  const struct {
+    const char* what;
+    bool (*make)(const std::filesystem::path& at);
+    const char* reason;
+  } cases[] = {
+      {"a folder", [](const std::filesystem::path& at) { return std::filesystem::create_directory(at); },
+       "is a folder, not a file"},
+      {"a pipe", [](const std::filesystem::path& at) { return oddfiles::MakeFifo(at); },
+       "is not a regular file"},
+      {"a link to a pipe",
+       [](const std::filesystem::path& at) {
+         std::filesystem::create_symlink("../pipe", at);
+         return oddfiles::MakeFifo(at.parent_path().parent_path() / "pipe");
+       },
+       "is not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(save);
+    std::filesystem::remove_all(save.parent_path() / "pipe");
+    std::filesystem::create_directory(save);
+    ASSERT_TRUE(c.make(autosave));
+    const std::string before = oddfiles::Shape(autosave);
+    const TRun run = Run(std::string(kFirstTurn) +
+                         "wait 2000\nkey N\nexpect CurrentPlayer 1\ndice 1 1\nkey Space\nwait 1000\n"
+                         "key N\nexpect CurrentPlayer 2\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string said =
+        std::string("last-game.autosave: ") + c.reason + "\nThe game goes on, but Continue will not find this turn";
+    const size_t at = run.err.find(said);
+    ASSERT_NE(at, std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(said, at + 1), std::string::npos) << run.err;
+    EXPECT_EQ(oddfiles::Shape(autosave), before);
+  }
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "app/savegame.h"
 #include "app/savegame_codec.h"
 #include "game/money.h"
 #include "game/rules.h"
 #include "game/services.h"
+#include "odd_files.h"
 #include "save_fixture.h"
 
 namespace {
@@ -287,6 +289,37 @@ TEST_F(SaveGameTest, SaveIntoMissingFolderFailsAndGameStays) {
   const TSnapshot before = TSnapshot::Take();
   EXPECT_THROW(SaveGame("game1"), TFileError);
   EXPECT_EQ(TSnapshot::Take(), before);
+}
+
+// A name whose path is no regular file is neither written nor read: it stays
+// as it was, and so does the game.
+TEST_F(SaveGameTest, WhatIsNoRegularFileIsNeitherSavedOverNorLoaded) {
+  const oddfiles::TNoHang bounded;
+  SetUpSomeGame();
+  const TSnapshot game = TSnapshot::Take();
+  const std::filesystem::path save = dir / "Save" / "game1.sav", aside = dir / "aside";
+  for (const oddfiles::TOddFile& odd : oddfiles::OddFiles()) {
+    SCOPED_TRACE(odd.what);
+    std::filesystem::remove_all(save);
+    std::filesystem::remove_all(aside);
+    std::filesystem::create_directory(aside);
+    if (!odd.make(save, aside)) continue;  // no device node without root
+    const std::string before = oddfiles::Shape(save);
+    const std::string reason = odd.folder ? "Save\\game1.sav: is a folder, not a file"
+                                          : "Save\\game1.sav: is not a regular file";
+    const std::function<void()> uses[] = {[] { SaveGame("game1"); }, [] { LoadGame("game1.sav"); }};
+    for (const auto& use : uses) {
+      try {
+        use();
+        ADD_FAILURE() << "no error";
+      } catch (const TFileError& e) {
+        EXPECT_EQ(std::string(e.what()), reason);
+      }
+      EXPECT_EQ(oddfiles::Shape(save), before);
+      EXPECT_EQ(TSnapshot::Take(), game);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "Save" / "game1.sav.json"));
+  }
 }
 
 TEST_F(SaveGameTest, GoldenRecordLoadsIntoExactlyThatState) {

@@ -5,6 +5,7 @@
 
 #include "app/settings.h"
 #include "game/services.h"
+#include "odd_files.h"
 #include "save_fixture.h"
 
 namespace {
@@ -149,16 +150,16 @@ TEST_F(SettingsFileTest, BadLineFiveIsReportedAndDefaultsKept) {
 }
 
 // Only a regular file of sensible size is read: a pipe blocked start-up for
-// good, /dev/zero grew memory without end, a huge file stalled it.
+// good, an endless device grew memory without end, a huge file stalled it.
 TEST_F(SettingsFileTest, UnreadableFileIsReportedAndDefaultsKept) {
   const std::filesystem::path ini = dir / "zelvoria.ini";
   const struct { const char* what; std::function<void()> make; const char* reason; } cases[] = {
       {"folder", [&] { std::filesystem::create_directory(ini); }, "folder"},
       {"pipe", [&] { ASSERT_EQ(mkfifo(ini.c_str(), 0600), 0); }, "not a regular file"},
-      {"device", [&] { std::filesystem::create_symlink("/dev/zero", ini); }, "not a regular file"},
       {"2 MB", [&] { WriteFile(ini, "space\r\nsound\r\n\r\n\r\n1\r\n" + std::string(2 << 20, ' ')); },
        "larger than"},
   };
+  const oddfiles::TNoHang bounded;
   for (const auto& c : cases) {
     std::filesystem::remove_all(ini);
     c.make();
@@ -170,6 +171,50 @@ TEST_F(SettingsFileTest, UnreadableFileIsReportedAndDefaultsKept) {
     EXPECT_EQ(G.StartMoney, 1500) << c.what;
     EXPECT_EQ(G.SkinName, "space") << c.what;
   }
+}
+
+// Whatever is no regular file is neither read nor replaced by a rewrite from
+// the Options dialog: it stays exactly as it was, and the game plays on with
+// the settings it has in memory.
+TEST_F(SettingsFileTest, WhatIsNoRegularFileStaysAsItIs) {
+  const oddfiles::TNoHang bounded;
+  const std::filesystem::path ini = dir / "zelvoria.ini", aside = dir / "aside";
+  for (const oddfiles::TOddFile& odd : oddfiles::OddFiles()) {
+    SCOPED_TRACE(odd.what);
+    std::filesystem::remove_all(ini);
+    std::filesystem::remove_all(aside);
+    std::filesystem::create_directory(aside);
+    if (!odd.make(ini, aside)) continue;  // no device node without root
+    const std::string before = oddfiles::Shape(ini);
+    const std::string message = ReadSettings();
+    EXPECT_NE(message.find("zelvoria.ini: "), std::string::npos) << message;
+    EXPECT_NE(message.find("default settings"), std::string::npos) << message;
+    G.StartMoney = 2000;
+    try {
+      WriteSettings();
+      ADD_FAILURE() << "no error";
+    } catch (const TFileError& e) {
+      EXPECT_NE(std::string(e.what()).find(odd.folder ? "zelvoria.ini: is a folder"
+                                                      : "zelvoria.ini: is not a regular file"),
+                std::string::npos)
+          << e.what();
+    }
+    EXPECT_EQ(G.StartMoney, 2000);
+    EXPECT_EQ(oddfiles::Shape(ini), before);
+  }
+}
+
+// Through a link the file it points to is rewritten, and the link stays.
+TEST_F(SettingsFileTest, ALinkToAFileIsWrittenThrough) {
+  const std::filesystem::path ini = dir / "zelvoria.ini", real = dir / "Save" / "mine.ini";
+  WriteFile(real, "space\r\nsound\r\nplanet names\r\nno fade players\r\n2000\r\n");
+  std::filesystem::create_symlink(real, ini);
+  EXPECT_EQ(ReadSettings(), "");
+  EXPECT_EQ(G.StartMoney, 2000);
+  G.StartMoney = 900;
+  WriteSettings();
+  EXPECT_EQ(std::filesystem::read_symlink(ini), real);
+  EXPECT_EQ(ReadFile(real), "space\r\nsound\r\nplanet names\r\nno fade players\r\n900\r\n");
 }
 
 TEST_F(SettingsFileTest, WritesFiveCrLfLinesFromG) {

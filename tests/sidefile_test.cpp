@@ -12,6 +12,7 @@
 #include "app/savegame.h"
 #include "app/savegame_codec.h"
 #include "app/sidefile.h"
+#include "odd_files.h"
 #include "platform/report.h"
 #include "save_fixture.h"
 
@@ -144,4 +145,32 @@ TEST_F(SideFileTest, ASideFileThatCannotBeWrittenLeavesTheSaveStanding) {
   LoadGame("game1.sav");
   EXPECT_EQ(G.Players[1].Money, 4321);
   EXPECT_TRUE(log.Lines().empty());
+}
+
+// A side file path that is no regular file is left as it is: the record is
+// saved and loads, the log starts afresh, and each time the player is told.
+TEST_F(SideFileTest, ASideFileThatIsNoRegularFileIsLeftAsItIs) {
+  const oddfiles::TNoHang bounded;
+  const auto side = dir / "Save" / "game1.sav.json", aside = dir / "aside";
+  for (const oddfiles::TOddFile& odd : oddfiles::OddFiles()) {
+    SCOPED_TRACE(odd.what);
+    std::filesystem::remove_all(side);
+    std::filesystem::remove_all(aside);
+    std::filesystem::create_directory(aside);
+    if (!odd.make(side, aside)) continue;  // no device node without root
+    const std::string before = oddfiles::Shape(side);
+    const std::string reason = odd.folder ? "Save\\game1.sav.json: is a folder, not a file"
+                                          : "Save\\game1.sav.json: is not a regular file";
+    reports.clear();
+    PlaySome();
+    G.Players[1].Money = 4321;
+    ASSERT_NO_THROW(SaveGame("game1"));
+    G.Players[1].Money = 0;
+    ASSERT_NO_THROW(LoadGame("game1.sav"));
+    EXPECT_EQ(G.Players[1].Money, 4321);
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(reports, (std::vector<std::string>{reason + "; the game was saved without its log",
+                                                 reason + "; the game's log starts afresh"}));
+    EXPECT_EQ(oddfiles::Shape(side), before);
+  }
 }

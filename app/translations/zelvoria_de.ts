@@ -481,10 +481,6 @@
         <translation>der Pfad führt aus dem Programmordner hinaus</translation>
     </message>
     <message>
-        <source>a folder is in the way</source>
-        <translation>ein Ordner ist im Weg</translation>
-    </message>
-    <message>
         <source>is a folder, not a file</source>
         <translation>ist ein Ordner, keine Datei</translation>
     </message>
@@ -623,6 +619,10 @@
     <message>
         <source>%1; the game was saved without its log</source>
         <translation>%1; das Spiel wurde ohne sein Protokoll gespeichert</translation>
+    </message>
+    <message>
+        <source>%1; the preferences are kept for this run only</source>
+        <translation>%1; die Einstellungen gelten nur bis zum Beenden des Spiels</translation>
     </message>
     <message>
         <source>is not a JSON object</source>
