@@ -6,6 +6,10 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
+#include <QTest>
+
+#include <functional>
 
 #include "game/record.h"
 #include "game/services.h"
@@ -150,6 +154,54 @@ TEST_F(RecordViewTest, NarrowWindowsShowOverlaysOnlyWhenAsked) {
   shot = Shot(1024, 768);
   EXPECT_EQ(At(shot, 360, 15), kFrame);
   EXPECT_EQ(At(shot, 400, 240), kFrame);
+}
+
+// After the record repaints only what changed, the window shows exactly what
+// a fresh paint of it shows: nothing of an earlier line, sample or game stays
+// behind the new one, in the margins or in the overlays.
+TEST_F(RecordViewTest, WhatChangedIsRepaintedAsIfFresh) {
+  Players[2].Name = "Bob";
+  window.resize(1920, 1080);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(view.Wide());
+  window.Present(frame);
+  QCoreApplication::processEvents();
+  const auto shown = [&] {
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const auto fresh = [&] { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"log", [&] { log.Add("Bob pays 26 rent to Ann for Vermilion"); }},
+      {"chart", [&] {
+         Players[2].Money -= 400;
+         ++stats.Turns;
+         stats.Sample();
+       }},
+      {"chart overlay", [&] {
+         view.Key(Qt::Key_G);
+         QCoreApplication::processEvents();
+         Players[1].Money += 900;
+         ++stats.Turns;
+         stats.Sample();
+       }},
+      {"load", [&] {
+         log.Clear();
+         log.Add("Bob's turn");
+         Players[1].Money = 1500;
+         Players[2].Money = 1500;
+         stats.Reset();
+       }},
+  };
+  for (const auto& c : changes) {
+    c.change();
+    view.Refresh();  // as at the next presented frame
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(), fresh()) << c.what;
+  }
 }
 
 }  // namespace
