@@ -72,6 +72,22 @@ int LinePlayer(const std::string& line) {
 
 QString Money(int64_t v) { return QString::number(v); }
 
+// What the standings show of the game state, so that they follow a change of
+// money at once and not at the next sample.
+uint64_t StandingsKey() {
+  uint64_t h = 14695981039346656037ull;
+  const auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  mix(uint64_t(PlayerCount));
+  for (int pl = 1; pl <= PlayerCount && pl <= 4; ++pl) {
+    mix(uint64_t(int64_t(Players[pl].Money)));
+    mix(uint64_t(NetWorth(pl)));
+    mix(Players[pl].Bankrupt ? 1 : 0);
+    for (const char c : PlayerName(pl)) mix(uint8_t(c));
+    mix(0x100);
+  }
+  return h;
+}
+
 }  // namespace
 
 TRecordView::TRecordView(const TGameLog& log, const TGameStats& stats, plat::TGameWindow& window)
@@ -112,10 +128,11 @@ void TRecordView::UpdateAll() {
   window_.update(dirty);
 }
 
-// New lines or samples repaint the margins and a shown overlay only; a new
-// screen or size everything the record may paint.
+// New lines, samples or money repaint the margins and a shown overlay only; a
+// new screen, size or skin everything the record may paint.
 void TRecordView::Refresh() {
-  const TSeen now{log_.Revision(), log_.Clears(), stats_.Revision, ScreenState, NoGame, window_.width(), window_.height()};
+  const TSeen now{log_.Revision(), log_.Clears(), stats_.Revision, StandingsKey(), SkinName,
+                  ScreenState,       NoGame,         window_.width(), window_.height()};
   if (now == seen_) return;
   if (WinnerFromStats && stats_.Winner >= 0 && winnerSeen_ < 0) {
     winner_ = true;
@@ -133,7 +150,7 @@ void TRecordView::Refresh() {
     return UpdateAll();
   }
   const bool moved = now.screen != seen_.screen || now.noGame != seen_.noGame ||
-                     now.width != seen_.width || now.height != seen_.height;
+                     now.width != seen_.width || now.height != seen_.height || now.skin != seen_.skin;
   seen_ = now;
   if (moved) return UpdateAll();
   QRegion dirty;

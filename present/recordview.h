@@ -11,6 +11,7 @@
 #include <QRectF>
 
 #include <cstdint>
+#include <string>
 
 #include "game/events.h"
 #include "game/record.h"
@@ -83,6 +84,8 @@ class TRecordView : public IEventSink {
   int32_t winnerSeen_ = -1;
   struct TSeen {
     uint64_t log = 0, clears = 0, stats = 0;
+    uint64_t standings = 0;  // what the standings show of the game state
+    std::string skin;
     int32_t screen = -1;
     bool noGame = true;
     int width = 0, height = 0;

@@ -157,8 +157,8 @@ TEST_F(RecordViewTest, NarrowWindowsShowOverlaysOnlyWhenAsked) {
 }
 
 // After the record repaints only what changed, the window shows exactly what
-// a fresh paint of it shows: nothing of an earlier line, sample or game stays
-// behind the new one, in the margins or in the overlays.
+// a fresh paint of it shows: nothing of an earlier line, sum, sample, skin or
+// game stays behind the new one, in the margins or in the overlays.
 TEST_F(RecordViewTest, WhatChangedIsRepaintedAsIfFresh) {
   Players[2].Name = "Bob";
   window.resize(1920, 1080);
@@ -176,6 +176,8 @@ TEST_F(RecordViewTest, WhatChangedIsRepaintedAsIfFresh) {
     std::function<void()> change;
   } changes[] = {
       {"log", [&] { log.Add("Bob pays 26 rent to Ann for Vermilion"); }},
+      // Money alone, with no event and no sample: a card paid out.
+      {"standings", [&] { Players[1].Money += 150; }},
       {"chart", [&] {
          Players[2].Money -= 400;
          ++stats.Turns;
@@ -188,6 +190,7 @@ TEST_F(RecordViewTest, WhatChangedIsRepaintedAsIfFresh) {
          ++stats.Turns;
          stats.Sample();
        }},
+      {"skin", [&] { SkinName = "daylight"; }},
       {"load", [&] {
          log.Clear();
          log.Add("Bob's turn");
@@ -202,6 +205,7 @@ TEST_F(RecordViewTest, WhatChangedIsRepaintedAsIfFresh) {
     QCoreApplication::processEvents();
     EXPECT_EQ(shown(), fresh()) << c.what;
   }
+  SkinName = "space";
 }
 
 }  // namespace
