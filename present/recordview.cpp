@@ -72,6 +72,24 @@ int LinePlayer(const std::string& line) {
 
 QString Money(int64_t v) { return QString::number(v); }
 
+// A line of clauses (", " between them) broken between clauses where it is too
+// wide, so that "best: Lyra Port (50)" stays together; a clause wider than
+// the line still wraps at its words.
+QString BreakAtClauses(const QString& text, const QFontMetricsF& fm, double width) {
+  const QStringList clauses = text.split(QStringLiteral(", "));
+  QString out, line;
+  for (const QString& c : clauses) {
+    const QString longer = line.isEmpty() ? c : line + QStringLiteral(", ") + c;
+    if (line.isEmpty() || fm.horizontalAdvance(longer) <= width) {
+      line = longer;
+      continue;
+    }
+    out += line + QStringLiteral(",\n");
+    line = c;
+  }
+  return out + line;
+}
+
 // What the standings show of the game state, so that they follow a change of
 // money at once and not at the next sample.
 uint64_t StandingsKey() {
@@ -320,6 +338,7 @@ void TRecordView::PaintLog(QPainter& p, const QRectF& box, double px) const {
     const QString text = TranslatedLogLine(line);
     const QRectF need = fm.boundingRect(QRectF(0, 0, width, 10000), Qt::TextWordWrap, text);
     const double h = need.height();
+    if (bottom - h < top) break;  // whole lines only: no half line at the top
     const QRectF at(textLeft, bottom - h, width, h);
     const int who = LinePlayer(line);
     const bool turn = line.size() > 7 && line.compare(line.size() - 7, 7, "'s turn") == 0;
@@ -336,6 +355,52 @@ void TRecordView::PaintLog(QPainter& p, const QRectF& box, double px) const {
   p.restore();
 }
 
+double TRecordView::StandingsBlocks(QPainter* p, const QRectF& box, double px, int columns) const {
+  const TStyle s = Style();
+  const QFont name = Font(px, true), plain = Font(px * 0.92);
+  const QFontMetricsF nameMetrics(name), plainMetrics(plain);
+  const double line = plainMetrics.height();
+  const double pad = px * 0.6;
+  const double gap = px * 0.8;  // between columns
+  const double width = (box.width() - gap * (columns - 1)) / columns;
+  const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+  // Each line takes the height its wrapped text needs, never cut short.
+  const auto Put = [&](const QFont& font, const QFontMetricsF& fm, const QColor& colour, double x, double y,
+                       double w, const QString& text) {
+    const double h = fm.boundingRect(QRectF(0, 0, w, 1e6), flags, text).height();
+    if (p) {
+      p->setFont(font);
+      p->setPen(colour);
+      p->drawText(QRectF(x, y, w, h), flags, text);
+    }
+    return h;
+  };
+  const int players = std::min<int>(PlayerCount, 4);
+  double top = box.top(), rowBottom = box.top();
+  for (int pl = 1; pl <= players; ++pl) {
+    const int column = (pl - 1) % columns;
+    if (column == 0) top = rowBottom;
+    const double x = box.left() + column * (width + gap);
+    const TPlayerStats& st = stats_.Players[size_t(pl)];
+    QString title = Q(PlayerName(pl));
+    if (Players[pl].Bankrupt) title += "  " + QCoreApplication::translate("Record", "bankrupt");
+    if (stats_.Winner == pl) title += "  " + QCoreApplication::translate("Record", "winner");
+    double y = top + Put(name, nameMetrics, s.players[pl], x, top, width, title) + line * 0.15;
+    const int best = stats_.BestSquare(pl);
+    const QString rows[] = {
+        QCoreApplication::translate("Record", "Cash %1, worth %2").arg(Money(Players[pl].Money), Money(NetWorth(pl))),
+        QCoreApplication::translate("Record", "Rent paid %1, got %2").arg(Money(st.RentPaid), Money(st.RentReceived)),
+        QCoreApplication::translate("Record", "Laps %1").arg(st.Laps) +
+            (best >= 0 ? ", " + QCoreApplication::translate("Record", "best: %1 (%2)").arg(Q(SquareName(best)), Money(st.SquareRent[size_t(best)]))
+                       : QString()),
+    };
+    for (const QString& r : rows)
+      y += Put(plain, plainMetrics, s.text, x + pad, y, width - pad, BreakAtClauses(r, plainMetrics, width - pad));
+    rowBottom = std::max(rowBottom, y + line * 0.4);
+  }
+  return rowBottom - box.top();
+}
+
 void TRecordView::PaintStandings(QPainter& p, const QRectF& box, double px) const {
   const TStyle s = Style();
   Panel(p, box, s);
@@ -345,34 +410,7 @@ void TRecordView::PaintStandings(QPainter& p, const QRectF& box, double px) cons
   p.setPen(s.accent);
   p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, QCoreApplication::translate("Record", "Standings"));
   double y = inner.top() + QFontMetricsF(p.font()).height() + pad * 0.5;
-  const QFont name = Font(px, true), plain = Font(px * 0.92);
-  const double line = QFontMetricsF(plain).height();
-  for (int pl = 1; pl <= PlayerCount && pl <= 4; ++pl) {
-    const TPlayerStats& st = stats_.Players[size_t(pl)];
-    p.setFont(name);
-    p.setPen(s.players[pl]);
-    QString title = Q(PlayerName(pl));
-    if (Players[pl].Bankrupt) title += "  " + QCoreApplication::translate("Record", "bankrupt");
-    if (stats_.Winner == pl) title += "  " + QCoreApplication::translate("Record", "winner");
-    p.drawText(QRectF(inner.left(), y, inner.width(), line * 1.2), Qt::AlignLeft, title);
-    y += line * 1.15;
-    p.setFont(plain);
-    p.setPen(s.text);
-    const int best = stats_.BestSquare(pl);
-    const QString rows[] = {
-        QCoreApplication::translate("Record", "Cash %1, worth %2").arg(Money(Players[pl].Money), Money(NetWorth(pl))),
-        QCoreApplication::translate("Record", "Rent paid %1, got %2").arg(Money(st.RentPaid), Money(st.RentReceived)),
-        QCoreApplication::translate("Record", "Laps %1").arg(st.Laps) +
-            (best >= 0 ? ", " + QCoreApplication::translate("Record", "best: %1 (%2)").arg(Q(SquareName(best)), Money(st.SquareRent[size_t(best)]))
-                       : QString()),
-    };
-    for (const QString& r : rows) {
-      p.drawText(QRectF(inner.left() + pad, y, inner.width() - pad, line),
-                 Qt::AlignLeft, QFontMetricsF(plain).elidedText(r, Qt::ElideRight, inner.width() - pad));
-      y += line;
-    }
-    y += line * 0.4;
-  }
+  y += StandingsBlocks(&p, QRectF(inner.left(), y, inner.width(), inner.bottom() - y), px, 1);
   p.setFont(Font(px * 0.85));
   p.setPen(s.dim);
   const double hint = QFontMetricsF(p.font()).height();
@@ -501,10 +539,19 @@ void TRecordView::PaintWinner(QPainter& p, const QRectF& box, double px) const {
   const QString heads[kColumns] = {QCoreApplication::translate("Record", "Player"), QCoreApplication::translate("Record", "Worth"),   QCoreApplication::translate("Record", "Cash"),       QCoreApplication::translate("Record", "Rent paid"),
                                    QCoreApplication::translate("Record", "Rent got"), QCoreApplication::translate("Record", "Laps"), QCoreApplication::translate("Record", "Best square")};
   const double cols[kColumns + 1] = {0, 0.15, 0.26, 0.37, 0.53, 0.66, 0.74, 1.0};
+  // A cell too narrow for its text (a longer word in another language) gets
+  // smaller letters, never a cut word.
   auto Cell = [&](int c, double at, const QString& text) {
     const double w = table.width() * (cols[c + 1] - cols[c]) - px * 0.4;
-    p.drawText(QPointF(table.left() + table.width() * cols[c], at),
-               QFontMetricsF(p.font()).elidedText(text, Qt::ElideRight, w));
+    const QFont font = p.font();
+    const double wide = QFontMetricsF(font).horizontalAdvance(text);
+    if (wide > w) {
+      QFont smaller = font;
+      smaller.setPixelSize(std::max(6, int(std::floor(font.pixelSize() * w / wide))));
+      p.setFont(smaller);
+    }
+    p.drawText(QPointF(table.left() + table.width() * cols[c], at), text);
+    p.setFont(font);
   };
   p.setFont(Font(px * 0.85, true));
   p.setPen(s.dim);

@@ -69,6 +69,9 @@ class TRecordView : public IEventSink {
   void UpdateAll();
   void PaintLog(QPainter& p, const QRectF& box, double px) const;
   void PaintStandings(QPainter& p, const QRectF& box, double px) const;
+  // The players' standings in `columns` columns from the box's top, each line
+  // wrapped to its column; painted when `p` is given. Returns the height used.
+  double StandingsBlocks(QPainter* p, const QRectF& box, double px, int columns) const;
   void PaintChart(QPainter& p, const QRectF& box, double px, bool framed) const;
   void PaintWinner(QPainter& p, const QRectF& box, double px) const;
   void PaintTabs(QPainter& p, double px) const;
