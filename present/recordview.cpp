@@ -275,7 +275,7 @@ void TRecordView::Paint(QPainter& p, const QRegion& region) {
   if (overlay) {
     if (winner_) PaintWinner(p, middle, 11 * k);
     else if (chart_) PaintChart(p, middle, 11 * k, true);
-    else PaintLog(p, middle, 11 * k);
+    else PaintLogAndStandings(p, middle, 11 * k);
   }
   p.restore();
 }
@@ -302,9 +302,9 @@ void TRecordView::PaintTabs(QPainter& p, double px) const {
   p.setBrush(Qt::NoBrush);
 }
 
-void TRecordView::PaintLog(QPainter& p, const QRectF& box, double px) const {
+void TRecordView::PaintLog(QPainter& p, const QRectF& box, double px, bool framed) const {
   const TStyle s = Style();
-  Panel(p, box, s);
+  if (framed) Panel(p, box, s);
   const double pad = px * 0.6;
   const QRectF inner = box.adjusted(pad, pad, -pad, -pad);
   p.setFont(Font(px * 1.15, true));
@@ -418,6 +418,39 @@ void TRecordView::PaintStandings(QPainter& p, const QRectF& box, double px) cons
              QCoreApplication::translate("Record", "L: log   G: chart"));
   const QRectF chart(inner.left(), y + pad, inner.width(), inner.bottom() - hint - pad - (y + pad));
   if (chart.height() >= px * 8) PaintChart(p, chart, px * 0.85, false);
+}
+
+// Where there are no margins: the log on the left, the standings on the right
+// in one column or two, their letters made smaller only when neither fits.
+void TRecordView::PaintLogAndStandings(QPainter& p, const QRectF& box, double px) const {
+  const TStyle s = Style();
+  Panel(p, box, s);
+  const QRectF logBox(box.left(), box.top(), box.width() * 0.55, box.height());
+  PaintLog(p, logBox, px, false);
+  QColor rule = s.border;
+  rule.setAlpha(110);
+  p.setPen(QPen(rule, 1));
+  p.drawLine(QPointF(logBox.right(), box.top() + px * 0.6), QPointF(logBox.right(), box.bottom() - px * 0.6));
+
+  const double pad = px * 0.6;
+  const QRectF inner = QRectF(logBox.right(), box.top(), box.right() - logBox.right(), box.height())
+                           .adjusted(pad * 1.5, pad, -pad * 1.5, -pad);
+  p.setFont(Font(px * 1.15, true));
+  p.setPen(s.accent);
+  p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, QCoreApplication::translate("Record", "Standings"));
+  const double top = inner.top() + QFontMetricsF(p.font()).height() + pad * 0.3;
+  const QRectF room(inner.left(), top, inner.width(), inner.bottom() - top);
+  double size = px;
+  int columns = 1;
+  for (int tries = 0; tries < 12; ++tries) {
+    if (StandingsBlocks(nullptr, room, size, columns) <= room.height() + size * 0.4) break;
+    if (columns == 1 && PlayerCount > 1) columns = 2;
+    else size *= 0.92;
+  }
+  p.save();
+  p.setClipRect(room.adjusted(0, 0, 0, size * 0.4), Qt::IntersectClip);
+  StandingsBlocks(&p, room, size, columns);
+  p.restore();
 }
 
 void TRecordView::PaintChart(QPainter& p, const QRectF& box, double px, bool framed) const {

@@ -1,7 +1,8 @@
 // What the game's record shows in the window: the log, the standings and a
 // net-worth chart in the margins beside the board when the window is wide
-// enough, otherwise the log as an overlay toggled by its tab or L; the chart
-// (its tab or G) and the winner's screen over the middle of the board.
+// enough, otherwise the log with the standings beside it as an overlay
+// toggled by its tab or L; the chart (its tab or G) and the winner's screen
+// over the middle of the board.
 // Everything is painted on the window, never on the 800 x 600 frame, and
 // only where a click does nothing in the game (outside the frame, the strip
 // above the board, the board's empty middle), so a click is never taken
@@ -67,8 +68,9 @@ class TRecordView : public IEventSink {
   QRectF LeftMargin() const;
   QRectF RightMargin() const;
   void UpdateAll();
-  void PaintLog(QPainter& p, const QRectF& box, double px) const;
+  void PaintLog(QPainter& p, const QRectF& box, double px, bool framed = true) const;
   void PaintStandings(QPainter& p, const QRectF& box, double px) const;
+  void PaintLogAndStandings(QPainter& p, const QRectF& box, double px) const;
   // The players' standings in `columns` columns from the box's top, each line
   // wrapped to its column; painted when `p` is given. Returns the height used.
   double StandingsBlocks(QPainter* p, const QRectF& box, double px, int columns) const;

@@ -198,6 +198,14 @@ TEST_F(RecordViewTest, WhatChangedIsRepaintedAsIfFresh) {
          Players[2].Money = 1500;
          stats.Reset();
        }},
+      {"narrow log", [&] {
+         window.resize(1024, 768);
+         QCoreApplication::processEvents();
+         view.Refresh();
+         view.Key(Qt::Key_L);
+         QCoreApplication::processEvents();
+         Players[2].Money += 75;
+       }},
   };
   for (const auto& c : changes) {
     c.change();
@@ -206,6 +214,24 @@ TEST_F(RecordViewTest, WhatChangedIsRepaintedAsIfFresh) {
     EXPECT_EQ(shown(), fresh()) << c.what;
   }
   SkinName = "space";
+}
+
+// The standings at 4:3 sit beside the log in its overlay, each line whole:
+// wrapped where it is long (German rent lines), never cut.
+TEST_F(RecordViewTest, NarrowLogShowsTheStandingsBeside) {
+  PlayerCount = 4;
+  for (int pl = 1; pl <= 4; ++pl) Players[pl].Money = 12345 * pl;
+  const QImage before = Shot(1024, 768);
+  view.Key(Qt::Key_L);
+  const QImage withLog = Shot(1024, 768);
+  // Something is written on the overlay's right part, where the standings are.
+  int inked = 0;
+  for (int y = 160; y < 320; y += 3)
+    for (int x = 470; x < 710; x += 3) inked += At(withLog, x, y) != At(before, x, y);
+  EXPECT_GT(inked, 1000);
+  // The sums there are the game's own.
+  Players[3].Money = 7;
+  EXPECT_NE(Shot(1024, 768).copy(600, 190, 300, 230), withLog.copy(600, 190, 300, 230));
 }
 
 }  // namespace
