@@ -171,10 +171,15 @@ void TDOptions::SetSavesOffered(bool offered) { GroupBox1->setEnabled(offered); 
 
 void TDOptions::FormActivate() {
   LBSkin->clear();
-  for (const std::string& name : ListOrEmpty([] { return plat::ListSubdirectories("Skins"); }))
-    LBSkin->addItem(Q(name));
   LBSkin->setCurrentItem(nullptr);
-  LBSkin->clearSelection();
+  // The skin shown is marked; folder names match without regard to case, as the skins load.
+  for (const std::string& name : ListOrEmpty([] { return plat::ListSubdirectories("Skins"); })) {
+    LBSkin->addItem(Q(name));
+    if (Q(name).compare(Q(SkinName), Qt::CaseInsensitive) == 0) {
+      LBSkin->setCurrentRow(LBSkin->count() - 1);
+      LBSkin->currentItem()->setSelected(true);
+    }
+  }
 
   ReadFileList();
 
@@ -318,8 +323,9 @@ void TDOptions::LBSkinClick() {
   gKeepFileSkin = false;
   try {
     LoadSkin();
+    StoreSettings();  // line 1 of the settings file: the next start shows it too
   } catch (const std::exception& e) {
-    ReportError(e.what());
+    ReportError(e.what());  // a skin that does not load is never stored for the next start
   }
   // LoadSkin puts every token on square 0; each goes back to its own square.
   for (int p = 1; p <= PlayerCount && p <= 4; ++p) {

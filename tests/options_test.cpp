@@ -142,7 +142,8 @@ TEST_F(OptionsTest, OpeningBeforeAnyGameListsAndLetsOnlyLoadOrDelete) {
   Open();
 
   EXPECT_EQ(Entries(List("LBSkin")), (std::vector<std::string>{"ice", "space"}));
-  EXPECT_EQ(List("LBSkin")->selectedItems().size(), 0);
+  ASSERT_EQ(List("LBSkin")->selectedItems().size(), 1);  // the skin shown
+  EXPECT_EQ(List("LBSkin")->selectedItems()[0]->text(), "space");
   EXPECT_EQ(Entries(List("FLB")), (std::vector<std::string>{"alpha.sav", "beta.sav"}));
   EXPECT_FALSE(Exists("Save/alpha.sav.k9Rt2a"));
   EXPECT_TRUE(Exists("Save/notes.txt"));
@@ -361,16 +362,43 @@ TEST_F(OptionsTest, SkinChangeDuringAGameKeepsTokensOnTheirSquares) {
     EXPECT_EQ(ILP[tokens[p]].Left, IL_Land[positions[p]].Left) << p;
     EXPECT_EQ(ILP[tokens[p]].Top, IL_Land[positions[p]].Top) << p;
   }
-  // Picking a skin alone does not write the settings.
-  EXPECT_FALSE(Exists(kSettingsFile));
+  // The pick is line 1 of the settings file, so the next start shows it.
+  const std::string picked = Read(kSettingsFile);
+  EXPECT_EQ(QString::fromStdString(picked).split("\r\n")[0], "ice");
 
-  // A broken skin is reported; the name stays picked and the tokens stay put.
+  // A broken skin is reported; the name stays picked and the tokens stay put,
+  // but it is not stored, so the next start still loads one that works.
   QDir(Q("Skins/space/Dice")).removeRecursively();
   ClickEntry(List("LBSkin"), "space");
   EXPECT_EQ(gReported.size(), 1u);
   EXPECT_EQ(SkinName, "space");
   EXPECT_EQ(ILP[2].Left, 90);
   EXPECT_EQ(ILP[2].Top, 210);
+  EXPECT_EQ(Read(kSettingsFile), picked);
+}
+
+// The list marks the skin shown whatever the letter case of its folder, and
+// the skin picked comes back at the next start as the shown one.
+TEST_F(OptionsTest, TheSkinPickedIsMarkedAndReadBackAtTheNextStart) {
+  ReadBoardCoords();
+  CreatePictureLists();
+  LoadSkin();
+  SkinName = "ICE";
+  Open();
+  ASSERT_EQ(List("LBSkin")->selectedItems().size(), 1);
+  EXPECT_EQ(List("LBSkin")->selectedItems()[0]->text(), "ice");
+  dlg->accept();
+
+  SkinName = "space";
+  Open();
+  ClickEntry(List("LBSkin"), "ice");
+  dlg->accept();
+  SkinName = "space";  // a new start reads the file afresh
+  EXPECT_EQ(ReadSettings(), "");
+  EXPECT_EQ(SkinName, "ice");
+  Open();
+  EXPECT_EQ(List("LBSkin")->selectedItems()[0]->text(), "ice");
+  EXPECT_TRUE(gReported.empty());
 }
 
 TEST_F(OptionsTest, OkClosesTheDialog) {
