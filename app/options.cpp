@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -69,7 +70,7 @@ TDOptions::TDOptions(QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("Options"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setModal(true);
-  setFixedSize(471, 384);
+  setFixedSize(471, 412);
   QFont small = font();  // the fixed layout is made for a small UI font, as the start dialog
   small.setPixelSize(11);
   setFont(small);
@@ -108,18 +109,24 @@ TDOptions::TDOptions(QWidget* parent) : QDialog(parent) {
   cbFade = MakeCheckBox(GB2, "cbFade", tr("Fade players"), 96, 16);
   CBPNames = MakeCheckBox(GB2, "CBPNames", tr("Planet names"), 8, 40);
 
-  BitBtn1 = MakeButton(this, "BitBtn1", tr("OK"), 200, 344, 75, 33);
+  // What the last save wrote, and where: the name and the folder.
+  LSaved = new QLabel(this);
+  LSaved->setObjectName(QStringLiteral("LSaved"));
+  LSaved->setGeometry(12, 332, 451, 28);
+  LSaved->setTextFormat(Qt::PlainText);
+
+  BitBtn1 = MakeButton(this, "BitBtn1", tr("OK"), 200, 372, 75, 33);
   BitBtn1->setDefault(true);
 
   // Beside OK, in the room the layout had there: speech on its left, the
   // computer's speed on its right.
-  CBSpeech = MakeCheckBox(this, "CBSpeech", tr("Speak events"), 16, 352);
+  CBSpeech = MakeCheckBox(this, "CBSpeech", tr("Speak events"), 16, 380);
   LSpeed = new QLabel(tr("Computer &speed"), this);
   LSpeed->setObjectName(QStringLiteral("LSpeed"));
-  LSpeed->setGeometry(282, 344, 100, 33);
+  LSpeed->setGeometry(282, 372, 100, 33);
   CBSpeed = new QComboBox(this);
   CBSpeed->setObjectName(QStringLiteral("CBSpeed"));
-  CBSpeed->setGeometry(384, 348, 81, 25);
+  CBSpeed->setGeometry(384, 376, 81, 25);
   CBSpeed->addItems({tr("Slow"), tr("Normal"), tr("Fast"), tr("Instant")});
   LSpeed->setBuddy(CBSpeed);
 
@@ -139,6 +146,7 @@ TDOptions::TDOptions(QWidget* parent) : QDialog(parent) {
   // A list's current item moved by a key is picked as a click picks it.
   FLB->installEventFilter(this);
   LBSkin->installEventFilter(this);
+  Edit1->installEventFilter(this);
   connect(CBSpeed, &QComboBox::activated, this, [this] { CBSpeedChange(); });
   connect(CBSpeech, &QCheckBox::clicked, this, [this] { CBSpeechClick(); });
 
@@ -185,6 +193,7 @@ void TDOptions::FormActivate() {
 
   Edit1->setEnabled(!NoGame);
   Edit1->clear();
+  LSaved->clear();
 
   BBLoad->setEnabled(false);
   BBDel->setEnabled(false);
@@ -201,11 +210,21 @@ void TDOptions::CBSpeechClick() {
   if (OnSpeechToggled) OnSpeechToggled(CBSpeech->isChecked());
 }
 
-// The lists from the keyboard: the item an arrow key (or Space) leaves
-// current is picked as a click picks it (the list makes its first item
-// current as it takes the focus, before any key); Enter on a picked save
-// loads it, as a double click does. Enter with nothing picked stays OK's.
+// Enter in the name box saves under that name, as Save does; with nothing
+// to save it stays OK's. The lists from the keyboard: the item an arrow key
+// (or Space) leaves current is picked as a click picks it (the list makes
+// its first item current as it takes the focus, before any key); Enter on a
+// picked save loads it, as a double click does. Enter with nothing picked
+// stays OK's.
 bool TDOptions::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && BBSave->isEnabled()) {
+      BBSaveClick();
+      return true;
+    }
+    return QDialog::eventFilter(watched, event);
+  }
   auto* list = qobject_cast<QListWidget*>(watched);
   if (!list || (list != FLB && list != LBSkin)) return QDialog::eventFilter(watched, event);
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
@@ -286,14 +305,23 @@ void TDOptions::BBSaveClick() {
   // The full file name goes back into the box before writing, so a failed save
   // leaves it there; a refused name stays as typed.
   if (SaveNameProblem(name).empty()) Edit1->setText(Q(SaveFileName(name)));
+  LSaved->clear();
+  std::string file;
   try {
-    SaveGame(name);
+    file = SaveGame(name);
   } catch (const std::exception& e) {
     ReportError(e.what());
     return;
   }
   Edit1->clear();
   ReadFileList();
+  QString folder = QString::fromUtf8(kSaveDir);
+  try {
+    folder = QDir::toNativeSeparators(Q(plat::ResolvePath(kSaveDir)));
+  } catch (const std::exception&) {
+  }
+  LSaved->setText(tr("Saved as %1\nin %2").arg(Q(file), folder));
+  LSaved->setToolTip(LSaved->text());
 }
 
 void TDOptions::BBLoadClick() {

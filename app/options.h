@@ -78,6 +78,7 @@ class TDOptions : public QDialog {
   QCheckBox* cbFade;
   QCheckBox* CBPNames;
   QPushButton* BitBtn1;
+  QLabel* LSaved;
   QLabel* LSpeed;
   QComboBox* CBSpeed;
   QCheckBox* CBSpeech;

@@ -369,7 +369,7 @@ TEST(DialogScale, TheLayoutGrowsWithTheBoardAndComesBackExactly) {
 
   TDOptions options;
   ScaleDialog(options, 2.0);
-  EXPECT_EQ(options.size(), QSize(942, 768));
+  EXPECT_EQ(options.size(), QSize(942, 824));
   EXPECT_EQ(options.findChild<QWidget*>("FLB")->geometry(), QRect(16, 32, 498, 466));
 }
 

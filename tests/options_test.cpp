@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -117,7 +118,8 @@ TEST_F(OptionsTest, ControlsSitWhereTheLayoutPutsThem) {
       {"Edit1", {8, 256, 249, 21}},    {"BBLoad", {8, 288, 75, 25}},
       {"BBDel", {96, 288, 75, 25}},    {"BBSave", {184, 288, 75, 25}},
       {"GBSkins", {280, 8, 185, 249}}, {"LBSkin", {8, 16, 169, 225}},
-      {"GB2", {280, 264, 185, 65}},    {"BitBtn1", {200, 344, 75, 33}},
+      {"GB2", {280, 264, 185, 65}},    {"LSaved", {12, 332, 451, 28}},
+      {"BitBtn1", {200, 372, 75, 33}},
   };
   for (const Row& r : rows) {
     QWidget* w = dlg->findChild<QWidget*>(r.name);
@@ -127,7 +129,7 @@ TEST_F(OptionsTest, ControlsSitWhereTheLayoutPutsThem) {
   EXPECT_EQ(Find<QCheckBox>("CBSound")->pos(), QPoint(8, 16));
   EXPECT_EQ(Find<QCheckBox>("cbFade")->pos(), QPoint(96, 16));
   EXPECT_EQ(Find<QCheckBox>("CBPNames")->pos(), QPoint(8, 40));
-  EXPECT_EQ(dlg->size(), QSize(471, 384));
+  EXPECT_EQ(dlg->size(), QSize(471, 412));
   EXPECT_EQ(dlg->windowTitle(), "Options");
 }
 
@@ -259,6 +261,32 @@ TEST_F(OptionsTest, SaveThenLoadRestoresTheGame) {
   EXPECT_EQ(ScreenState, kBoardScreen);
   EXPECT_FALSE(dlg->isVisible());
   EXPECT_EQ(dlg->result(), QDialog::Accepted);
+}
+
+// Enter in the name box saves, keeps the dialog open and says which name in
+// which folder; a refused name says nothing of a save; with no name Enter is OK's.
+TEST_F(OptionsTest, EnterInTheNameBoxSavesAndSaysWhere) {
+  StartGame();
+  Open();
+  QLabel* saved = Find<QLabel>("LSaved");
+  Type("game1");
+  QTest::keyClick(Edit1(), Qt::Key_Return);
+  EXPECT_TRUE(Exists("Save/game1.sav"));
+  EXPECT_TRUE(dlg->isVisible());
+  const QString folder = QDir::toNativeSeparators(QDir(Q("Save")).canonicalPath());
+  EXPECT_EQ(saved->text(), "Saved as game1.sav\nin " + folder);
+
+  Type("a\\b");
+  QTest::keyClick(Edit1(), Qt::Key_Enter);
+  EXPECT_EQ(gReported.size(), 1u);
+  EXPECT_TRUE(saved->text().isEmpty());
+  EXPECT_TRUE(dlg->isVisible());
+
+  Edit1()->clear();
+  QTest::keyClick(Edit1(), Qt::Key_Return);
+  EXPECT_FALSE(dlg->isVisible());
+  EXPECT_EQ(dlg->result(), QDialog::Accepted);
+  EXPECT_EQ(Entries(List("FLB")), (std::vector<std::string>{"game1.sav"}));
 }
 
 TEST_F(OptionsTest, DoubleClickLoadsBeforeAnyGameAndLoadFollowsTheBoxWithoutSelection) {
