@@ -15,6 +15,7 @@ namespace {
 const char* const kBaseGeometry = "zelvoriaBaseGeometry";
 const char* const kBaseFontPx = "zelvoriaBaseFontPx";
 const char* const kScaledStyle = "zelvoriaScaledStyle";
+const char* const kScale = "zelvoriaScale";
 
 // The application's style with the indicator, scroll bar and frame sizes
 // that do not follow the font scaled by the same factor.
@@ -92,10 +93,22 @@ void ScaleDialog(QDialog& dialog, double factor) {
   if (auto* old = qobject_cast<QStyle*>(dialog.property(kScaledStyle).value<QObject*>()))
     old->deleteLater();
   dialog.setProperty(kScaledStyle, QVariant::fromValue<QObject*>(style));
+  dialog.setProperty(kScale, factor);
+}
+
+double ScaleOf(const QDialog& dialog) {
+  const QVariant factor = dialog.property(kScale);
+  return factor.isValid() ? factor.toDouble() : 1.0;
 }
 
 void CentreOver(QDialog& dialog, const QWidget& window) {
   const QPoint centre = window.mapToGlobal(window.rect().center());
   const QRect frame = dialog.frameGeometry();
   dialog.move(centre - QPoint(frame.width() / 2, frame.height() / 2));
+}
+
+void OpenOver(QDialog& dialog, const QDialog& under) {
+  ScaleDialog(dialog, ScaleOf(under));
+  dialog.open();
+  CentreOver(dialog, under);
 }

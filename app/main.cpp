@@ -142,6 +142,12 @@ void Tfmain::SetAutosave(bool on) {
   OfferContinue();
 }
 
+TAtStake Tfmain::AtStake() const {
+  const TAtStake stake = GameAtStake();
+  if (stake == TAtStake::Kept && !autosave_) return TAtStake::Nothing;
+  return stake;
+}
+
 void Tfmain::AfterInput() {
   if (record_) record_->Refresh();
   if (ScreenState == kTitleScreen || NoGame) {
@@ -234,8 +240,13 @@ void Tfmain::ShowRecordOn(plat::TGameWindow& window) {
 
 void Tfmain::SetActive(bool active) { loop_->SetActive(active); }
 
+void Tfmain::Ask(QDialog* question) { OpenDialog(*question); }
+
 void Tfmain::OpenStartDialog() {
-  if (ShowStartDialog) ShowStartDialog();
+  if (!ShowStartDialog) return;
+  if (const TAtStake stake = AtStake(); stake != TAtStake::Nothing && OpenDialog && DialogParent)
+    return Ask(NewGameQuestion(stake, ShowStartDialog, DialogParent));
+  ShowStartDialog();
 }
 
 void Tfmain::OpenOptions() {
@@ -246,9 +257,15 @@ void Tfmain::KeepForContinue() {
   if (ScreenState != kTitleScreen && !NoGame) Autosave();
 }
 
+// The title's Close leaves at once (a kept game is in its file already);
+// leaving a game on the board is asked first, since Escape is near at hand.
 void Tfmain::CloseWindow() {
-  KeepForContinue();
-  if (Close) Close();
+  const auto leave = [this] {
+    KeepForContinue();
+    if (Close) Close();
+  };
+  if (ScreenState == kTitleScreen || NoGame || !OpenDialog || !DialogParent) return leave();
+  Ask(LeaveQuestion(TLeaving::Kept, leave, DialogParent));
 }
 
 void Tfmain::PlayClick() { sound_->Play(); }

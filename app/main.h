@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/announcer.h"
+#include "app/question.h"
 #include "app/sidefile.h"
 #include "game/services.h"
 #include "loop/keys.h"
@@ -28,6 +29,8 @@ class TSpeech;
 }
 
 class QTimer;
+class QDialog;
+class QWidget;
 
 class Tfmain : private IShell {
  public:
@@ -63,6 +66,10 @@ class Tfmain : private IShell {
   static constexpr const char* kAutosaveFile = "last-game.autosave";
   // The game as it stands kept for Continue, as the program closes.
   void KeepForContinue();
+  // What a new game or a load would replace here: the game on the board, or
+  // the one Continue brings back (only while this window's game is the one
+  // its autosave holds).
+  TAtStake AtStake() const;
 
   // The game loop, with the game's events, log and statistics (and for
   // network play, hosting or mirroring a host).
@@ -97,6 +104,11 @@ class Tfmain : private IShell {
   std::function<void()> ShowStartDialog;
   std::function<void()> ShowOptions;
   std::function<void()> Close;
+  // Where the questions before leaving or replacing a game open: over
+  // DialogParent, by OpenDialog (the program scales it with the board, the
+  // driver opens it as it is). Without them nothing is asked.
+  QWidget* DialogParent = nullptr;
+  std::function<void(QDialog&)> OpenDialog;
   // The title's Network (none: not offered).
   std::function<void()> ShowNetworkDialog;
 
@@ -112,6 +124,7 @@ class Tfmain : private IShell {
   void AfterInput();
   void Autosave();
   void OfferContinue();
+  void Ask(QDialog* question);
   void Repaint();
 
   std::unique_ptr<TPresentView> view_;

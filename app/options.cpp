@@ -17,6 +17,7 @@
 #include <exception>
 #include <vector>
 
+#include "app/dialogscale.h"
 #include "app/savegame.h"
 #include "app/settings.h"
 #include "game/services.h"
@@ -333,6 +334,12 @@ void TDOptions::BBLoadClick() {
       if (FLB->item(i)->text() == Edit1->text()) file = FLB->item(i)->text();
   }
   if (file.isEmpty()) return;
+  if (const TAtStake stake = AtStake ? AtStake() : GameAtStake(); stake != TAtStake::Nothing)
+    return OpenOver(*LoadQuestion(file, stake, [this, file] { LoadFile(file); }, this), *this);
+  LoadFile(file);
+}
+
+void TDOptions::LoadFile(const QString& file) {
   try {
     LoadGame(file.toStdString());
   } catch (const std::exception& e) {

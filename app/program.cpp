@@ -304,6 +304,9 @@ int main(int argc, char** argv) {
     OpenOverBoard(*D1, window);
   };
   game.ShowOptions = [options, &window] { OpenOverBoard(*options, window); };
+  game.DialogParent = &window;
+  game.OpenDialog = [&window](QDialog& dialog) { OpenOverBoard(dialog, window); };
+  options->AtStake = [&game] { return game.AtStake(); };
   game.Close = [&window] { window.close(); };
   std::unique_ptr<netplay::THosting> hosting;
   std::unique_ptr<net::TNetClient> client;

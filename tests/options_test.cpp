@@ -22,6 +22,7 @@
 #include "game/state.h"
 #include "platform/report.h"
 #include "present/lists.h"
+#include "present/title.h"
 #include "present_skin.h"
 
 namespace {
@@ -99,6 +100,14 @@ class OptionsTest : public ::testing::Test {
   TButtons States() {
     return {Button("BBLoad")->isEnabled(), Button("BBDel")->isEnabled(),
             Button("BBSave")->isEnabled()};
+  }
+  // The question shown over the dialog, answered by its button; false when none is.
+  bool Answer(const char* question, bool yes) {
+    auto* q = dlg->findChild<QDialog*>(QString::fromUtf8(question));
+    if (!q || !q->isVisible()) return false;
+    q->findChild<QPushButton*>(yes ? "YesBtn" : "NoBtn")->click();
+    QApplication::processEvents();
+    return true;
   }
   // A game in progress that a saved game may hold (tokens 1..4).
   void StartGame() {
@@ -255,6 +264,7 @@ TEST_F(OptionsTest, SaveThenLoadRestoresTheGame) {
   ScreenState = kTradeScreen;
   ClickEntry(List("FLB"), "game1.sav");
   Button("BBLoad")->click();
+  EXPECT_TRUE(Answer("DLoad", true));
   EXPECT_TRUE(gReported.empty()) << gReported.front();
   EXPECT_EQ(Players[1].Money, 1234);
   EXPECT_EQ(Players[2].Position, 17);
@@ -310,8 +320,53 @@ TEST_F(OptionsTest, DoubleClickLoadsBeforeAnyGameAndLoadFollowsTheBoxWithoutSele
   Type("second.sav");  // typed, nothing selected in the list
   ASSERT_TRUE(Button("BBLoad")->isEnabled());
   Button("BBLoad")->click();
+  EXPECT_TRUE(Answer("DLoad", true));
   EXPECT_EQ(Players[1].Money, 777);
   EXPECT_FALSE(dlg->isVisible());
+}
+
+// A load over the game on the board, or over the one the title's Continue
+// brings back, asks first; declined, the game and the dialog stay as they were.
+TEST_F(OptionsTest, ALoadOverAGameAsksFirstAndDecliningChangesNothing) {
+  StartGame();
+  Players[1].Money = 777;
+  SaveGame("saved");
+  struct Case {
+    const char* what;
+    bool running, kept;
+    const char* text;  // the question; none: loaded at once
+  } cases[] = {
+      {"no game", false, false, nullptr},
+      {"a game on the board", true, false, "Load saved.sav? It replaces the game in progress."},
+      {"a game kept for Continue", false, true, "Load saved.sav? It replaces the game kept for Continue."},
+  };
+  for (const Case& c : cases) {
+    NoGame = !c.running;
+    ScreenState = c.running ? kBoardScreen : kTitleScreen;
+    TitleOffersContinue = c.kept;
+    Players[1].Money = 5;
+    Open();
+    ClickEntry(List("FLB"), "saved.sav");
+    Button("BBLoad")->click();
+    auto* q = dlg->findChild<QDialog*>("DLoad");
+    if (!c.text) {
+      EXPECT_TRUE(!q || !q->isVisible()) << c.what;
+      EXPECT_EQ(Players[1].Money, 777) << c.what;
+      continue;
+    }
+    ASSERT_TRUE(q && q->isVisible()) << c.what;
+    EXPECT_EQ(q->findChild<QLabel*>("LQuestion")->text(), c.text);
+    EXPECT_TRUE(Answer("DLoad", false));
+    EXPECT_EQ(Players[1].Money, 5) << c.what;
+    EXPECT_EQ(NoGame, !c.running) << c.what;
+    EXPECT_TRUE(dlg->isVisible()) << c.what;
+    ClickEntry(List("FLB"), "saved.sav", /*twice=*/true);  // a double click asks too
+    EXPECT_TRUE(Answer("DLoad", true)) << c.what;
+    EXPECT_EQ(Players[1].Money, 777) << c.what;
+    EXPECT_FALSE(dlg->isVisible()) << c.what;
+  }
+  TitleOffersContinue = false;  // the title's, not the game's: no reset puts it back
+  EXPECT_TRUE(gReported.empty());
 }
 
 TEST_F(OptionsTest, FailedSaveOrLoadIsReportedAndChangesNothing) {
@@ -322,6 +377,7 @@ TEST_F(OptionsTest, FailedSaveOrLoadIsReportedAndChangesNothing) {
 
   ClickEntry(List("FLB"), "short.sav");
   Button("BBLoad")->click();
+  EXPECT_TRUE(Answer("DLoad", true));
   EXPECT_EQ(gReported.size(), 1u);
   EXPECT_EQ(Players[1].Money, 42);
   EXPECT_TRUE(dlg->isVisible());

@@ -52,6 +52,10 @@ class Autosave : public ::testing::Test {
   }
 
   QString Autosaved() const { return dir_.filePath("Save/last-game.autosave"); }
+  static QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
 
   QTemporaryDir dir_;
 };
@@ -84,7 +88,7 @@ TEST_F(Autosave, AGameQuitMidWayContinuesFromTheTitleAtItsLastTurn) {
 TEST_F(Autosave, ExitKeepsTheTurnAsItStands) {
   const TRun first = Run(
       "start\nkey N\nkey Enter\nwait 100\ndice 1 2\nkey Space\nwait 1000\nkey B\n"
-      "dump before-exit.json\nkey Escape\n");
+      "dump before-exit.json\nkey Escape\nexpect Dialog DLeave\nkey Enter\n");
   ASSERT_EQ(first.status, 0) << first.err;
   const TRun second = Run("start\nkey C\ndump continued.json\nkey N\nexpect CurrentPlayer 2\n");
   ASSERT_EQ(second.status, 0) << second.err;
@@ -97,6 +101,24 @@ TEST_F(Autosave, ExitKeepsTheTurnAsItStands) {
 TEST_F(Autosave, TheTitleOffersNoContinueWithoutAnAutosave) {
   const TRun run = Run("start\nkey C\nexpect ScreenState 0\nclick 440 496\nexpect ScreenState 0\n");
   EXPECT_EQ(run.status, 0) << run.err;
+}
+
+// A new game from the title would replace the game kept for Continue: it is
+// asked first, and declined, Continue still brings that game back.
+TEST_F(Autosave, ANewGameAsksBeforeItReplacesTheKeptGame) {
+  ASSERT_EQ(Run(std::string(kFirstTurn) + "quit\n").status, 0);
+  const QByteArray kept = ReadAll(Autosaved());
+  const TRun second = Run(
+      "start\nkey N\nexpect Dialog DNewGame\n"
+      "expect Controls.LQuestion.Text Start a new game? It replaces the game kept for Continue.\n"
+      "key Escape\nexpect Dialog \nexpect ScreenState 0\n"
+      "click 440 280\nexpect Dialog DNewGame\ndialog DNewGame NoBtn click\nexpect Dialog \n"
+      "key N\nkey Enter\nexpect Dialog D1\ndialog D1 CancelBtn click\nexpect ScreenState 0\nquit\n");
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(ReadAll(Autosaved()), kept);
+  const TRun third = Run("start\nkey C\nexpect ScreenState 1\nexpect CurrentPlayer 2\n"
+                         "expect Squares[3].Owner 1\nquit\n");
+  EXPECT_EQ(third.status, 0) << third.err;
 }
 
 // Where the autosave should be stands a folder, a pipe or a link to a pipe:

@@ -216,6 +216,8 @@ TEST_F(ScriptDriver, WithoutQueuedNumbersTheSameScriptPlaysTheSameGame) {
     game += "click 190 546\nwait 4000\nclick 616 552\nwait 4000\nclick 123 583\nwait 100\n"
             "click 47 583\nwait 10000\n";
   const auto dump = [&](const std::string& script, const char* file) {
+    // Each run starts as the first did: no game kept for Continue to ask about.
+    QFile::remove(dir_.filePath("Save/last-game.autosave"));
     const TRun r = Run(script + "dump " + file + "\n");
     EXPECT_EQ(r.status, 0) << r.err;
     return ReadJson(file);
