@@ -142,9 +142,16 @@ void Tfmain::SetAutosave(bool on) {
   OfferContinue();
 }
 
+void Tfmain::HostGame() { played_ = TPlayed::Hosted; }
+
+void Tfmain::JoinGame() {
+  SetAutosave(false);
+  played_ = TPlayed::Joined;
+}
+
 TAtStake Tfmain::AtStake() const {
   const TAtStake stake = GameAtStake();
-  if (stake == TAtStake::Kept && !autosave_) return TAtStake::Nothing;
+  if (stake == TAtStake::Kept && (played_ != TPlayed::Here || !autosave_)) return TAtStake::Nothing;
   return stake;
 }
 
@@ -159,18 +166,18 @@ void Tfmain::AfterInput() {
   turnOf_ = CurrentPlayer;
   if (CurrentPlayer >= 1 && CurrentPlayer <= 4 && Players[CurrentPlayer].IsHuman)
     keyboard_->EndFastForward();
-  Autosave();
+  if (played_ == TPlayed::Here) Autosave(kAutosaveFile);
 }
 
 // Through the saves' own writer: a temporary beside it, renamed over it once
 // whole, so a killed write never leaves half a game to continue. A moment no
 // load would take back keeps the autosave there is.
-void Tfmain::Autosave() {
+void Tfmain::Autosave(const char* file) {
   if (!autosave_) return;
   const std::vector<uint8_t> record = EncodeSavedGame();
   auto check = std::make_unique<TSavedGame>();
   if (std::string error; !DecodeSavedGame(record.data(), record.size(), *check, error)) return;
-  const std::string path = std::string(kSaveDir) + "\\" + kAutosaveFile;
+  const std::string path = std::string(kSaveDir) + "\\" + file;
   try {
     plat::WriteRecord(path, record);
   } catch (const TFileError& e) {
@@ -254,7 +261,8 @@ void Tfmain::OpenOptions() {
 }
 
 void Tfmain::KeepForContinue() {
-  if (ScreenState != kTitleScreen && !NoGame) Autosave();
+  if (ScreenState == kTitleScreen || NoGame || played_ == TPlayed::Joined) return;
+  Autosave(played_ == TPlayed::Hosted ? kHostedFile : kAutosaveFile);
 }
 
 // The title's Close leaves at once (a kept game is in its file already);
@@ -265,7 +273,10 @@ void Tfmain::CloseWindow() {
     if (Close) Close();
   };
   if (ScreenState == kTitleScreen || NoGame || !OpenDialog || !DialogParent) return leave();
-  Ask(LeaveQuestion(TLeaving::Kept, leave, DialogParent));
+  const TLeaving how = played_ == TPlayed::Hosted   ? TLeaving::Hosted
+                       : played_ == TPlayed::Joined ? TLeaving::Joined
+                                                    : TLeaving::Kept;
+  Ask(LeaveQuestion(how, leave, DialogParent));
 }
 
 void Tfmain::PlayClick() { sound_->Play(); }

@@ -320,6 +320,7 @@ int main(int argc, char** argv) {
     if (!host->Host().Listen(QHostAddress::Any, port, error))
       return Program::tr("Cannot host a network game on port %1: %2").arg(port).arg(error);
     hosting = std::move(host);
+    game.HostGame();
     LogToStderr(hosting->Session());
     TitleOffersNetwork = false;
     window.setWindowTitle(Program::tr("Space Zelvoria — hosting on port %1").arg(hosting->Host().Port()));
@@ -383,7 +384,7 @@ int main(int argc, char** argv) {
                                 : title);
     };
     // A player's machine mirrors the host's game: only the host saves it.
-    game.SetAutosave(false);
+    game.JoinGame();
     if (game.Record()) game.Record()->WinnerFromStats = true;
     options->SetSavesOffered(false);
     game.SetActive(true);

@@ -121,6 +121,26 @@ TEST_F(Autosave, ANewGameAsksBeforeItReplacesTheKeptGame) {
   EXPECT_EQ(third.status, 0) << third.err;
 }
 
+// A hosted game leaves the local game's autosave alone, so Continue still
+// reaches it; leaving keeps the hosted game as the host's network save.
+TEST_F(Autosave, AHostedGameKeepsItselfApartFromTheLocalAutosave) {
+  ASSERT_EQ(Run(std::string(kFirstTurn) + "quit\n").status, 0);
+  const QByteArray kept = ReadAll(Autosaved());
+  ASSERT_EQ(kept.size(), 3104);
+  const TRun hosted = Run(
+      "start\nhost 0\nkey C\nexpect CurrentPlayer 2\ndice 3 3\nkey Space\nwait 2000\nkey N\n"
+      "expect CurrentPlayer 1\ndice 1 1\nkey Space\nwait 1000\nkey N\nexpect CurrentPlayer 2\n"
+      "key Escape\nexpect Dialog DLeave\nexpect Controls.LQuestion.Text Leave this game? It ends for "
+      "the players at other machines and is kept as the saved game network.sav.\nkey Enter\n");
+  ASSERT_EQ(hosted.status, 0) << hosted.err;
+  EXPECT_EQ(ReadAll(Autosaved()), kept);
+  const QByteArray network = ReadAll(dir_.filePath("Save/network.sav"));
+  EXPECT_EQ(network.size(), 3104);
+  EXPECT_NE(network, kept);  // the turns played while hosting
+  const TRun local = Run("start\nkey C\nexpect CurrentPlayer 2\nexpect Squares[3].Owner 1\nquit\n");
+  EXPECT_EQ(local.status, 0) << local.err;
+}
+
 // Where the autosave should be stands a folder, a pipe or a link to a pipe:
 // every write of it fails, is told once, and leaves the thing as it was (a
 // rename put a file in the place of the pipe). The driver runs as a child
