@@ -173,9 +173,12 @@ void TD1::ResetTokensAndNames() {
     Players[p].Token = int8_t(p);
     LoadTokenPicture(p);
   }
+  // A seat out of the game offers nothing to choose: its name nor its level.
   const int index = RG1->ItemIndex();
-  Edit[3]->setEnabled(index >= 1);
-  Edit[4]->setEnabled(index >= 2);
+  for (int p = 3; p <= 4; ++p) {
+    Edit[p]->setEnabled(index >= p - 2);
+    CB[p]->setEnabled(index >= p - 2);
+  }
 }
 
 void TD1::SBDownClick(int player) {
