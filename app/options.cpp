@@ -56,6 +56,7 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& captio
   c->setObjectName(QString::fromUtf8(name));
   c->move(x, y);
   c->adjustSize();
+  c->resize(c->width(), 17);  // one row of the layout
   return c;
 }
 
@@ -106,9 +107,11 @@ TDOptions::TDOptions(QWidget* parent) : QDialog(parent) {
   GB2->setObjectName(QStringLiteral("GB2"));
   GB2->setGeometry(280, 264, 185, 65);
 
-  CBSound = MakeCheckBox(GB2, "CBSound", tr("Sound"), 8, 16);
-  cbFade = MakeCheckBox(GB2, "cbFade", tr("Fade players"), 96, 16);
-  CBPNames = MakeCheckBox(GB2, "CBPNames", tr("Planet names"), 8, 40);
+  // One switch a row: side by side the second ran past the box once the
+  // dialog grew with the board, and longer in other languages.
+  CBSound = MakeCheckBox(GB2, "CBSound", tr("Sound"), 8, 10);
+  cbFade = MakeCheckBox(GB2, "cbFade", tr("Fade players"), 8, 27);
+  CBPNames = MakeCheckBox(GB2, "CBPNames", tr("Planet names"), 8, 44);
 
   // What the last save wrote, and where: the name and the folder.
   LSaved = new QLabel(this);

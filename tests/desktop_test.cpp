@@ -373,6 +373,21 @@ TEST(DialogScale, TheLayoutGrowsWithTheBoardAndComesBackExactly) {
   EXPECT_EQ(options.findChild<QWidget*>("FLB")->geometry(), QRect(16, 32, 498, 466));
 }
 
+// Grown with the board, each switch keeps its whole caption inside its box.
+TEST(DialogScale, TheSwitchesFitTheirBoxAtEveryScale) {
+  TDOptions options;
+  const QWidget* box = options.findChild<QWidget*>("GB2");
+  ASSERT_NE(box, nullptr);
+  for (double factor : {1.0, 1.35, 1.8, 2.4}) {
+    ScaleDialog(options, factor);
+    for (const char* name : {"CBSound", "cbFade", "CBPNames"}) {
+      const QWidget* check = options.findChild<QWidget*>(name);
+      EXPECT_LE(check->x() + check->sizeHint().width(), box->width()) << name << " at " << factor;
+      EXPECT_GE(check->width(), check->sizeHint().width()) << name << " at " << factor;
+    }
+  }
+}
+
 TEST(WindowMode, F11SwitchesAndTheWindowIsRememberedInTheStore) {
   TTree t;
   const std::string file = t.Path("preferences.ini");

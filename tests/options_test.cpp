@@ -135,9 +135,9 @@ TEST_F(OptionsTest, ControlsSitWhereTheLayoutPutsThem) {
     ASSERT_NE(w, nullptr) << r.name;
     EXPECT_EQ(w->geometry(), r.rect) << r.name;
   }
-  EXPECT_EQ(Find<QCheckBox>("CBSound")->pos(), QPoint(8, 16));
-  EXPECT_EQ(Find<QCheckBox>("cbFade")->pos(), QPoint(96, 16));
-  EXPECT_EQ(Find<QCheckBox>("CBPNames")->pos(), QPoint(8, 40));
+  EXPECT_EQ(Find<QCheckBox>("CBSound")->pos(), QPoint(8, 10));
+  EXPECT_EQ(Find<QCheckBox>("cbFade")->pos(), QPoint(8, 27));
+  EXPECT_EQ(Find<QCheckBox>("CBPNames")->pos(), QPoint(8, 44));
   EXPECT_EQ(dlg->size(), QSize(471, 412));
   EXPECT_EQ(dlg->windowTitle(), "Options");
 }
