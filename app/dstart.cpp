@@ -93,7 +93,7 @@ TD1::TD1(QWidget* parent) : QDialog(parent) {
   small.setPixelSize(11);
   setFont(small);
 
-  GB = Named(new QGroupBox(tr("Number of players"), this), Q("GB"));
+  GB = Named(new QGroupBox(tr("Players"), this), Q("GB"));  // short: the box is narrow
   GB->setGeometry(8, 8, 105, 161);
   RadioButton1 = Named(new QRadioButton(tr("2 Players"), GB), Q("RadioButton1"));
   RadioButton2 = Named(new QRadioButton(tr("3 Players"), GB), Q("RadioButton2"));

@@ -362,6 +362,7 @@ void TDOptions::LBSkinClick() {
   try {
     LoadSkin();
     StoreSettings();  // line 1 of the settings file: the next start shows it too
+    if (OnSkinChanged) OnSkinChanged();
   } catch (const std::exception& e) {
     ReportError(e.what());  // a skin that does not load is never stored for the next start
   }

@@ -55,6 +55,8 @@ class TDOptions : public QDialog {
   // A player's machine in a network game: only the host loads, saves or
   // deletes, so the saved games are not offered (the rest is this machine's).
   void SetSavesOffered(bool offered);
+  // Told when the player has picked a skin that loaded.
+  std::function<void()> OnSkinChanged;
   // What a load would replace; a game at stake is asked about first (DLoad).
   // None: GameAtStake().
   std::function<TAtStake()> AtStake;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/cmdline.h"
+#include "app/dialoglook.h"
 #include "app/dialogscale.h"
 #include "app/dnetwork.h"
 #include "app/dstart.h"
@@ -291,6 +292,7 @@ int main(int argc, char** argv) {
     return failed;
   }
   plat::SetErrorWindow(&window);
+  UseDialogLook(SkinName);
   D1 = new TD1(&window);
   D1->SetStore(store.get());
   auto* options = new TDOptions(&window);
@@ -307,6 +309,7 @@ int main(int argc, char** argv) {
   game.DialogParent = &window;
   game.OpenDialog = [&window](QDialog& dialog) { OpenOverBoard(dialog, window); };
   options->AtStake = [&game] { return game.AtStake(); };
+  options->OnSkinChanged = [] { UseDialogLook(SkinName); };
   game.Close = [&window] { window.close(); };
   std::unique_ptr<netplay::THosting> hosting;
   std::unique_ptr<net::TNetClient> client;

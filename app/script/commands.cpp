@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <fstream>
 
+#include "app/dialoglook.h"
 #include "app/dialogscale.h"
 #include "present/title.h"
 #include "app/dnetwork.h"
@@ -117,6 +118,7 @@ void TScript::Start() {
     throw TScriptStop{1, "start-up failed"};
   }
   plat::SetErrorWindow(window_.get());
+  UseDialogLook(SkinName);
   D1 = new TD1(window_.get());
   options_ = new TDOptions(window_.get());
   network_ = new TDNetwork(window_.get());
@@ -137,6 +139,7 @@ void TScript::Start() {
   game_->DialogParent = window_.get();
   game_->OpenDialog = [](QDialog& dialog) { dialog.open(); };
   options_->AtStake = [this] { return game_->AtStake(); };
+  options_->OnSkinChanged = [] { UseDialogLook(SkinName); };
   options_->CurrentSpeed = [this] { return game_->Speed(); };
   options_->OnSpeedChanged = [this](TComputerSpeed speed) { game_->SetSpeed(speed); };
   options_->SpeechOn = [this] { return game_->Announcer().On(); };
