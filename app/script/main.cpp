@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/dstart.h"
+#include "app/language.h"
 #include "app/paths.h"
 #include "app/script/commands.h"
 #include "app/script/parser.h"
@@ -17,14 +18,23 @@
 #include "platform/report.h"
 
 int main(int argc, char** argv) {
+  // --lang CODE: the program's texts in that language, as the game's --lang.
+  std::string language = "en";
+  if (argc == 4 && std::string(argv[1]) == "--lang") {
+    language = argv[2];
+    argv[2] = argv[0];
+    argv += 2;
+    argc -= 2;
+  }
   if (argc != 2) {
-    std::cerr << "usage: zelvoria-script SCRIPT   (or - for standard input)\n";
+    std::cerr << "usage: zelvoria-script [--lang CODE] SCRIPT   (or - for standard input)\n";
     return 2;
   }
   plat::InstallMessageFilter();
   const std::string config = plat::UseOffscreenScreen(800, 600);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zelvoria"));
+  UseLanguage(language);
   if (!config.empty()) std::filesystem::remove(config);
   // The game's own folders: the working directory when it holds the data.
   UseFolders(ChooseFolders(SystemFolderInputs("")));
