@@ -29,6 +29,7 @@
 #include "app/usersettings.h"
 #include "app/windowmode.h"
 #include "computer/levels.h"
+#include "game/eventtext.h"
 #include "game/services.h"
 #include "game/state.h"
 #include "net/session.h"
@@ -451,6 +452,43 @@ TEST_F(German, LogLinesAreShownInGerman) {
   for (const auto& c : cases) EXPECT_EQ(TranslatedLogLine(c.english).toStdString(), c.german);
   UseLanguage("C");
   EXPECT_EQ(TranslatedLogLine(cases[1].english).toStdString(), cases[1].english);
+}
+
+// Everything the game says of what did not happen reads in German: every
+// reason a press does nothing, a rent a mortgage took, a computer's answer,
+// a double that means nothing, a player gone or back.
+TEST_F(German, WhatDidNotHappenIsSaidInGerman) {
+  ResetGame();
+  Players[1].Name = "Ann";
+  Players[2].Name = "Bob";
+  Squares[6].Name = "Mars";
+  std::vector<TGameEvent> events;
+  for (int why = 0;; ++why) {
+    const TGameEvent e{.Kind = TEventKind::Refused, .Player = 1, .Other = 2, .Square = 6, .Amount = 300,
+                       .Value = why};
+    if (DescribeEvent(e).empty()) break;
+    events.push_back(e);
+  }
+  EXPECT_GT(events.size(), 30u);
+  events.push_back({.Kind = TEventKind::Refused, .Player = 1, .Other = 0, .Square = 6,
+                    .Value = int32_t(TWhyNot::NotInTrade)});
+  for (int value : {0, 60}) events.push_back({.Kind = TEventKind::PlayerLeft, .Player = 2, .Value = value});
+  for (int value : {0, 1}) events.push_back({.Kind = TEventKind::PlayerBack, .Player = 2, .Value = value});
+  events.push_back({.Kind = TEventKind::NoRent, .Player = 1, .Other = 2, .Square = 6});
+  events.push_back({.Kind = TEventKind::Throw, .Player = 1, .Amount = 1, .Value = 8});
+  for (const char* why : {"Mars is worth more to it than what Ann offers", "Mars and 100 are worth more to it than what Ann offers",
+                          "it would not part with all of its cash", "the trade would leave it worse placed"})
+    events.push_back({.Kind = TEventKind::TradeAnswer, .Player = 2, .Other = 1, .Text = why});
+  events.push_back({.Kind = TEventKind::TradeAnswer, .Player = 2, .Other = 1, .Value = 1,
+                    .Text = "it gets at least as much as it gives"});
+  for (const TGameEvent& e : events) {
+    const std::string english = DescribeEvent(e);
+    const std::string german = TranslatedLogLine(english).toStdString();
+    EXPECT_NE(german, english);
+    EXPECT_EQ(german.find(" and "), std::string::npos) << german;
+  }
+  EXPECT_EQ(TranslatedLogLine(DescribeEvent(events[size_t(TWhyNot::GroupBuilt)])).toStdString(),
+            "Auf der Gruppe von Mars stehen Gebäude: erst verkaufen, dann belasten oder handeln");
 }
 
 // Every line whole games of computers write has its German shape, at every

@@ -1192,4 +1192,204 @@ Das Spiel geht weiter, aber Weiterspielen findet diesen Zug nicht.</translation>
         <translation>Gib den Namen deines Platzes in jenem Spiel an.</translation>
     </message>
 </context>
+<!-- What did not happen: its own blocks, so that they merge apart from the others. -->
+<context>
+    <name>Log</name>
+    <message>
+        <source>It is %1&apos;s turn: the computer is playing</source>
+        <translation>%1 ist am Zug: der Computer spielt</translation>
+    </message>
+    <message>
+        <source>It is %1&apos;s turn</source>
+        <translation>%1 ist am Zug</translation>
+    </message>
+    <message>
+        <source>You are watching: no seat is yours to play</source>
+        <translation>Du schaust zu: kein Platz gehört dir</translation>
+    </message>
+    <message>
+        <source>The computer plays %1&apos;s seat now</source>
+        <translation>Den Platz von %1 spielt jetzt der Computer</translation>
+    </message>
+    <message>
+        <source>No game is being played</source>
+        <translation>Es läuft kein Spiel</translation>
+    </message>
+    <message>
+        <source>Only the host starts, loads, saves or ends a game</source>
+        <translation>Nur der Gastgeber beginnt, lädt, speichert oder beendet ein Spiel</translation>
+    </message>
+    <message>
+        <source>%1 owes %2: mortgage (Trade) or sell buildings first</source>
+        <translation>%1 schuldet %2: erst belasten (Handeln) oder Gebäude verkaufen</translation>
+    </message>
+    <message>
+        <source>%1 has thrown this turn: End turn (N) passes it on</source>
+        <translation>%1 hat in diesem Zug schon gewürfelt: Zug beenden (N) gibt weiter</translation>
+    </message>
+    <message>
+        <source>%1 throws the dice first (Space)</source>
+        <translation>%1 würfelt zuerst (Leertaste)</translation>
+    </message>
+    <message>
+        <source>%1 is in jail: pay 100 (P), wait (W) or use an escape pod (C)</source>
+        <translation>%1 ist in Haft: 100 zahlen (P), warten (W) oder eine Rettungskapsel nutzen (C)</translation>
+    </message>
+    <message>
+        <source>%1 is not in jail</source>
+        <translation>%1 ist nicht in Haft</translation>
+    </message>
+    <message>
+        <source>%1 holds no escape pod</source>
+        <translation>%1 hat keine Rettungskapsel</translation>
+    </message>
+    <message>
+        <source>A card is shown: its OK (K) comes first</source>
+        <translation>Eine Karte liegt offen: zuerst ihr OK (K)</translation>
+    </message>
+    <message>
+        <source>No card is shown</source>
+        <translation>Keine Karte liegt offen</translation>
+    </message>
+    <message>
+        <source>The token is still moving</source>
+        <translation>Die Figur zieht noch</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, who is not in this trade</source>
+        <translation>%1 gehört %2, nicht einer Seite dieses Handels</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2</source>
+        <translation>%1 gehört %2</translation>
+    </message>
+    <message>
+        <source>%1 owns %2 already</source>
+        <translation>%2 gehört %1 schon</translation>
+    </message>
+    <message>
+        <source>%1 is not for sale</source>
+        <translation>%1 ist nicht zu kaufen</translation>
+    </message>
+    <message>
+        <source>%1 costs %2, more than %3 has</source>
+        <translation>%1 kostet %2, mehr als %3 hat</translation>
+    </message>
+    <message>
+        <source>Nothing to buy now</source>
+        <translation>Jetzt gibt es nichts zu kaufen</translation>
+    </message>
+    <message>
+        <source>%1 carries no buildings: only streets do</source>
+        <translation>Auf %1 wird nicht gebaut: nur auf Straßen</translation>
+    </message>
+    <message>
+        <source>To build on %1, own every street of its group</source>
+        <translation>Um auf %1 zu bauen, brauchst du jede Straße seiner Gruppe</translation>
+    </message>
+    <message>
+        <source>A street of %1&apos;s group is mortgaged: buy it back to build</source>
+        <translation>Eine Straße der Gruppe von %1 ist belastet: zum Bauen erst auslösen</translation>
+    </message>
+    <message>
+        <source>%1&apos;s group has buildings: sell them before it is mortgaged or traded</source>
+        <translation>Auf der Gruppe von %1 stehen Gebäude: erst verkaufen, dann belasten oder handeln</translation>
+    </message>
+    <message>
+        <source>%1 is mortgaged already</source>
+        <translation>%1 ist schon belastet</translation>
+    </message>
+    <message>
+        <source>%1 is not mortgaged: nothing to buy back</source>
+        <translation>%1 ist nicht belastet: nichts auszulösen</translation>
+    </message>
+    <message>
+        <source>Nobody owns %1</source>
+        <translation>%1 gehört niemandem</translation>
+    </message>
+    <message>
+        <source>Ten squares a side at most</source>
+        <translation>Höchstens zehn Felder je Seite</translation>
+    </message>
+    <message>
+        <source>%1 has %2, not that much to offer</source>
+        <translation>%1 hat %2, nicht so viel zum Anbieten</translation>
+    </message>
+    <message>
+        <source>That costs %1, more than %2 has</source>
+        <translation>Das kostet %1, mehr als %2 hat</translation>
+    </message>
+    <message>
+        <source>The trade waits for the computer&apos;s answer</source>
+        <translation>Der Handel wartet auf die Antwort des Computers</translation>
+    </message>
+    <message>
+        <source>The trade waits for %1&apos;s answer</source>
+        <translation>Der Handel wartet auf die Antwort von %1</translation>
+    </message>
+    <message>
+        <source>A trade waits for your answer: OK accepts it, Cancel declines it</source>
+        <translation>Ein Handel wartet auf deine Antwort: OK nimmt an, Abbrechen lehnt ab</translation>
+    </message>
+    <message>
+        <source>Too many clicks at once: slow down</source>
+        <translation>Zu viele Klicks auf einmal: bitte langsamer</translation>
+    </message>
+    <message>
+        <source>%1 offers you a trade: OK accepts it, Cancel declines it</source>
+        <translation>%1 bietet dir einen Handel an: OK nimmt an, Abbrechen lehnt ab</translation>
+    </message>
+    <message>
+        <source>A trade for %1 waits: OK accepts it, Cancel declines it</source>
+        <translation>Ein Handel für %1 wartet: OK nimmt an, Abbrechen lehnt ab</translation>
+    </message>
+    <message>
+        <source>%1 left: the seat is held %2 s more for a return</source>
+        <translation>%1 ist gegangen: der Platz wird noch %2 s für die Rückkehr freigehalten</translation>
+    </message>
+    <message>
+        <source>%1 left the network game: the seat is held %2 s for a return</source>
+        <translation>%1 hat das Netzwerkspiel verlassen: der Platz wird %2 s für die Rückkehr freigehalten</translation>
+    </message>
+    <message>
+        <source>%1 has not come back: the seat is no longer held</source>
+        <translation>%1 ist nicht zurückgekommen: der Platz wird nicht mehr freigehalten</translation>
+    </message>
+    <message>
+        <source>The computer plays %1&apos;s seat from now on</source>
+        <translation>Den Platz von %1 spielt von nun an der Computer</translation>
+    </message>
+    <message>
+        <source>%1 is back in the game</source>
+        <translation>%1 ist wieder im Spiel</translation>
+    </message>
+    <message>
+        <source>%1 is mortgaged: %2 pays %3 no rent</source>
+        <translation>%1 ist belastet: %2 zahlt %3 keine Miete</translation>
+    </message>
+    <message>
+        <source>%1 accepts %2&apos;s offer: it gets at least as much as it gives</source>
+        <translation>%1 nimmt das Angebot von %2 an: bekommt mindestens so viel, wie es hergibt</translation>
+    </message>
+    <message>
+        <source>%1 declines %2&apos;s offer: %3 is worth more to it than what %4 offers</source>
+        <translation>%1 lehnt das Angebot von %2 ab: %3 ist ihm mehr wert als das, was %4 bietet</translation>
+    </message>
+    <message>
+        <source>%1 declines %2&apos;s offer: %3 are worth more to it than what %4 offers</source>
+        <translation>%1 lehnt das Angebot von %2 ab: %3 sind ihm mehr wert als das, was %4 bietet</translation>
+    </message>
+    <message>
+        <source>%1 declines %2&apos;s offer: it would not part with all of its cash</source>
+        <translation>%1 lehnt das Angebot von %2 ab: es gibt nicht sein ganzes Bargeld her</translation>
+    </message>
+    <message>
+        <source>%1 declines %2&apos;s offer: the trade would leave it worse placed</source>
+        <translation>%1 lehnt das Angebot von %2 ab: der Handel stellte es schlechter</translation>
+    </message>
+    <message>
+        <source>%1 throws %2 (a double, which gives no extra throw)</source>
+        <translation>%1 würfelt %2 (ein Pasch, der keinen weiteren Wurf bringt)</translation>
+    </message>
+</context>
 </TS>

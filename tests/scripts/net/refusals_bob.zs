@@ -5,7 +5,7 @@ expect Net.Seat 2
 expect CurrentPlayer 1
 click 190 546
 netwait refused 1 30000
-expect Net.LastRefusal turn: it is not seat 2's turn
+expect Net.LastRefusal turn: It is Ann's turn
 netsend request 2 0 1 11 77 0
 netwait refused 2 30000
 expect Net.LastRefusal malformed: control 11 with value 77 side 0
