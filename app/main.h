@@ -21,6 +21,7 @@
 class TPresentView;
 class QObject;
 class TRecordView;
+class TNoticeBoard;
 namespace plat {
 class TClickSound;
 class TGameWindow;
@@ -123,6 +124,7 @@ class Tfmain : private IShell {
   std::unique_ptr<TKeyboard> keyboard_;
   std::unique_ptr<plat::TSpeech> speech_;
   std::unique_ptr<TAnnouncer> announcer_;
+  std::unique_ptr<TNoticeBoard> notices_;
   bool autosave_ = true;
   bool autosaveFailed_ = false;  // reported once until a save succeeds again
   int turnOf_ = 0;               // whose turn the autosave last saw

@@ -10,6 +10,7 @@
 #include "loop/keys.h"
 #include "platform/display.h"
 #include "present/lists.h"
+#include "present/notice.h"
 #include "present/title.h"
 
 namespace {
@@ -166,6 +167,7 @@ std::vector<std::string> HelpLines() {
 void PaintKeyboardOverlay(int32_t screen) {
   const TKeyState& k = ShownKeyState();
   if (screen != kTitleScreen && k.Focus >= 0 && k.Focus < 40) FocusFrame(k.Focus);
+  PaintNotice(screen);
   if (k.Help) Help();
   if (k.Paused) PauseBanner();
 }

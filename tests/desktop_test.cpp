@@ -21,6 +21,7 @@
 #include "app/dnetwork.h"
 #include "app/dstart.h"
 #include "app/language.h"
+#include "app/netplay.h"
 #include "app/options.h"
 #include "app/paths.h"
 #include "app/savegame.h"
@@ -33,8 +34,10 @@
 #include "game/services.h"
 #include "game/state.h"
 #include "net/session.h"
+#include "net/tap.h"
 #include "platform/errortext.h"
 #include "present/logtext.h"
+#include "present/notice.h"
 #include "virtual_game.h"
 #include "platform/files.h"
 #include "platform/window.h"
@@ -489,6 +492,81 @@ TEST_F(German, WhatDidNotHappenIsSaidInGerman) {
   }
   EXPECT_EQ(TranslatedLogLine(DescribeEvent(events[size_t(TWhyNot::GroupBuilt)])).toStdString(),
             "Auf der Gruppe von Mars stehen Gebäude: erst verkaufen, dann belasten oder handeln");
+}
+
+// A player who leaves a network game is told at once in the host's log and
+// on its board, which counts the grace down; when it runs out the computer
+// takes the seat, and that is told too. A player's board says a refusal and
+// a trade offered to it. All of it reads in German.
+TEST_F(German, NetworkPlayTellsAtOnceWhoLeftAndWhatWaits) {
+  TTree tree;
+  AppDir = tree.Dir("data");
+  TVirtualGame game(1);
+  game.NewComputerGame();
+  PlayerCount = 2;
+  Players[1].Name = "Ann";
+  Players[2].Name = "Bob";
+  Players[1].IsHuman = Players[2].IsHuman = true;
+  net::TTimerTap tap(game.Clock);
+  net::THostConfig config;
+  config.GameVersion = netplay::GameVersion();
+  config.GraceMs = 60000;
+  auto hosting = std::make_unique<netplay::THosting>(*game.Loop, tap, config);
+  hosting->ComputerTakesOver = true;
+  net::THostSession& session = hosting->Session();
+  session.Received(1, net::Encode(net::THello{net::kProtocolVersion, config.GameVersion, "Bob", "", ""}), 0);
+  session.Disconnected(1, 1000);
+  const std::vector<std::string>& log = game.Loop->Log().Lines();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), "Bob left the network game: the seat is held 60 s for a return");
+  EXPECT_EQ(TranslatedLogLine(log.back()).toStdString(),
+            "Bob hat das Netzwerkspiel verlassen: der Platz wird 60 s für die Rückkehr freigehalten");
+  EXPECT_EQ(hosting->LastingNotice(1000 + 2500), "Bob left: the seat is held 58 s more for a return");
+  EXPECT_EQ(TranslatedLogLine(hosting->LastingNotice(1000 + 59500)).toStdString(),
+            "Bob ist gegangen: der Platz wird noch 1 s für die Rückkehr freigehalten");
+  session.Tick(61000);
+  EXPECT_EQ(hosting->LastingNotice(61000), "");
+  EXPECT_FALSE(Players[2].IsHuman);
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[log.size() - 2], "Bob has not come back: the seat is no longer held");
+  EXPECT_EQ(log.back(), "The computer plays Bob's seat from now on");
+  hosting.reset();
+
+  // A player's machine: Bob's, mirroring the host.
+  Players[2].IsHuman = true;
+  struct TSaid : IEventSink {
+    std::vector<std::string> Texts;
+    void OnEvent(const TGameEvent& e) override {
+      if (e.Kind == TEventKind::Notice) Texts.push_back(e.Text);
+    }
+  } said;
+  game.Loop->Events().Add(&said);
+  net::TClientSession client({config.GameVersion, "Bob", "", ""}, [](const std::string&) {});
+  netplay::Attach(*game.Loop, client);
+  client.Received(net::Encode(net::TWelcome{2, "0123456789abcdef"}));
+  client.Received(net::Encode(net::TRefusal{1, "turn", "It is Ann's turn"}));
+  client.Received(net::Encode(net::TRefusal{2, "stale", "made on snapshot 3, the board changed at 4"}));
+  // Joined while the trade waits: told of it before the first snapshot,
+  // and says it once that snapshot shows whose trade it is.
+  client.Received(net::Encode(net::TProposal{2}));
+  EXPECT_EQ(said.Texts.size(), 1u);
+  ScreenState = kTradeScreen;
+  TradeOffer.Side[0].Player = 1;
+  TradeOffer.Side[1].Player = 2;
+  client.Received(net::Encode(net::TState{1, true, net::TakeSnapshot(G, Timers()), {}}));
+  ASSERT_EQ(client.Applied, 1u);
+  EXPECT_EQ(said.Texts, (std::vector<std::string>{"It is Ann's turn",
+                                                  "Ann offers you a trade: OK accepts it, Cancel declines it"}));
+  EXPECT_EQ(TranslatedLogLine(said.Texts.back()).toStdString(),
+            "Ann bietet dir einen Handel an: OK nimmt an, Abbrechen lehnt ab");
+  EXPECT_EQ(ShownNotice(), "Ann bietet dir einen Handel an: OK nimmt an, Abbrechen lehnt ab");
+  client.Received(net::Encode(net::TState{2, true, net::TakeSnapshot(G, Timers()), {}}));
+  EXPECT_EQ(said.Texts.size(), 2u) << "said once";
+  client.Received(net::Encode(net::TProposal{0}));
+  ClearNotices();
+  EXPECT_EQ(ShownNotice(), "");
+  game.Loop->Events().Remove(&said);
+  SetLastingNotice(nullptr);
 }
 
 // Every line whole games of computers write has its German shape, at every

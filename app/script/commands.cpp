@@ -29,6 +29,7 @@
 #include "app/script/dump.h"
 #include "app/script/parser.h"
 #include "app/script/set.h"
+#include "present/notice.h"
 #include "present/recordview.h"
 #include "game/state.h"
 #include "platform/display.h"
@@ -61,6 +62,7 @@ TScript::TScript() { random_.Seed(kDefaultSeed); }
 TScript::~TScript() {
   hosting_.reset();
   client_.reset();
+  SetNoticeClock(nullptr);
   plat::InstallDisplay(nullptr);
   plat::InstallPointer(nullptr);
 }
@@ -110,6 +112,8 @@ void TScript::Start() {
   plat::InstallPointer(&pointer_);
   game_ = std::make_unique<Tfmain>(tap_, random_);
   game_->DataDir = AppDir;
+  // Notices last their seconds of the script's time.
+  SetNoticeClock([this] { return clock_.Now(); });
   try {
     game_->FormCreate();
   } catch (const TFileError& e) {

@@ -19,6 +19,7 @@
 #include "loop/loop.h"
 #include "present/recordview.h"
 #include "present/lists.h"
+#include "present/notice.h"
 
 namespace script {
 
@@ -119,6 +120,8 @@ QJsonObject StateJson(TGameLoop* loop, const TRecordView* record) {
     state["Log"] = LogJson(loop->Log());
     state["Stats"] = StatsJson(loop->Stats());
   }
+  // What the board says for a moment.
+  state["Notice"] = QString::fromStdString(ShownNotice());
   if (record)
     state["Record"] = QJsonObject{{"Wide", record->Wide()}, {"Log", record->LogShown()},
                                   {"Chart", record->ChartShown()}, {"Winner", record->WinnerShown()}};

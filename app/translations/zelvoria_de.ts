@@ -1109,10 +1109,6 @@ Das Spiel geht weiter, aber Weiterspielen findet diesen Zug nicht.</translation>
         <translation>Space Zelvoria — Host auf Port %1</translation>
     </message>
     <message>
-        <source>%1 has not come back. Let the computer play that seat?</source>
-        <translation>%1 ist nicht zurückgekommen. Soll der Computer diesen Platz spielen?</translation>
-    </message>
-    <message>
         <source>Cannot join %1: %2</source>
         <translation>%1 kann nicht beigetreten werden: %2</translation>
     </message>
@@ -1390,6 +1386,29 @@ Das Spiel geht weiter, aber Weiterspielen findet diesen Zug nicht.</translation>
     <message>
         <source>%1 throws %2 (a double, which gives no extra throw)</source>
         <translation>%1 würfelt %2 (ein Pasch, der keinen weiteren Wurf bringt)</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>%1 has not come back</source>
+        <translation>%1 ist nicht zurückgekommen</translation>
+    </message>
+    <message>
+        <source>%1 left the network game and has not come back within %2 s.</source>
+        <translation>%1 hat das Netzwerkspiel verlassen und ist binnen %2 s nicht zurückgekommen.</translation>
+    </message>
+    <message>
+        <source>The computer can play the seat from now on. Kept, the seat waits: %1 can join again under the same name, or someone plays it at this screen.</source>
+        <translation>Der Computer kann den Platz ab jetzt spielen. Behalten, wartet der Platz: %1 kann unter demselben Namen wieder beitreten, oder jemand spielt ihn an diesem Bildschirm.</translation>
+    </message>
+    <message>
+        <source>Let the computer play</source>
+        <translation>Den Computer spielen lassen</translation>
+    </message>
+    <message>
+        <source>Keep the seat</source>
+        <translation>Platz behalten</translation>
     </message>
 </context>
 </TS>

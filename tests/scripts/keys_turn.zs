@@ -26,10 +26,12 @@ key Left
 expect Keys.Focus 5
 wait 100
 screenshot keys_focus.png
-# Enter with the focus shown builds there (an incomplete group: nothing).
+# Enter with the focus shown builds there (a starport: nothing, and the
+# board says why).
 key Enter
 expect ScreenState 1
 expect CurrentPlayer 1
+expect Notice Mira Port carries no buildings: only streets do
 # With the whole group (1 and 3), Enter opens the build screen; its keys
 # choose a level, and the arrows with Enter switch to the other street.
 set Squares[1].Owner 1

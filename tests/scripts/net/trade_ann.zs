@@ -18,6 +18,7 @@ netwait proposal 2 30000
 netpress TradeSquare 5
 netwait refused 1 30000
 expect Net.LastRefusal offered: The trade waits for Bob's answer
+expect Notice The trade waits for Bob's answer
 netwait screen 1 30000
 expect Players[1].Money 1400
 quit
