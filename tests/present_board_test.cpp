@@ -7,10 +7,12 @@
 
 #include "game/rules.h"
 #include "game/state.h"
+#include "loop/keys.h"
 #include "platform/display.h"
 #include "platform/pointer.h"
 #include "present/board.h"
 #include "present/hittest.h"
+#include "present/keyboard.h"
 #include "present/lists.h"
 #include "present/notice.h"
 #include "present/squarecard.h"
@@ -230,6 +232,29 @@ TEST(NoticeBoardTest, TellsWhatDidNotHappenAndWhatAPersonIsAnswered) {
   }
   ClearNotices();
   ResetGame();
+}
+
+// --- the help ---
+
+// F1 lists every row of the one key table, each whole on its line, the
+// window's own keys among them, and says the rules a newcomer would not
+// expect; all of it fits the box.
+TEST(HelpTest, ListsEveryKeyOfTheTableAndTheRulesThatSurprise) {
+  const std::vector<std::string> lines = HelpLines();
+  const auto onALine = [&lines](const std::string& text) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+  };
+  std::vector<std::string> labels;
+  for (const TKeyRow& row : KeyTable()) {
+    EXPECT_TRUE(onALine(std::string(row.Label) + " " + row.Does)) << row.Label;
+    labels.push_back(row.Label);
+  }
+  for (const char* key : {"L", "G", "F11", "S", "D", "F1", "H or Pause", "F"})
+    EXPECT_NE(std::find(labels.begin(), labels.end(), key), labels.end()) << key;
+  EXPECT_TRUE(onALine("a double means nothing"));
+  EXPECT_TRUE(onALine("Building need not be even"));
+  EXPECT_LE(lines.size(), 30u);
 }
 
 // --- the board ---

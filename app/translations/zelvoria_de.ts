@@ -32,26 +32,6 @@
         <translation>Tasten (F1 oder Escape schließt diese Liste)</translation>
     </message>
     <message>
-        <source>Board:  Space throw the dice    B buy    N or Enter next player    P pay    W wait    C use the card    K OK on a card    T trade    O options    Escape exit</source>
-        <translation>Brett:  Leertaste würfeln    B kaufen    N oder Enter nächster Spieler    P zahlen    W warten    C Karte nutzen    K OK auf einer Karte    T handeln    O Optionen    Escape beenden</translation>
-    </message>
-    <message>
-        <source>Arrows move a frame over the squares; the card shows that square. While the frame shows, Enter opens its build screen and Escape hides the frame.</source>
-        <translation>Die Pfeiltasten bewegen einen Rahmen über die Felder; die Karte zeigt dieses Feld. Solange der Rahmen zu sehen ist, öffnet Enter seine Bauansicht und Escape blendet ihn aus.</translation>
-    </message>
-    <message>
-        <source>F fast-forwards the computer&apos;s turns    H or Pause pauses the game    S speaks the events (on or off)    D more or less of them</source>
-        <translation>F spult die Züge des Computers vor    H oder Pause hält das Spiel an    S sagt die Ereignisse an (ein oder aus)    D mehr oder weniger davon</translation>
-    </message>
-    <message>
-        <source>Trade:  Arrows and Space pick a square    1-6 your money    Q-Y the partner&apos;s money    PageUp / PageDown the partner    M mortgage list    U buy-back list    Enter or K OK    Escape cancel</source>
-        <translation>Handel:  Pfeile und Leertaste wählen ein Feld    1-6 dein Geld    Q-Y das Geld des Partners    Bild auf / Bild ab der Partner    M Hypothekenliste    U Rückkaufliste    Enter oder K OK    Escape abbrechen</translation>
-    </message>
-    <message>
-        <source>Build:  0-5 the number of buildings (5 a station)    Arrows and Enter another street    Escape cancel</source>
-        <translation>Bauen:  0-5 die Zahl der Gebäude (5 eine Station)    Pfeile und Enter eine andere Straße    Escape abbrechen</translation>
-    </message>
-    <message>
         <source>How to play</source>
         <translation>So wird gespielt</translation>
     </message>
@@ -1188,7 +1168,194 @@ Das Spiel geht weiter, aber Weiterspielen findet diesen Zug nicht.</translation>
         <translation>Gib den Namen deines Platzes in jenem Spiel an.</translation>
     </message>
 </context>
-<!-- What did not happen: its own blocks, so that they merge apart from the others. -->
+<!-- What did not happen, and the help: their own blocks, so that they merge apart from the others. -->
+<context>
+    <name>Board</name>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Board:</source>
+        <translation>Brett:</translation>
+    </message>
+    <message>
+        <source>Trade:</source>
+        <translation>Handel:</translation>
+    </message>
+    <message>
+        <source>Build:</source>
+        <translation>Bauen:</translation>
+    </message>
+    <message>
+        <source>Anywhere:</source>
+        <translation>Überall:</translation>
+    </message>
+    <message>
+        <source>N or Enter</source>
+        <translation>N oder Enter</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Arrows</source>
+        <translation>Pfeile</translation>
+    </message>
+    <message>
+        <source>PageUp / PageDown</source>
+        <translation>Bild auf / Bild ab</translation>
+    </message>
+    <message>
+        <source>Enter or K</source>
+        <translation>Enter oder K</translation>
+    </message>
+    <message>
+        <source>H or Pause</source>
+        <translation>H oder Pause</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>neues Spiel</translation>
+    </message>
+    <message>
+        <source>continue the last game</source>
+        <translation>das letzte Spiel fortsetzen</translation>
+    </message>
+    <message>
+        <source>load (Options)</source>
+        <translation>laden (Optionen)</translation>
+    </message>
+    <message>
+        <source>network play</source>
+        <translation>Netzwerkspiel</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>schließen</translation>
+    </message>
+    <message>
+        <source>throw the dice</source>
+        <translation>würfeln</translation>
+    </message>
+    <message>
+        <source>buy</source>
+        <translation>kaufen</translation>
+    </message>
+    <message>
+        <source>next player</source>
+        <translation>nächster Spieler</translation>
+    </message>
+    <message>
+        <source>next player; with a frame shown, its street&apos;s build screen</source>
+        <translation>nächster Spieler; mit Rahmen die Bauansicht seiner Straße</translation>
+    </message>
+    <message>
+        <source>pay or wait in jail</source>
+        <translation>in Haft zahlen oder warten</translation>
+    </message>
+    <message>
+        <source>use the escape pod</source>
+        <translation>die Rettungskapsel nutzen</translation>
+    </message>
+    <message>
+        <source>OK on a card</source>
+        <translation>OK auf einer Karte</translation>
+    </message>
+    <message>
+        <source>trade, mortgage</source>
+        <translation>handeln, belasten</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>a frame over the squares; the card shows the framed one</source>
+        <translation>ein Rahmen über die Felder; die Karte zeigt das eingerahmte</translation>
+    </message>
+    <message>
+        <source>hide the frame; with none shown, exit</source>
+        <translation>den Rahmen ausblenden; ohne Rahmen beenden</translation>
+    </message>
+    <message>
+        <source>the game log</source>
+        <translation>das Spielprotokoll</translation>
+    </message>
+    <message>
+        <source>the net-worth chart</source>
+        <translation>die Kurve des Vermögens</translation>
+    </message>
+    <message>
+        <source>frame a square</source>
+        <translation>ein Feld einrahmen</translation>
+    </message>
+    <message>
+        <source>offer the framed square</source>
+        <translation>das eingerahmte Feld anbieten</translation>
+    </message>
+    <message>
+        <source>your money: 1000, 500, 200, 100, 50, 10</source>
+        <translation>dein Geld: 1000, 500, 200, 100, 50, 10</translation>
+    </message>
+    <message>
+        <source>the partner&apos;s money</source>
+        <translation>das Geld des Partners</translation>
+    </message>
+    <message>
+        <source>the partner (the bank among them)</source>
+        <translation>der Partner (auch die Bank)</translation>
+    </message>
+    <message>
+        <source>the bank&apos;s mortgage list, its buy-back list</source>
+        <translation>die Hypothekenliste der Bank, ihre Rückkaufliste</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>abbrechen</translation>
+    </message>
+    <message>
+        <source>the number of buildings (5: the station)</source>
+        <translation>die Zahl der Gebäude (5: die Station)</translation>
+    </message>
+    <message>
+        <source>frame another street</source>
+        <translation>eine andere Straße einrahmen</translation>
+    </message>
+    <message>
+        <source>open the framed street</source>
+        <translation>die eingerahmte Straße öffnen</translation>
+    </message>
+    <message>
+        <source>this list (F1 or Escape closes it)</source>
+        <translation>diese Liste (F1 oder Escape schließt sie)</translation>
+    </message>
+    <message>
+        <source>pause: every timer stops until pressed again</source>
+        <translation>Pause: alles steht still, bis sie wieder gedrückt wird</translation>
+    </message>
+    <message>
+        <source>fast-forward the computer&apos;s turns</source>
+        <translation>die Züge des Computers vorspulen</translation>
+    </message>
+    <message>
+        <source>spoken events on or off</source>
+        <translation>gesprochene Ereignisse ein oder aus</translation>
+    </message>
+    <message>
+        <source>all spoken events or the brief ones</source>
+        <translation>alle gesprochenen Ereignisse oder nur die kurzen</translation>
+    </message>
+    <message>
+        <source>full screen or a window</source>
+        <translation>Vollbild oder Fenster</translation>
+    </message>
+    <message>
+        <source>Rules of this game that may surprise: a double means nothing (no second throw). A whole colour group without buildings takes no more rent than its streets alone. Building need not be even: each street of a group holds what you choose. The square you stand on can still be bought at the start of your next turn, before you throw. A mortgaged square takes no rent.</source>
+        <translation>Regeln dieses Spiels, die überraschen mögen: Ein Pasch bedeutet nichts (kein zweiter Wurf). Eine ganze Farbgruppe ohne Gebäude bringt nicht mehr Miete als ihre Straßen allein. Gleichmäßig bauen muss man nicht: jede Straße einer Gruppe trägt, was du wählst. Das Feld, auf dem du stehst, kannst du noch zu Beginn deines nächsten Zugs kaufen, bevor du würfelst. Ein belastetes Feld bringt keine Miete.</translation>
+    </message>
+</context>
 <context>
     <name>Log</name>
     <message>

@@ -67,6 +67,7 @@ expect CurrentPlayer 2
 # F1 shows the keys; while it shows no key presses a control.
 key F1
 expect Keys.Help true
+expect Help[0] Keys (F1 or Escape closes this list)
 wait 100
 screenshot keys_help.png
 dice 2 2
@@ -74,6 +75,7 @@ key Space
 expect Moving false
 key Escape
 expect Keys.Help false
+expect Help []
 key Space
 expect Moving true
 wait 2000
