@@ -105,6 +105,15 @@ TEST_F(ScriptDriver, ReadsTheScriptFileNamedAsItsArgument) {
   EXPECT_EQ(Run("", {"missing.zs"}).status, 2);
 }
 
+// --lang shows the game as the game's own --lang does; one that has no
+// translation is refused.
+TEST_F(ScriptDriver, TakesTheLanguageAsTheGameDoes) {
+  const std::string script = "start\nclick 440 280\ndialog D1 OKBtn click\nwait 100\nkey N\n";
+  EXPECT_EQ(Run(script + "expect Notice Spieler 1 würfelt zuerst (Leertaste)\n", {"--lang", "de", "-"}).status, 0);
+  EXPECT_EQ(Run(script + "expect Notice Player 1 throws the dice first (Space)\n").status, 0);
+  EXPECT_EQ(Run("start\n", {"--lang", "xx", "-"}).status, 2);
+}
+
 TEST_F(ScriptDriver, DumpHoldsTheGameStateAndTheTimers) {
   const TRun r = Run("start\ndump s.json\n");
   ASSERT_EQ(r.status, 0) << r.err;

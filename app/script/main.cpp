@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/dstart.h"
+#include "app/language.h"
 #include "app/paths.h"
 #include "app/script/commands.h"
 #include "app/script/parser.h"
@@ -17,8 +18,16 @@
 #include "platform/report.h"
 
 int main(int argc, char** argv) {
+  // --lang CODE shows the game in that language, as the game's own --lang does.
+  std::string language;
+  if (argc == 4 && std::string(argv[1]) == "--lang") {
+    language = argv[2];
+    argv[2] = argv[0];
+    argv += 2;
+    argc -= 2;
+  }
   if (argc != 2) {
-    std::cerr << "usage: zelvoria-script SCRIPT   (or - for standard input)\n";
+    std::cerr << "usage: zelvoria-script [--lang CODE] SCRIPT   (or - for standard input)\n";
     return 2;
   }
   plat::InstallMessageFilter();
@@ -26,6 +35,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zelvoria"));
   if (!config.empty()) std::filesystem::remove(config);
+  if (!language.empty() && UseLanguage(language) == "en" && language.rfind("en", 0) != 0) {
+    std::cerr << "zelvoria-script: no translation for '" << language << "'\n";
+    return 2;
+  }
   // The game's own folders: the working directory when it holds the data.
   UseFolders(ChooseFolders(SystemFolderInputs("")));
 
