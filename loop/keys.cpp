@@ -72,7 +72,7 @@ const TKeyRow kRows[] = {
     {Board, {TKey::T}, HELP("T"), HELP("trade, mortgage"), [](int, const TKeyState&) { return Plain(TControl::Trade); }},
     {Board, {TKey::O}, HELP("O"), HELP("options"), [](int, const TKeyState&) { return Plain(TControl::Options); }},
     {Board, {TKey::Left, TKey::Right, TKey::Up, TKey::Down}, HELP("Arrows"),
-     HELP("a frame over the squares; the card shows the framed one"), nullptr},
+     HELP("move a frame over the squares; the card shows the framed one"), nullptr},
     // With a frame shown Escape only hides it (the keyboard does that).
     {Board, {TKey::Escape}, HELP("Escape"), HELP("hide the frame; with none shown, exit"),
      [](int, const TKeyState& s) { return s.Focus < 0 ? Plain(TControl::Exit) : std::nullopt; }},
@@ -112,7 +112,7 @@ const TKeyRow kRows[] = {
      [](int, const TKeyState&) { return Plain(TControl::BuildCancel); }},
 
     {Anywhere, {TKey::F1}, HELP("F1"), HELP("this list (F1 or Escape closes it)"), nullptr},
-    {Anywhere, {TKey::H, TKey::Pause}, HELP("H or Pause"), HELP("pause: every timer stops until pressed again"),
+    {Anywhere, {TKey::H, TKey::Pause}, HELP("H or Pause"), HELP("stop everything until pressed again"),
      nullptr},
     {Anywhere, {TKey::F}, HELP("F"), HELP("fast-forward the computer's turns"), nullptr},
     {Anywhere, {TKey::S}, HELP("S"), HELP("spoken events on or off"), nullptr},

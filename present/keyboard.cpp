@@ -21,9 +21,6 @@ using plat::TRgb;
 // Recorded, as every drawing call: a frame like the last one shows nothing new.
 void Fill(TRect r, TRgb colour) { plat::FillRect(plat::BackBuffer(), r, plat::ToRgb565(colour)); }
 
-// Seven eighths darker, so the text on it reads in either skin.
-void Darken(TRect r) { plat::Darken(plat::BackBuffer(), r); }
-
 void Frame(TRect r, int width, TRgb colour) {
   Fill({r.Left, r.Top, r.Right, r.Top + width}, colour);
   Fill({r.Left, r.Bottom - width, r.Right, r.Bottom}, colour);
@@ -48,9 +45,12 @@ void FocusFrame(int square) {
 // above the board to the record's tabs.
 constexpr int kHelpPx = 12;
 const TRect kHelpBox{16, 30, 784, 478};
+// Filled whole, and the text on the same colour: no box of another shade
+// shows behind a line, in either skin.
+constexpr TRgb kHelpBack{10, 12, 28};
 
 void Help() {
-  Darken(kHelpBox);
+  Fill(kHelpBox, kHelpBack);
   Frame(kHelpBox, 2, plat::kWhite);
   const std::vector<std::string> lines = HelpLines();
   const int room = (kHelpBox.Bottom - kHelpBox.Top - 14) / std::max<int>(int(lines.size()), 1);
@@ -59,7 +59,7 @@ void Help() {
   int y = kHelpBox.Top + 8;
   for (const std::string& line : lines) {
     const TRgb ink = line == keys || line == howTo ? plat::kYellow : plat::kWhite;
-    if (!line.empty()) plat::DrawTextSized(plat::BackBuffer(), kHelpBox.Left + 12, y, line, ink, plat::kBlack, kHelpPx);
+    if (!line.empty()) plat::DrawTextSized(plat::BackBuffer(), kHelpBox.Left + 12, y, line, ink, kHelpBack, kHelpPx);
     y += step;
   }
 }

@@ -1272,8 +1272,8 @@ Das Spiel geht weiter, aber Weiterspielen findet diesen Zug nicht.</translation>
         <translation>Optionen</translation>
     </message>
     <message>
-        <source>a frame over the squares; the card shows the framed one</source>
-        <translation>ein Rahmen über die Felder; die Karte zeigt das eingerahmte</translation>
+        <source>move a frame over the squares; the card shows the framed one</source>
+        <translation>einen Rahmen über die Felder bewegen; die Karte zeigt das eingerahmte</translation>
     </message>
     <message>
         <source>hide the frame; with none shown, exit</source>
@@ -1332,8 +1332,8 @@ Das Spiel geht weiter, aber Weiterspielen findet diesen Zug nicht.</translation>
         <translation>diese Liste (F1 oder Escape schließt sie)</translation>
     </message>
     <message>
-        <source>pause: every timer stops until pressed again</source>
-        <translation>Pause: alles steht still, bis sie wieder gedrückt wird</translation>
+        <source>stop everything until pressed again</source>
+        <translation>alles anhalten, bis die Taste wieder gedrückt wird</translation>
     </message>
     <message>
         <source>fast-forward the computer&apos;s turns</source>
