@@ -22,6 +22,7 @@
 #include "platform/window.h"
 #include "present/hittest.h"
 #include "present/lists.h"
+#include "present/notice.h"
 #include "present/recordview.h"
 #include "present/squarecard.h"
 #include "present/title.h"
@@ -45,9 +46,13 @@ Tfmain::Tfmain(ITimerHost& timers, IRandom& random)
   keyboard_->OnFastForward = [this](bool on) { pace_->SetFastForward(on); };
   announcer_ = std::make_unique<TAnnouncer>(DescribeEvent, nullptr);
   loop_->Events().Add(announcer_.get());
+  notices_ = std::make_unique<TNoticeBoard>();
+  loop_->Events().Add(notices_.get());
 }
 
 Tfmain::~Tfmain() {
+  loop_->Events().Remove(notices_.get());
+  ClearNotices();
   loop_->Events().Remove(announcer_.get());
   if (record_) {
     loop_->Events().Remove(record_.get());

@@ -22,6 +22,7 @@
 class TPresentView;
 class QObject;
 class TRecordView;
+class TNoticeBoard;
 namespace plat {
 class TClickSound;
 class TGameWindow;
@@ -144,6 +145,7 @@ class Tfmain : private IShell {
   std::unique_ptr<TKeyboard> keyboard_;
   std::unique_ptr<plat::TSpeech> speech_;
   std::unique_ptr<TAnnouncer> announcer_;
+  std::unique_ptr<TNoticeBoard> notices_;
   bool autosave_ = true;
   enum class TPlayed { Here, Hosted, Joined } played_ = TPlayed::Here;
   bool autosaveFailed_ = false;  // reported once until a save succeeds again

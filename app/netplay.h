@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <cstdint>
 #include <string>
 
 #include "loop/commands.h"
@@ -41,6 +42,11 @@ class THosting {
   // nor a computer's offer to a person at another machine.
   bool LocalMayClick(std::span<const TCommand> hits);
 
+  // The notice the host's board keeps while it lasts (English, as the
+  // log's words): a seat held for its player, counting down the grace, or a
+  // trade between machines waiting for an answer; empty: none.
+  std::string LastingNotice(int64_t now) const;
+
   // A seat whose grace ran out goes to the computer: always, or when the
   // people at the host's window say so (AskComputer is told, and may call
   // GiveToComputer later).
@@ -57,7 +63,8 @@ class THosting {
   net::TNetHost host_;
 };
 
-// The loop shows `client`'s snapshots and sends its clicks to the host.
+// The loop shows `client`'s snapshots and sends its clicks to the host; the
+// host's refusals and a trade offered to this seat become notices.
 void Attach(TGameLoop& loop, net::TClientSession& client);
 
 }  // namespace netplay

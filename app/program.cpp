@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -329,15 +330,23 @@ int main(int argc, char** argv) {
     window.setWindowTitle(Program::tr("Space Zelvoria — hosting on port %1").arg(hosting->Host().Port()));
     game.MayClick = [&hosting](std::span<const TCommand> hits) { return hosting->LocalMayClick(hits); };
     // A seat left for longer than the grace: a computer, or the people here.
+    // The board has counted the grace down; the box says what either answer does.
     hosting->AskComputer = [&window, &hosting](int seat) {
-      auto* box = new QMessageBox(QMessageBox::Question, Program::tr("Space Zelvoria"),
-                                  Program::tr("%1 has not come back. Let the computer play that seat?")
-                                      .arg(QString::fromStdString(Players[seat].Name.Str())),
-                                  QMessageBox::Yes | QMessageBox::No, &window);
+      const QString name = QString::fromStdString(Players[seat].Name.Str());
+      auto* box = new QMessageBox(QMessageBox::Question, Program::tr("%1 has not come back").arg(name),
+                                  Program::tr("%1 left the network game and has not come back within %2 s.")
+                                      .arg(name)
+                                      .arg((hosting->Session().GraceMs() + 999) / 1000),
+                                  QMessageBox::NoButton, &window);
+      box->setInformativeText(Program::tr("The computer can play the seat from now on. Kept, the seat waits: "
+                                          "%1 can join again under the same name, or someone plays it at "
+                                          "this screen.")
+                                  .arg(name));
+      QPushButton* computer = box->addButton(Program::tr("Let the computer play"), QMessageBox::YesRole);
+      box->addButton(Program::tr("Keep the seat"), QMessageBox::NoRole);
+      box->setDefaultButton(computer);
       box->setAttribute(Qt::WA_DeleteOnClose);
-      QObject::connect(box, &QMessageBox::finished, &window, [&hosting, seat](int answer) {
-        if (answer == QMessageBox::Yes) hosting->GiveToComputer(seat);
-      });
+      QObject::connect(computer, &QPushButton::clicked, &window, [&hosting, seat] { hosting->GiveToComputer(seat); });
       box->open();  // not modal to the loop: the game goes on meanwhile
     };
     game.SetActive(true);
@@ -380,8 +389,10 @@ int main(int argc, char** argv) {
       *retries = 0;
       shown();
     };
-    // The trade screen shows the offer; the title says that it waits for this player.
-    client->Session().OnProposal = [&window, &client, title](int partner) {
+    // The trade screen shows the offer and the board says it (netplay); the
+    // title says so too, for a window in the background.
+    client->Session().OnProposal = [&window, &client, title, told = client->Session().OnProposal](int partner) {
+      if (told) told(partner);
       window.setWindowTitle(partner != 0 && partner == client->Session().Seat
                                 ? Program::tr("A trade is offered to you: OK accepts it, Cancel declines it")
                                 : title);

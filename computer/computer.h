@@ -1,6 +1,8 @@
 // The computer player: turn driver, property management and trading decisions.
 #pragma once
 
+#include <string>
+
 #include "game/state.h"
 #include "trade/offer.h"
 #include "trade/value.h"
@@ -17,6 +19,9 @@ void Timer_BuildTimer();
 // at once builds its own list.
 void BBTradeClick();
 void ComputerPropose();        // OK on the trade screen with a computer partner
+// A computer partner's answer to `offer` (side 2 the partner), told in words
+// that give away none of its figures; `why` empty: what it weighed.
+void TellTradeAnswer(const TTradeOffer& offer, bool accepts, const std::string& why = {});
 void Timer_ProposeTimer();
 void BuildComputerBankList();
 void Timer_MortgageTimer();

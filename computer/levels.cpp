@@ -754,25 +754,18 @@ bool LevelAccepts(int partner) {
   const TTradeOffer& offer = TradeOffer;
   // Never all of its cash, whatever it is offered.
   if (offer.Side[1].Money > 0 && offer.Side[1].Money >= Players[partner].Money) {
-    Emit({.Kind = TEventKind::Reason, .Player = partner,
-          .Text = "declines " + PlayerName(offer.Side[0].Player) + "'s offer: it asks all of its cash"});
+    TellTradeAnswer(offer, false, "it would not part with all of its cash");
     return false;
   }
-  const int proposer = offer.Side[0].Player;
-  std::string why;
   bool yes = false;
   if (ComputerLevel(partner) != TComputerLevel::Strong) {
     yes = TableAccepts(offer);
-    why = yes ? "it gets at least the trade value it gives" : "it would give more trade value than it gets";
   } else {
     const TBoardSketch now = SketchOfBoard();
     const double before = StrongValuation(partner, now);
     const double after = StrongValuation(partner, SketchAfterOffer(now, offer));
     yes = after > before;
-    why = "its valuation " + std::string(yes ? "rises" : "would fall") + " from " +
-          Amount(int64_t(before)) + " to " + Amount(int64_t(after));
   }
-  Emit({.Kind = TEventKind::Reason, .Player = partner,
-        .Text = std::string(yes ? "accepts " : "declines ") + PlayerName(proposer) + "'s offer: " + why});
+  TellTradeAnswer(offer, yes);
   return yes;
 }

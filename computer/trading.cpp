@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "computer/levels.h"
 #include "game/eventtext.h"
@@ -37,6 +38,23 @@ void BBTradeClick() {
   if (!Current().IsHuman) BuildComputerBankList();
 }
 
+void TellTradeAnswer(const TTradeOffer& offer, bool accepts, const std::string& why) {
+  const int proposer = offer.Side[0].Player;
+  const TradeSide& gives = offer.Side[1];
+  std::string text = why;
+  if (text.empty() && accepts) text = "it gets at least as much as it gives";
+  if (text.empty()) {
+    std::vector<std::string> items;
+    for (int k = 0; k < gives.Count && k < 10; ++k) items.push_back(SquareName(gives.Squares[k]));
+    if (gives.Money > 0) items.push_back(std::to_string(gives.Money));
+    text = items.empty() ? "the trade would leave it worse placed"
+                         : ListOfItems(items) + (items.size() == 1 ? " is" : " are") +
+                               " worth more to it than what " + PlayerName(proposer) + " offers";
+  }
+  Emit({.Kind = TEventKind::TradeAnswer, .Player = gives.Player, .Other = proposer,
+        .Value = accepts ? 1 : 0, .Text = std::move(text)});
+}
+
 void ComputerPropose() {
   const TradeSide& human = TradeOffer.Side[0];
   const TradeSide& computer = TradeOffer.Side[1];
@@ -44,12 +62,7 @@ void ComputerPropose() {
     ComputerAccepts = LevelAccepts(computer.Player);
   } else {
     ComputerAccepts = int64_t(computer.Value) + computer.Money <= int64_t(human.Value) + human.Money;
-    const int64_t gets = int64_t(human.Value) + human.Money;
-    const int64_t gives = int64_t(computer.Value) + computer.Money;
-    Emit({.Kind = TEventKind::Reason, .Player = computer.Player,
-          .Text = std::string(ComputerAccepts ? "accepts " : "declines ") +
-                  PlayerName(human.Player) + "'s offer: it gets " + std::to_string(gets) +
-                  " in value for " + std::to_string(gives)});
+    TellTradeAnswer(TradeOffer, ComputerAccepts);
   }
   View().SetPointerVisible(false);
   Timers().SetEnabled(TimerId::Timer_Propose, true);

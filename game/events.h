@@ -10,7 +10,7 @@
 
 enum class TEventKind : uint8_t {
   TurnStarts,     // Player's turn begins
-  Throw,          // Player threw Value (dice total); Amount 1 for doubles
+  Throw,          // Player threw Value (dice total); Amount 1 for doubles (which mean nothing here)
   Move,           // Player moved to Square
   PassStart,      // Player passed or landed on Start and got Amount
   Buy,            // Player bought Square for Amount
@@ -30,6 +30,52 @@ enum class TEventKind : uint8_t {
   Reason,         // a computer Player's reason for what it does next, in Text
   Winner,         // Player is the only seat left
   JailWait,       // Player waited a turn in jail; Value turns left
+  NoRent,         // Player came to Square of Other, mortgaged: no rent
+  TradeAnswer,    // a computer Player answers Other's offer: Value 1 takes it; Text says why
+  PlayerLeft,     // Player's machine left the network game: the seat is held Value seconds (0: no longer)
+  PlayerBack,     // Player is back at the seat; Value 1: the computer took the seat instead
+  // The two below are words for the people at this screen, not the game's
+  // history: the log leaves them out.
+  Refused,        // a press of Player's did nothing: Value a TWhyNot, with Other, Square, Amount
+  Notice,         // Text, as another machine worded it
+};
+
+// Why a press did nothing (the Value of a Refused event).
+enum class TWhyNot : uint8_t {
+  ComputersTurn,    // Player is a computer, playing its turn
+  OthersTurn,       // it is Player's turn, not the pressing seat's
+  Watching,         // the press came from a machine that watches
+  ComputerSeat,     // the pressing seat Player is the computer's now
+  NoGame,           // no game is being played
+  HostOnly,         // only the host starts, loads, saves or ends a game
+  InDebt,           // Player owes Amount: raised first
+  ThrownAlready,    // Player has thrown this turn
+  ThrowFirst,       // Player throws before this
+  InJail,           // Player is in jail: pay, wait or use the escape pod
+  NotInJail,        // Player is not in jail
+  NoEscapePod,      // Player holds no escape pod
+  CardShown,        // a card is shown: its OK first
+  NoCardShown,      // no card is shown
+  Walking,          // a token walks
+  OwnedBy,          // Square belongs to Other
+  OwnedAlready,     // Player owns Square already
+  NotForSale,       // Square can never be bought
+  TooDear,          // Square costs Amount, more than Player has
+  NothingToBuy,     // nothing to buy now
+  NotAStreet,       // Square carries no buildings
+  GroupNotWhole,    // Player does not own every street of Square's group
+  GroupMortgaged,   // a street of Square's group is mortgaged
+  GroupBuilt,       // Square's group has buildings: neither mortgaged nor traded
+  Mortgaged,        // Square is mortgaged already (the mortgage list)
+  NotMortgaged,     // Square is not mortgaged (the buy-back list)
+  NotInTrade,       // Square belongs to Other (0: nobody), not to a side of this trade
+  SideFull,         // a side holds ten squares
+  TooLittleMoney,   // Player has only Amount
+  LevelTooDear,     // Square's new level costs Amount, more than Player has
+  WaitsForComputer, // the trade waits for the computer's answer
+  WaitsForAnswer,   // a trade waits for Other's answer
+  AnswerDue,        // a trade waits for the pressing seat's OK or Cancel
+  TooFast,          // too many presses at once
 };
 
 struct TGameEvent {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/events.h"
 
@@ -14,3 +15,5 @@ std::string PlayerName(int player);
 std::string SquareName(int square);
 // Buildings at a level 0..5: "nothing", "1 dome" .. "4 domes", "a station".
 std::string LevelName(int level);
+// "Mars", "Mars and 200", "Mars, Venus and 200"; "nothing" for none.
+std::string ListOfItems(const std::vector<std::string>& items);

@@ -19,6 +19,18 @@ void PayOwner(int owner, int64_t amount, int square) {
 
 bool OwnedByOther(const TSquare& sq) { return sq.Owner != 0 && sq.Owner != CurrentPlayer; }
 
+// Told, so that nobody wonders where the rent went.
+void TellNoRent(int square) {
+  Emit({.Kind = TEventKind::NoRent, .Player = CurrentPlayer, .Other = Squares[square].Owner, .Square = square});
+}
+
+// A starport's or utility's rent; a mortgaged one counts none of its kind
+// and takes nothing.
+void PayOwnerOrTellNone(const TSquare& sq, int64_t amount, int square) {
+  if (amount == 0 && sq.Mortgaged) TellNoRent(square);
+  PayOwner(sq.Owner, amount, square);
+}
+
 int UnmortgagedOwnedBy(int owner, std::span<const int> squares) {
   int n = 0;
   for (int s : squares)
@@ -47,7 +59,8 @@ void ResolveLanding() {
 void PayStreetRent(int square) {
   if (square < 0 || square > 39) return;
   const TSquare& sq = Squares[square];
-  if (!sq.Sold || !OwnedByOther(sq) || sq.IsStarport || sq.IsUtility || sq.Mortgaged) return;
+  if (!sq.Sold || !OwnedByOther(sq) || sq.IsStarport || sq.IsUtility) return;
+  if (sq.Mortgaged) return TellNoRent(square);
   // A level outside 0..5 (only from a damaged saved game) is read as the nearest valid one.
   int level = sq.Houses < 0 ? 0 : sq.Houses > 5 ? 5 : sq.Houses;
   PayOwner(sq.Owner, sq.Rent[level], square);
@@ -57,14 +70,14 @@ void PayStarportRent() {
   const TSquare& sq = Squares[Current().Position];
   if (!sq.IsStarport || !OwnedByOther(sq)) return;
   int n = UnmortgagedOwnedBy(sq.Owner, Starports());
-  PayOwner(sq.Owner, sq.Rent[n], Current().Position);
+  PayOwnerOrTellNone(sq, sq.Rent[n], Current().Position);
 }
 
 void PayUtilityRent() {
   const TSquare& sq = Squares[Current().Position];
   if (!sq.IsUtility || !OwnedByOther(sq)) return;
   int n = UnmortgagedOwnedBy(sq.Owner, Utilities());
-  PayOwner(sq.Owner, int64_t(sq.Rent[n]) * DiceTotal, Current().Position);
+  PayOwnerOrTellNone(sq, int64_t(sq.Rent[n]) * DiceTotal, Current().Position);
 }
 
 void ApplySquareEffects() {

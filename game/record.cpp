@@ -17,7 +17,11 @@ int64_t NetWorth(int player) {
   return worth;
 }
 
-void TGameLog::OnEvent(const TGameEvent& event) { Add(DescribeEvent(event)); }
+void TGameLog::OnEvent(const TGameEvent& event) {
+  // Words for the people at the screen, not what happened in the game.
+  if (event.Kind == TEventKind::Refused || event.Kind == TEventKind::Notice) return;
+  Add(DescribeEvent(event));
+}
 
 void TGameLog::Add(std::string line) {
   if (line.empty()) return;

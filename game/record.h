@@ -16,6 +16,7 @@
 // bank paid and wants back), plus what its buildings cost.
 int64_t NetWorth(int player);
 
+// Every event but a refused press and a notice (game/events.h).
 class TGameLog : public IEventSink {
  public:
   // The oldest lines go once there are more.

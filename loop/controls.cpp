@@ -5,6 +5,7 @@
 #include "game/state.h"
 #include "loop/buttons.h"
 #include "loop/loop.h"
+#include "loop/refusals.h"
 #include "trade/offer.h"
 #include "trade/proposal.h"
 
@@ -51,7 +52,7 @@ void TGameLoop::Click(std::span<const TCommand> hits) {
   if (screen == kTitleScreen) return ApplyTitle(hits.front());
   if (screen == kTradeScreen && (Timers().Enabled(TimerId::Timer_Propose) ||
                                  Timers().Enabled(TimerId::Timer_Mortgage)))
-    return;  // what is settled is what was decided
+    return Emit(RefusalWhileTradeWaits());  // what is settled is what was decided
   // A computer's offer to a person: only the answer leaves the screen, and
   // nothing changes the offer meanwhile.
   if (screen == kTradeScreen && PendingProposal().Active) {
@@ -65,7 +66,7 @@ void TGameLoop::Click(std::span<const TCommand> hits) {
         return;
       }
     }
-    return;
+    return Emit(RefusalWhileTradeWaits());
   }
   for (const TCommand& c : hits) {
     if (ScreenOf(c.Control) != screen) continue;
@@ -93,10 +94,14 @@ bool TGameLoop::ApplyBoard(const TCommand& c) {
   const bool person = Current().IsHuman;
   if (c.Control == TControl::Square) {
     if (person) OpenBuildScreen(c.Value);
+    if (person && ScreenState == kBoardScreen) TellRefusal(c);
     return true;
   }
   const TBoardButton* button = FindBoardButton(c.Control);
-  if (!button || (button->PersonOnly && !person) || !button->Offered()) return true;
+  if (!button || (button->PersonOnly && !person) || !button->Offered()) {
+    TellRefusal(c);
+    return true;
+  }
   if (button->Sound) PlayClick();
   if (button->Press) button->Press();
   if (c.Control == TControl::Options && shell_) shell_->OpenOptions();
@@ -111,10 +116,13 @@ void TGameLoop::ApplyTrade(const TCommand& c) {
   switch (c.Control) {
     case TControl::TradeSquare:
       if (!ValidSquare(c.Value)) return;
-      if (Squares[c.Value].Owner == CurrentPlayer)
-        AddToOffer(c.Value, CurrentPlayer);
-      else if (!BankMode() && Squares[c.Value].Owner == Partner())
-        AddToOffer(c.Value, Partner());
+      if (Squares[c.Value].Owner == CurrentPlayer) {
+        if (!AddToOffer(c.Value, CurrentPlayer)) TellRefusal(c);
+      } else if (!BankMode() && Squares[c.Value].Owner == Partner()) {
+        if (!AddToOffer(c.Value, Partner())) TellRefusal(c);
+      } else {
+        TellRefusal(c);
+      }
       return;
     case TControl::BankList:
       if (!BankMode()) return;
@@ -122,7 +130,7 @@ void TGameLoop::ApplyTrade(const TCommand& c) {
       MortgageMode = c.Value != 0;
       return;
     case TControl::TradeMoney:
-      if (!BankMode() && MoneyButton(c.Value)) AddOfferMoney(c.Side, c.Value);
+      if (!BankMode() && MoneyButton(c.Value) && !AddOfferMoney(c.Side, c.Value)) TellRefusal(c);
       return;
     case TControl::TradePartner: {
       ClearBothSides();
@@ -154,9 +162,10 @@ void TGameLoop::ApplyBuild(const TCommand& c) {
   switch (c.Control) {
     case TControl::Street:
       OpenBuildScreen(c.Value);
+      if (BuildSquare != c.Value) TellRefusal(c);
       return;
     case TControl::Level:
-      if (!HumanMayChangeLevel(BuildSquare, c.Value)) return;
+      if (!HumanMayChangeLevel(BuildSquare, c.Value)) return TellRefusal(c);
       ApplyLevelChange(BuildSquare, c.Value);
       ScreenState = kBoardScreen;
       return;

@@ -27,71 +27,110 @@ bool IsArrow(TKey key) {
   return key == TKey::Left || key == TKey::Right || key == TKey::Up || key == TKey::Down;
 }
 
-// The trade screen's money keys: 1..6 for the current player's side, the
-// letters under them (Q..Y) for the partner's, in the buttons' order.
-constexpr TKey kPartnerMoneyKeys[6] = {TKey::Q, TKey::W, TKey::E, TKey::R, TKey::T, TKey::Y};
+// The help's words are marked for the translators' tools as everywhere
+// else; the rules know no Qt, so the mark is only the text.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+#define HELP(text) QT_TRANSLATE_NOOP("Board", text)
 
-std::optional<TCommand> TitleKey(TKey key) {
-  switch (key) {
-    case TKey::Enter:
-    case TKey::N: return TCommand{TControl::TitleNew};
-    case TKey::C: return TCommand{TControl::TitleContinue};
-    case TKey::J: return TCommand{TControl::TitleNetwork};
-    case TKey::O: return TCommand{TControl::TitleLoad};
-    case TKey::Escape: return TCommand{TControl::TitleClose};
-    default: return std::nullopt;
-  }
-}
+using enum TKeyPlace;
+using TPressed = std::optional<TCommand>;
 
-std::optional<TCommand> BoardKey(TKey key, const TKeyState& s) {
-  switch (key) {
-    case TKey::Space: return TCommand{TControl::Dice};
-    case TKey::B: return TCommand{TControl::Buy};
-    case TKey::N: return TCommand{TControl::EndTurn};
-    // With a focus shown Enter builds on it; else it passes the turn like N.
-    case TKey::Enter:
-      return s.Focus >= 0 ? TCommand{TControl::Square, s.Focus} : TCommand{TControl::EndTurn};
-    case TKey::P: return TCommand{TControl::Pay};
-    case TKey::W: return TCommand{TControl::Wait};
-    case TKey::C: return TCommand{TControl::UseCard};
-    case TKey::K: return TCommand{TControl::CardOk};
-    case TKey::T: return TCommand{TControl::Trade};
-    case TKey::O: return TCommand{TControl::Options};
-    // With a focus shown Escape only hides it (the keyboard does that).
-    case TKey::Escape:
-      return s.Focus < 0 ? std::optional(TCommand{TControl::Exit}) : std::nullopt;
-    default: return std::nullopt;
-  }
-}
+TPressed Plain(TControl c) { return TCommand{c}; }
 
-std::optional<TCommand> TradeKey(TKey key, const TKeyState& s) {
-  if (const int d = Digit(key); d >= 1 && d <= 6)
-    return TCommand{TControl::TradeMoney, kMoneyButtons[d - 1], 1};
-  for (int i = 0; i < 6; ++i)
-    if (key == kPartnerMoneyKeys[i]) return TCommand{TControl::TradeMoney, kMoneyButtons[i], 2};
-  switch (key) {
-    case TKey::Space:
-      return s.Focus >= 0 ? std::optional(TCommand{TControl::TradeSquare, s.Focus}) : std::nullopt;
-    case TKey::PageUp: return TCommand{TControl::TradePartner, -1};
-    case TKey::PageDown: return TCommand{TControl::TradePartner, +1};
-    case TKey::M: return TCommand{TControl::BankList, 1};
-    case TKey::U: return TCommand{TControl::BankList, 0};
-    case TKey::Enter:
-    case TKey::K: return TCommand{TControl::TradeOk};
-    case TKey::Escape: return TCommand{TControl::TradeCancel};
-    default: return std::nullopt;
-  }
-}
+// The rows in the order of the help. A row without a press is a key the
+// keyboard (arrows, F1, pause, fast-forward, Escape over a frame), the
+// program (speech) or the window (the record, full screen) handles.
+const TKeyRow kRows[] = {
+    {Title, {TKey::N, TKey::Enter}, HELP("N or Enter"), HELP("new game"),
+     [](int, const TKeyState&) { return Plain(TControl::TitleNew); }},
+    {Title, {TKey::C}, HELP("C"), HELP("continue the last game"),
+     [](int, const TKeyState&) { return Plain(TControl::TitleContinue); }},
+    {Title, {TKey::O}, HELP("O"), HELP("load (Options)"),
+     [](int, const TKeyState&) { return Plain(TControl::TitleLoad); }},
+    {Title, {TKey::J}, HELP("J"), HELP("network play"),
+     [](int, const TKeyState&) { return Plain(TControl::TitleNetwork); }},
+    {Title, {TKey::Escape}, HELP("Escape"), HELP("close"),
+     [](int, const TKeyState&) { return Plain(TControl::TitleClose); }},
 
-std::optional<TCommand> BuildKey(TKey key, const TKeyState& s) {
-  if (const int d = Digit(key); d >= 0 && d <= 5) return TCommand{TControl::Level, d};
-  switch (key) {
-    case TKey::Space:
-    case TKey::Enter:
-      return s.Focus >= 0 ? std::optional(TCommand{TControl::Street, s.Focus}) : std::nullopt;
-    case TKey::Escape: return TCommand{TControl::BuildCancel};
-    default: return std::nullopt;
+    {Board, {TKey::Space}, HELP("Space"), HELP("throw the dice"),
+     [](int, const TKeyState&) { return Plain(TControl::Dice); }},
+    {Board, {TKey::B}, HELP("B"), HELP("buy"), [](int, const TKeyState&) { return Plain(TControl::Buy); }},
+    {Board, {TKey::N}, HELP("N"), HELP("next player"),
+     [](int, const TKeyState&) { return Plain(TControl::EndTurn); }},
+    // With a frame shown Enter builds on it; else it passes the turn like N.
+    {Board, {TKey::Enter}, HELP("Enter"), HELP("next player; with a frame shown, its street's build screen"),
+     [](int, const TKeyState& s) {
+       return s.Focus >= 0 ? TPressed(TCommand{TControl::Square, s.Focus}) : Plain(TControl::EndTurn);
+     }},
+    {Board, {TKey::P, TKey::W}, HELP("P, W"), HELP("pay or wait in jail"),
+     [](int i, const TKeyState&) { return Plain(i == 0 ? TControl::Pay : TControl::Wait); }},
+    {Board, {TKey::C}, HELP("C"), HELP("use the escape pod"),
+     [](int, const TKeyState&) { return Plain(TControl::UseCard); }},
+    {Board, {TKey::K}, HELP("K"), HELP("OK on a card"), [](int, const TKeyState&) { return Plain(TControl::CardOk); }},
+    {Board, {TKey::T}, HELP("T"), HELP("trade, mortgage"), [](int, const TKeyState&) { return Plain(TControl::Trade); }},
+    {Board, {TKey::O}, HELP("O"), HELP("options"), [](int, const TKeyState&) { return Plain(TControl::Options); }},
+    {Board, {TKey::Left, TKey::Right, TKey::Up, TKey::Down}, HELP("Arrows"),
+     HELP("move a frame over the squares; the card shows the framed one"), nullptr},
+    // With a frame shown Escape only hides it (the keyboard does that).
+    {Board, {TKey::Escape}, HELP("Escape"), HELP("hide the frame; with none shown, exit"),
+     [](int, const TKeyState& s) { return s.Focus < 0 ? Plain(TControl::Exit) : std::nullopt; }},
+    {Board, {TKey::L}, HELP("L"), HELP("the game log"), nullptr},
+    {Board, {TKey::G}, HELP("G"), HELP("the net-worth chart"), nullptr},
+
+    {Trade, {TKey::Left, TKey::Right, TKey::Up, TKey::Down}, HELP("Arrows"), HELP("frame a square"), nullptr},
+    {Trade, {TKey::Space}, HELP("Space"), HELP("offer the framed square"),
+     [](int, const TKeyState& s) {
+       return s.Focus >= 0 ? TPressed(TCommand{TControl::TradeSquare, s.Focus}) : std::nullopt;
+     }},
+    // 1..6 for the current player's side, the letters under them for the
+    // partner's, in the money buttons' order.
+    {Trade, {TKey::D1, TKey::D2, TKey::D3, TKey::D4, TKey::D5, TKey::D6}, HELP("1-6"),
+     HELP("your money: 1000, 500, 200, 100, 50, 10"),
+     [](int i, const TKeyState&) { return TPressed(TCommand{TControl::TradeMoney, kMoneyButtons[i], 1}); }},
+    {Trade, {TKey::Q, TKey::W, TKey::E, TKey::R, TKey::T, TKey::Y}, HELP("Q-Y"), HELP("the partner's money"),
+     [](int i, const TKeyState&) { return TPressed(TCommand{TControl::TradeMoney, kMoneyButtons[i], 2}); }},
+    {Trade, {TKey::PageUp, TKey::PageDown}, HELP("PageUp / PageDown"), HELP("the partner (the bank among them)"),
+     [](int i, const TKeyState&) { return TPressed(TCommand{TControl::TradePartner, i == 0 ? -1 : +1}); }},
+    {Trade, {TKey::M, TKey::U}, HELP("M, U"), HELP("the bank's mortgage list, its buy-back list"),
+     [](int i, const TKeyState&) { return TPressed(TCommand{TControl::BankList, i == 0 ? 1 : 0}); }},
+    {Trade, {TKey::Enter, TKey::K}, HELP("Enter or K"), HELP("OK"),
+     [](int, const TKeyState&) { return Plain(TControl::TradeOk); }},
+    {Trade, {TKey::Escape}, HELP("Escape"), HELP("cancel"),
+     [](int, const TKeyState&) { return Plain(TControl::TradeCancel); }},
+
+    {Build, {TKey::D0, TKey::D1, TKey::D2, TKey::D3, TKey::D4, TKey::D5}, HELP("0-5"),
+     HELP("the number of buildings (5: the station)"),
+     [](int i, const TKeyState&) { return TPressed(TCommand{TControl::Level, i}); }},
+    {Build, {TKey::Left, TKey::Right, TKey::Up, TKey::Down}, HELP("Arrows"), HELP("frame another street"), nullptr},
+    {Build, {TKey::Enter, TKey::Space}, HELP("Enter"), HELP("open the framed street"),
+     [](int, const TKeyState& s) {
+       return s.Focus >= 0 ? TPressed(TCommand{TControl::Street, s.Focus}) : std::nullopt;
+     }},
+    {Build, {TKey::Escape}, HELP("Escape"), HELP("cancel"),
+     [](int, const TKeyState&) { return Plain(TControl::BuildCancel); }},
+
+    {Anywhere, {TKey::F1}, HELP("F1"), HELP("this list (F1 or Escape closes it)"), nullptr},
+    {Anywhere, {TKey::H, TKey::Pause}, HELP("H or Pause"), HELP("stop everything until pressed again"),
+     nullptr},
+    {Anywhere, {TKey::F}, HELP("F"), HELP("fast-forward the computer's turns"), nullptr},
+    {Anywhere, {TKey::S}, HELP("S"), HELP("spoken events on or off"), nullptr},
+    {Anywhere, {TKey::D}, HELP("D"), HELP("all spoken events or the brief ones"), nullptr},
+    {Anywhere, {}, HELP("F11"), HELP("full screen or a window"), nullptr},
+};
+
+#undef HELP
+
+bool WorksOn(TKeyPlace place, int32_t screen) {
+  switch (place) {
+    case Title: return screen == kTitleScreen;
+    case Board: return screen == kBoardScreen;
+    case Trade: return screen == kTradeScreen;
+    case Build: return screen == kBuildScreen;
+    case Anywhere: return true;
   }
+  return false;
 }
 
 const TKeyState kBlank;
@@ -119,15 +158,16 @@ std::string KeyName(TKey key) {
   return "None";
 }
 
+std::span<const TKeyRow> KeyTable() { return kRows; }
+
 std::optional<TCommand> KeyCommand(int32_t screen, TKey key, const TKeyState& state) {
-  if (state.Paused || state.Help) return std::nullopt;
-  switch (screen) {
-    case kTitleScreen: return TitleKey(key);
-    case kBoardScreen: return BoardKey(key, state);
-    case kTradeScreen: return TradeKey(key, state);
-    case kBuildScreen: return BuildKey(key, state);
-    default: return std::nullopt;
+  if (state.Paused || state.Help || key == TKey::None) return std::nullopt;
+  for (const TKeyRow& row : kRows) {
+    if (!row.Press || !WorksOn(row.Place, screen)) continue;
+    for (size_t i = 0; i < row.Keys.size(); ++i)
+      if (row.Keys[i] == key) return row.Press(int(i), state);
   }
+  return std::nullopt;
 }
 
 int MoveFocus(int from, TKey arrow, int start) {

@@ -5,9 +5,11 @@
 // TGameLoop::Apply, so it obeys exactly what a click on that control obeys.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,9 +37,27 @@ struct TKeyState {
   bool FastForward = false;
 };
 
+// Where a row of the key table works.
+enum class TKeyPlace : uint8_t { Title, Board, Trade, Build, Anywhere };
+
+// One row of the key table: every key of the game is in one, so the F1 help,
+// which lists the rows, cannot leave one out.
+struct TKeyRow {
+  TKeyPlace Place;
+  std::array<TKey, 6> Keys;  // TKey::None pads; none at all: a key only the window knows (F11)
+  const char* Label;         // the keys as the help names them
+  const char* Does;          // what they do, in the help's words (English; the help translates both)
+  // The control the row's `index`-th key presses now; null: a key the
+  // keyboard, the program or the window handles itself.
+  std::optional<TCommand> (*Press)(int index, const TKeyState& state);
+};
+
+// The rows in the help's order, each place's together.
+std::span<const TKeyRow> KeyTable();
+
 // The control a key presses on `screen` with `state` as it is, if any. Pure:
-// the table of README's keys. Keys the keyboard handles itself (arrows, F1,
-// Pause, F, Escape closing the help or the focus) give none.
+// the key table's rows for that screen. Keys the keyboard handles itself
+// (arrows, F1, Pause, F, Escape closing the help or the focus) give none.
 std::optional<TCommand> KeyCommand(int32_t screen, TKey key, const TKeyState& state);
 
 // The next square from `from` in a direction on the board's places

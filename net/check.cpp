@@ -1,8 +1,10 @@
 #include "net/check.h"
 
+#include "game/eventtext.h"
 #include "game/services.h"
 #include "game/state.h"
 #include "loop/buttons.h"
+#include "loop/refusals.h"
 
 namespace net {
 
@@ -49,14 +51,13 @@ TProblem RequestProblem(int seat, std::span<const TCommand> hits) {
     if (!WellFormed(c) || ScreenOf(c.Control) != screen)
       return Problem("malformed", "control " + std::to_string(int(c.Control)) + " with value " +
                                       std::to_string(c.Value) + " side " + std::to_string(c.Side));
-    if (HostOnly(c.Control))
-      return Problem("host", "only the host starts, loads, saves or ends a game");
+    if (HostOnly(c.Control)) return Problem("host", RefusalWords(TWhyNot::HostOnly));
   }
-  if (seat < 1 || seat > 4) return Problem("seat", "a watcher has no seat to play");
-  if (NoGame) return Problem("offered", "no game is being played");
-  if (seat != CurrentPlayer) return Problem("turn", "it is not seat " + std::to_string(seat) + "'s turn");
+  if (seat < 1 || seat > 4) return Problem("seat", RefusalWords(TWhyNot::Watching));
+  if (NoGame) return Problem("offered", RefusalWords(TWhyNot::NoGame));
+  if (seat != CurrentPlayer) return Problem("turn", RefusalWords(TWhyNot::OthersTurn));
   if (!Players[seat].IsHuman || Players[seat].Bankrupt)
-    return Problem("seat", "seat " + std::to_string(seat) + " is not played by a person");
+    return Problem("seat", RefusalWords(TWhyNot::ComputerSeat, seat));
   return {};
 }
 
@@ -66,16 +67,26 @@ TProblem OfferProblem(std::span<const TCommand> hits) {
   if (screen != ScreenState) return Problem("stale", "that screen is not shown");
   if (screen == kTradeScreen &&
       (Timers().Enabled(TimerId::Timer_Propose) || Timers().Enabled(TimerId::Timer_Mortgage)))
-    return Problem("offered", "the trade waits for the computer");
+    return Problem("offered", DescribeEvent(RefusalWhileTradeWaits()));
   if (screen == kBoardScreen) {
     bool any = false;
     for (const TCommand& c : hits) {
       const TBoardButton* b = FindBoardButton(c.Control);
       any = any || c.Control == TControl::Square || (b && b->Offered());
     }
-    if (!any) return Problem("offered", "that button is not offered now");
+    if (!any) {
+      // Worded as the click at the host would have been told.
+      for (const TCommand& c : hits)
+        if (const std::optional<TGameEvent> why = RefusalOf(c)) return Problem("offered", DescribeEvent(*why));
+      return Problem("offered", "that button is not offered now");
+    }
   }
   return {};
+}
+
+std::string RefusalWords(TWhyNot why, int player, int other) {
+  return DescribeEvent({.Kind = TEventKind::Refused, .Player = player < 0 ? int(CurrentPlayer) : player,
+                        .Other = other, .Value = int32_t(why)});
 }
 
 }  // namespace net

@@ -7,13 +7,14 @@
 #include <span>
 #include <string>
 
+#include "game/events.h"
 #include "loop/commands.h"
 
 namespace net {
 
 struct TProblem {
   std::string Kind;  // empty: none; else turn, seat, host, offered, malformed
-  std::string Text;
+  std::string Text;  // for a player: the game's words (game/eventtext.h), else plain English
   explicit operator bool() const { return !Kind.empty(); }
 };
 
@@ -24,5 +25,9 @@ TProblem RequestProblem(int seat, std::span<const TCommand> hits);
 // Whether what it presses is there to press: the screen shown, the trade
 // screen's wait for a computer, a board button the table offers now.
 TProblem OfferProblem(std::span<const TCommand> hits);
+
+// Why a press did nothing, in the words the game shows a player (a Refused
+// event's), for `player` (-1: the current one) and `other`.
+std::string RefusalWords(TWhyNot why, int player = -1, int other = -1);
 
 }  // namespace net

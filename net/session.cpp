@@ -4,6 +4,7 @@
 #include <cctype>
 #include <random>
 
+#include "game/eventtext.h"
 #include "game/services.h"
 #include "game/state.h"
 #include "net/check.h"
@@ -76,7 +77,7 @@ void THostSession::Received(int connection, std::string_view text, int64_t now) 
   if (const auto* r = std::get_if<TRequest>(&*m)) return Request(connection, p, *r, now);
   if (std::holds_alternative<TLatest>(*m)) {
     // A whole snapshot is large: asking for it costs as much as a request.
-    if (!Allow(p, now)) return Refusal(connection, p, 0, "rate", "too many requests; slow down");
+    if (!Allow(p, now)) return Refusal(connection, p, 0, "rate", RefusalWords(TWhyNot::TooFast));
     return SendWhole(connection, p);
   }
   if (const auto* a = std::get_if<TAck>(&*m)) {
@@ -170,6 +171,7 @@ void THostSession::Bind(int connection, TPlayer& p) {
     if (held.Token == p.Token) {
       p.Seat = seat;
       held_.erase(seat);
+      if (OnReturn) OnReturn(p.Seat);
       return;
     }
   if (NoGame) return;
@@ -208,12 +210,12 @@ bool THostSession::Allow(TPlayer& p, int64_t now) {
 }
 
 void THostSession::Request(int connection, TPlayer& p, const TRequest& m, int64_t now) {
-  if (!Allow(p, now)) return Refusal(connection, p, m.Seq, "rate", "too many requests; slow down");
+  if (!Allow(p, now)) return Refusal(connection, p, m.Seq, "rate", RefusalWords(TWhyNot::TooFast));
   if (m.Seq <= p.LastRequest)
     return Refusal(connection, p, m.Seq, "stale", "request " + std::to_string(m.Seq) + " came before");
   p.LastRequest = m.Seq;
   if (proposal_ != 0 && p.Seat == proposal_) {
-    if (!Answer(m.Hits)) Refusal(connection, p, m.Seq, "offered", "a trade waits for your OK or Cancel");
+    if (!Answer(m.Hits)) Refusal(connection, p, m.Seq, "offered", RefusalWords(TWhyNot::AnswerDue));
     return;
   }
   // A computer's offer waits for one person's answer: that person's OK or
@@ -222,7 +224,7 @@ void THostSession::Request(int connection, TPlayer& p, const TRequest& m, int64_
   if (const int partner = ComputerOfferTo(); partner != 0) {
     if (p.Seat != partner)
       return Refusal(connection, p, m.Seq, p.Seat == 0 ? "seat" : "turn",
-                     "the computer's offer waits for seat " + std::to_string(partner) + "'s answer");
+                     RefusalWords(TWhyNot::WaitsForAnswer, -1, partner));
     if (m.BasedOn < epoch_ || m.BasedOn > seq_)
       return Refusal(connection, p, m.Seq, "stale",
                      "made on snapshot " + std::to_string(m.BasedOn) + ", the board changed at " +
@@ -231,12 +233,11 @@ void THostSession::Request(int connection, TPlayer& p, const TRequest& m, int64_
       const bool answer = c.Control == TControl::ProposalAccept || c.Control == TControl::ProposalDecline ||
                           c.Control == TControl::TradeOk || c.Control == TControl::TradeCancel;
       if (answer && c.Value == 0 && c.Side == 0) {
-        apply_({&c, 1});
-        Publish();
+        ApplyFor(connection, p, m.Seq, {&c, 1});
         return;
       }
     }
-    return Refusal(connection, p, m.Seq, "offered", "the computer's offer waits for your OK or Cancel");
+    return Refusal(connection, p, m.Seq, "offered", RefusalWords(TWhyNot::AnswerDue));
   }
   if (const TProblem problem = RequestProblem(p.Seat, m.Hits))
     return Refusal(connection, p, m.Seq, problem.Kind, problem.Text);
@@ -248,11 +249,23 @@ void THostSession::Request(int connection, TPlayer& p, const TRequest& m, int64_
     return Refusal(connection, p, m.Seq, problem.Kind, problem.Text);
   if (HoldForPartner(m.Hits)) {
     if (proposal_ != 0 && m.Hits.front().Control != TControl::TradeOk)
-      Refusal(connection, p, m.Seq, "offered", "the trade waits for the partner's answer");
+      Refusal(connection, p, m.Seq, "offered", RefusalWords(TWhyNot::WaitsForAnswer, -1, proposal_));
     return;
   }
-  apply_(m.Hits);
+  ApplyFor(connection, p, m.Seq, m.Hits);
+}
+
+void THostSession::ApplyFor(int connection, TPlayer& p, uint32_t seq, std::span<const TCommand> hits) {
+  applying_ = true;
+  ruleRefusal_.clear();
+  apply_(hits);
+  applying_ = false;
+  if (!ruleRefusal_.empty()) Refusal(connection, p, seq, "rules", ruleRefusal_);
   Publish();
+}
+
+void THostSession::OnEvent(const TGameEvent& event) {
+  if (applying_ && event.Kind == TEventKind::Refused && ruleRefusal_.empty()) ruleRefusal_ = DescribeEvent(event);
 }
 
 bool THostSession::HoldForPartner(std::span<const TCommand> hits) {
@@ -494,6 +507,12 @@ void THostSession::Tick(int64_t now) {
   }
 }
 
+std::vector<std::pair<int, int64_t>> THostSession::HeldSeats() const {
+  std::vector<std::pair<int, int64_t>> seats;
+  for (const auto& [seat, held] : held_) seats.emplace_back(seat, held.Until);
+  return seats;
+}
+
 bool THostSession::SeatIsRemote(int seat) const {
   if (held_.count(seat)) return true;
   for (const auto& [c, p] : players_)
@@ -549,6 +568,7 @@ void TClientSession::Received(std::string_view text) {
     LastRefusal = r->Kind + ": " + r->Text;
     LastRefusalKind = r->Kind;
     if (OnRefused) OnRefused(LastRefusal);
+    if (OnRequestRefused) OnRequestRefused(r->Kind, r->Text);
     return;
   }
   if (const auto* r = std::get_if<TLogLines>(&*m)) {

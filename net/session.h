@@ -12,8 +12,10 @@
 #include <map>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "game/events.h"
 #include "loop/commands.h"
 #include "net/snapshot.h"
 #include "net/wire.h"
@@ -33,13 +35,18 @@ struct THostConfig {
   int PerSecond = 10;
 };
 
-class THostSession {
+// Also a listener on the game's events: a press from another machine that
+// the rules refuse (a Refused event while it is applied) is answered with
+// `refused` (kind rules) and the rules' words.
+class THostSession : public IEventSink {
  public:
   using TSend = std::function<void(int connection, const std::string& text)>;
   using TClose = std::function<void(int connection)>;
   using TApply = std::function<void(std::span<const TCommand> hits)>;
 
   THostSession(THostConfig config, TSend send, TClose close, TApply apply);
+
+  void OnEvent(const TGameEvent& event) override;
 
   void Received(int connection, std::string_view text, int64_t now);
   void Disconnected(int connection, int64_t now);
@@ -73,9 +80,15 @@ class THostSession {
   uint32_t Lag() const;
 
   // Told after a player dropped (the host saves then), when a held seat's
-  // grace ran out (the host may hand it to a computer) and of every refusal.
+  // grace ran out (the host may hand it to a computer), when a player took
+  // a held seat back, and of every refusal.
   std::function<void(int seat)> OnDrop;
   std::function<void(int seat)> OnSeatFree;
+  std::function<void(int seat)> OnReturn;
+  // The seats held for a dropped player, with the moment (as `now` is given)
+  // the grace ends; and how long it lasts.
+  std::vector<std::pair<int, int64_t>> HeldSeats() const;
+  int64_t GraceMs() const { return config_.GraceMs; }
   std::function<void(const std::string& line)> Log;
 
   // Counts, for the driver and the logs.
@@ -119,6 +132,8 @@ class THostSession {
   void SetProposal(int partner);
   bool Answer(std::span<const TCommand> hits);
   void TellComputerOffer();
+  // Applies a player's request; what the rules refused of it, if anything, goes back.
+  void ApplyFor(int connection, TPlayer& p, uint32_t seq, std::span<const TCommand> hits);
 
   THostConfig config_;
   TSend send_;
@@ -138,6 +153,8 @@ class THostSession {
   std::array<uint64_t, 3> recordSeen_{};
   const TGameLog* recordLog_ = nullptr;
   const TGameStats* recordStats_ = nullptr;
+  bool applying_ = false;     // a player's request is being applied
+  std::string ruleRefusal_;   // the first refusal the rules told meanwhile
 };
 
 struct TClientConfig {
@@ -162,6 +179,8 @@ class TClientSession {
   // refused the join or a request.
   std::function<void()> OnApplied;
   std::function<void(const std::string& text)> OnRefused;
+  // A request refused, by its kind and the host's words, told after OnRefused.
+  std::function<void(const std::string& kind, const std::string& text)> OnRequestRefused;
   // Told when a trade starts or stops waiting for a partner's answer.
   std::function<void(int partner)> OnProposal;
   // Where the host's log and statistics go (none: dropped); they must

@@ -67,7 +67,7 @@ struct TRequest {
 // host -> player: request Seq was not carried out, and why.
 struct TRefusal {
   uint32_t Seq = 0;
-  std::string Kind;  // stale, turn, seat, host, offered, malformed, rate
+  std::string Kind;  // stale, turn, seat, host, offered, malformed, rate, rules
   std::string Text;
 };
 // player -> host: the fingerprint of its game after snapshot Seq.

@@ -10,6 +10,7 @@
 #include "loop/keys.h"
 #include "platform/display.h"
 #include "present/lists.h"
+#include "present/notice.h"
 #include "present/title.h"
 
 namespace {
@@ -20,15 +21,15 @@ using plat::TRgb;
 // Recorded, as every drawing call: a frame like the last one shows nothing new.
 void Fill(TRect r, TRgb colour) { plat::FillRect(plat::BackBuffer(), r, plat::ToRgb565(colour)); }
 
-// Seven eighths darker, so the text on it reads in either skin.
-void Darken(TRect r) { plat::Darken(plat::BackBuffer(), r); }
-
 void Frame(TRect r, int width, TRgb colour) {
   Fill({r.Left, r.Top, r.Right, r.Top + width}, colour);
   Fill({r.Left, r.Bottom - width, r.Right, r.Bottom}, colour);
   Fill({r.Left, r.Top, r.Left + width, r.Bottom}, colour);
   Fill({r.Right - width, r.Top, r.Right, r.Bottom}, colour);
 }
+
+constexpr const char* kKeysTitle = QT_TRANSLATE_NOOP("Board", "Keys (F1 or Escape closes this list)");
+constexpr const char* kHowToTitle = QT_TRANSLATE_NOOP("Board", "How to play");
 
 // A thick light frame between dark lines: seen on any tile, and a shape, not a colour.
 void FocusFrame(int square) {
@@ -39,14 +40,27 @@ void FocusFrame(int square) {
   Frame({r.Left + 4, r.Top + 4, r.Right - 4, r.Bottom - 4}, 1, plat::kBlack);
 }
 
+// The help's text is smaller than the board's, so that every key and the
+// how-to-play fit the box at the board's own size; the box leaves the strip
+// above the board to the record's tabs.
+constexpr int kHelpPx = 12;
+const TRect kHelpBox{16, 30, 784, 478};
+// Filled whole, and the text on the same colour: no box of another shade
+// shows behind a line, in either skin.
+constexpr TRgb kHelpBack{10, 12, 28};
+
 void Help() {
-  const TRect box{30, 24, 770, 476};
-  Darken(box);
-  Frame(box, 2, plat::kWhite);
-  int y = box.Top + 10;
-  for (const std::string& line : HelpLines()) {
-    if (!line.empty()) DrawText(box.Left + 14, y, line, plat::kWhite, plat::kBlack);
-    y += 17;
+  Fill(kHelpBox, kHelpBack);
+  Frame(kHelpBox, 2, plat::kWhite);
+  const std::vector<std::string> lines = HelpLines();
+  const int room = (kHelpBox.Bottom - kHelpBox.Top - 14) / std::max<int>(int(lines.size()), 1);
+  const int step = std::min(std::max(plat::TextSize("Ag", kHelpPx).H, 12) + 1, room);
+  const std::string keys = BoardWord(kKeysTitle), howTo = BoardWord(kHowToTitle);
+  int y = kHelpBox.Top + 8;
+  for (const std::string& line : lines) {
+    const TRgb ink = line == keys || line == howTo ? plat::kYellow : plat::kWhite;
+    if (!line.empty()) plat::DrawTextSized(plat::BackBuffer(), kHelpBox.Left + 12, y, line, ink, kHelpBack, kHelpPx);
+    y += step;
   }
 }
 
@@ -68,56 +82,46 @@ void PauseBanner() {
 
 namespace {
 
-// The help as paragraphs: translated whole, then wrapped to the box. Key
-// lists are broken only between their four-space gaps; `Indented` ones
-// go on a line under the one before.
-struct TParagraph {
-  const char* Text;
-  bool Indented;
+// The help: a paragraph of keys for each place, every row of the key table
+// (loop/keys.cpp) in it, then a short how-to-play that says the rules a
+// newcomer would not expect. Translated whole, then wrapped to the box; key
+// lists are broken only between their four-space gaps.
+struct TPlace {
+  TKeyPlace Place;
+  const char* Heading;
 };
-const TParagraph kHelp[] = {
-    {QT_TRANSLATE_NOOP("Board", "Keys (F1 or Escape closes this list)"), false},
-    {QT_TRANSLATE_NOOP("Board", "Board:  Space throw the dice    B buy    N or Enter next player    "
-                                "P pay    W wait    C use the card    K OK on a card    T trade    "
-                                "O options    Escape exit"),
-     false},
-    {QT_TRANSLATE_NOOP("Board", "Arrows move a frame over the squares; the card shows that square. "
-                                "While the frame shows, Enter opens its build screen and Escape hides "
-                                "the frame."),
-     true},
-    {QT_TRANSLATE_NOOP("Board", "F fast-forwards the computer's turns    H or Pause pauses the game    "
-                                "S speaks the events (on or off)    D more or less of them"),
-     true},
-    {QT_TRANSLATE_NOOP("Board", "Trade:  Arrows and Space pick a square    1-6 your money    Q-Y the "
-                                "partner's money    PageUp / PageDown the partner    M mortgage list    "
-                                "U buy-back list    Enter or K OK    Escape cancel"),
-     false},
-    {QT_TRANSLATE_NOOP("Board", "Build:  0-5 the number of buildings (5 a station)    Arrows and Enter "
-                                "another street    Escape cancel"),
-     false},
-    {"", false},
-    {QT_TRANSLATE_NOOP("Board", "How to play"), false},
-    {QT_TRANSLATE_NOOP("Board", "Build: own every street of a colour group, then click one of its "
-                                "streets (or frame it and press Enter) and pick how many buildings it "
-                                "holds. Each costs the street's building price; selling one gives half "
-                                "of it back."),
-     false},
-    {QT_TRANSLATE_NOOP("Board", "Mortgage: press Trade and choose the bank as partner (PageUp / "
-                                "PageDown). The mortgage list shows your squares: pick them and OK for "
-                                "half their price. The buy-back list takes them back for the same half. "
-                                "A group with buildings on it can be neither mortgaged nor traded."),
-     false},
-    {QT_TRANSLATE_NOOP("Board", "Trade: press Trade, choose a player as partner, pick squares and money "
-                                "on both sides and OK. A computer partner answers whether it takes the "
-                                "offer."),
-     false},
+const TPlace kPlaces[] = {
+    {TKeyPlace::Title, QT_TRANSLATE_NOOP("Board", "Title:")},
+    {TKeyPlace::Board, QT_TRANSLATE_NOOP("Board", "Board:")},
+    {TKeyPlace::Trade, QT_TRANSLATE_NOOP("Board", "Trade:")},
+    {TKeyPlace::Build, QT_TRANSLATE_NOOP("Board", "Build:")},
+    {TKeyPlace::Anywhere, QT_TRANSLATE_NOOP("Board", "Anywhere:")},
+};
+const char* const kHowToPlay[] = {
+    QT_TRANSLATE_NOOP("Board", "Build: own every street of a colour group, then click one of its "
+                               "streets (or frame it and press Enter) and pick how many buildings it "
+                               "holds. Each costs the street's building price; selling one gives half "
+                               "of it back."),
+    QT_TRANSLATE_NOOP("Board", "Mortgage: press Trade and choose the bank as partner (PageUp / "
+                               "PageDown). The mortgage list shows your squares: pick them and OK for "
+                               "half their price. The buy-back list takes them back for the same half. "
+                               "A group with buildings on it can be neither mortgaged nor traded."),
+    QT_TRANSLATE_NOOP("Board", "Trade: press Trade, choose a player as partner, pick squares and money "
+                               "on both sides and OK. A computer partner answers whether it takes the "
+                               "offer."),
+    QT_TRANSLATE_NOOP("Board", "Rules of this game that may surprise: a double means nothing (no "
+                               "second throw). A whole colour group without buildings takes no more "
+                               "rent than its streets alone. Building need not be even: each street of "
+                               "a group holds what you choose. The square you stand on can still be "
+                               "bought at the start of your next turn, before you throw. A mortgaged "
+                               "square takes no rent."),
 };
 
-constexpr int kHelpWidth = 740 - 28;
+constexpr int kHelpWidth = 784 - 16 - 24;
 const std::string kGap = "    ";
 const std::string kIndent = "   ";
 
-bool Fits(const std::string& line) { return plat::TextSize(line).W <= kHelpWidth; }
+bool Fits(const std::string& line) { return plat::TextSize(line, kHelpPx).W <= kHelpWidth; }
 
 // Greedy: as many pieces on a line as fit, joined by `glue`.
 void Wrap(const std::vector<std::string>& pieces, const std::string& glue, const std::string& lead,
@@ -152,20 +156,26 @@ std::vector<std::string> Split(const std::string& text, const std::string& by) {
 
 std::vector<std::string> HelpLines() {
   std::vector<std::string> lines;
-  for (const TParagraph& p : kHelp) {
-    const std::string text = p.Text[0] ? BoardWord(p.Text) : std::string();
-    const std::string lead = p.Indented ? kIndent : std::string();
-    const std::vector<std::string> items = Split(text, kGap);
-    // A key list breaks between its items; prose between its words.
-    if (items.size() > 1) Wrap(items, kGap, lead, lines);
-    else Wrap(Split(text, " "), " ", lead, lines);
+  // A key list breaks between its items; prose between its words.
+  lines.push_back(BoardWord(kKeysTitle));
+  for (const TPlace& place : kPlaces) {
+    std::vector<std::string> items;
+    for (const TKeyRow& row : KeyTable())
+      if (row.Place == place.Place) items.push_back(BoardWord(row.Label) + " " + BoardWord(row.Does));
+    if (items.empty()) continue;
+    items.front() = BoardWord(place.Heading) + "  " + items.front();
+    Wrap(items, kGap, std::string(), lines);
   }
+  lines.emplace_back();
+  lines.push_back(BoardWord(kHowToTitle));
+  for (const char* paragraph : kHowToPlay) Wrap(Split(BoardWord(paragraph), " "), " ", std::string(), lines);
   return lines;
 }
 
 void PaintKeyboardOverlay(int32_t screen) {
   const TKeyState& k = ShownKeyState();
   if (screen != kTitleScreen && k.Focus >= 0 && k.Focus < 40) FocusFrame(k.Focus);
+  PaintNotice(screen);
   if (k.Help) Help();
   if (k.Paused) PauseBanner();
 }

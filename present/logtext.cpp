@@ -18,9 +18,65 @@ struct TShape {
   std::vector<int> nested = {};
 };
 
+// Whether the log's words are translated at all: a shape every language has.
+constexpr const char* kProbe = QT_TRANSLATE_NOOP("Log", "%1's turn");
+
 // The more particular shape of two that could both match comes first.
 const TShape kLines[] = {
-    {QT_TRANSLATE_NOOP("Log", "%1's turn")},
+    // Why a press did nothing, and what the people at the screen are told
+    // (game/eventtext.cpp, net/, app/netplay.cpp); first, since "%1's turn"
+    // and "%1 throws %2" would take some of them.
+    {QT_TRANSLATE_NOOP("Log", "It is %1's turn: the computer is playing")},
+    {QT_TRANSLATE_NOOP("Log", "It is %1's turn")},
+    {QT_TRANSLATE_NOOP("Log", "You are watching: no seat is yours to play")},
+    {QT_TRANSLATE_NOOP("Log", "The computer plays %1's seat now")},
+    {QT_TRANSLATE_NOOP("Log", "No game is being played")},
+    {QT_TRANSLATE_NOOP("Log", "Only the host starts, loads, saves or ends a game")},
+    {QT_TRANSLATE_NOOP("Log", "%1 owes %2: mortgage (Trade) or sell buildings first")},
+    {QT_TRANSLATE_NOOP("Log", "%1 has thrown this turn: End turn (N) passes it on")},
+    {QT_TRANSLATE_NOOP("Log", "%1 throws the dice first (Space)")},
+    {QT_TRANSLATE_NOOP("Log", "%1 is in jail: pay 100 (P), wait (W) or use an escape pod (C)")},
+    {QT_TRANSLATE_NOOP("Log", "%1 is not in jail")},
+    {QT_TRANSLATE_NOOP("Log", "%1 holds no escape pod")},
+    {QT_TRANSLATE_NOOP("Log", "A card is shown: its OK (K) comes first")},
+    {QT_TRANSLATE_NOOP("Log", "No card is shown")},
+    {QT_TRANSLATE_NOOP("Log", "The token is still moving")},
+    {QT_TRANSLATE_NOOP("Log", "%1 belongs to %2, who is not in this trade")},
+    {QT_TRANSLATE_NOOP("Log", "%1 belongs to %2")},
+    {QT_TRANSLATE_NOOP("Log", "%1 owns %2 already")},
+    {QT_TRANSLATE_NOOP("Log", "%1 is not for sale")},
+    {QT_TRANSLATE_NOOP("Log", "%1 costs %2, more than %3 has")},
+    {QT_TRANSLATE_NOOP("Log", "Nothing to buy now")},
+    {QT_TRANSLATE_NOOP("Log", "%1 carries no buildings: only streets do")},
+    {QT_TRANSLATE_NOOP("Log", "To build on %1, own every street of its group")},
+    {QT_TRANSLATE_NOOP("Log", "A street of %1's group is mortgaged: buy it back to build")},
+    {QT_TRANSLATE_NOOP("Log", "%1's group has buildings: sell them before it is mortgaged or traded")},
+    {QT_TRANSLATE_NOOP("Log", "%1 is mortgaged already")},
+    {QT_TRANSLATE_NOOP("Log", "%1 is not mortgaged: nothing to buy back")},
+    {QT_TRANSLATE_NOOP("Log", "Nobody owns %1")},
+    {QT_TRANSLATE_NOOP("Log", "Ten squares a side at most")},
+    {QT_TRANSLATE_NOOP("Log", "%1 has %2, not that much to offer")},
+    {QT_TRANSLATE_NOOP("Log", "That costs %1, more than %2 has")},
+    {QT_TRANSLATE_NOOP("Log", "The trade waits for the computer's answer")},
+    {QT_TRANSLATE_NOOP("Log", "The trade waits for %1's answer")},
+    {QT_TRANSLATE_NOOP("Log", "A trade waits for your answer: OK accepts it, Cancel declines it")},
+    {QT_TRANSLATE_NOOP("Log", "Too many clicks at once: slow down")},
+    {QT_TRANSLATE_NOOP("Log", "%1 offers you a trade: OK accepts it, Cancel declines it")},
+    {QT_TRANSLATE_NOOP("Log", "A trade for %1 waits: OK accepts it, Cancel declines it")},
+    {QT_TRANSLATE_NOOP("Log", "%1 left: the seat is held %2 s more for a return")},
+    {QT_TRANSLATE_NOOP("Log", "%1 left the network game: the seat is held %2 s for a return")},
+    {QT_TRANSLATE_NOOP("Log", "%1 has not come back: the seat is no longer held")},
+    {QT_TRANSLATE_NOOP("Log", "The computer plays %1's seat from now on")},
+    {QT_TRANSLATE_NOOP("Log", "%1 is back in the game")},
+    {QT_TRANSLATE_NOOP("Log", "%1 is mortgaged: %2 pays %3 no rent")},
+    {QT_TRANSLATE_NOOP("Log", "%1 accepts %2's offer: it gets at least as much as it gives")},
+    {QT_TRANSLATE_NOOP("Log", "%1 declines %2's offer: %3 is worth more to it than what %4 offers")},
+    {QT_TRANSLATE_NOOP("Log", "%1 declines %2's offer: %3 are worth more to it than what %4 offers"), {3}},
+    {QT_TRANSLATE_NOOP("Log", "%1 declines %2's offer: it would not part with all of its cash")},
+    {QT_TRANSLATE_NOOP("Log", "%1 declines %2's offer: the trade would leave it worse placed")},
+    {QT_TRANSLATE_NOOP("Log", "%1 throws %2 (a double, which gives no extra throw)")},
+    {kProbe},
+    // As older games' logs word a double.
     {QT_TRANSLATE_NOOP("Log", "%1 throws a double %2: %3")},
     {QT_TRANSLATE_NOOP("Log", "%1 throws %2")},
     {QT_TRANSLATE_NOOP("Log", "%1 moves to %2")},
@@ -178,7 +234,7 @@ bool Translate(const std::vector<TCompiled>& shapes, const QString& text, QStrin
 QString TranslatedLogLine(const std::string& line) {
   const QString text = QString::fromStdString(line);
   // English (no translation of the log's words installed): as it is.
-  static const char* probe = kLines[0].text;
+  static const char* probe = kProbe;
   if (QCoreApplication::translate(kContext, probe) == QLatin1String(probe)) return text;
   // Shown lines repeat at every repaint: each is matched once (per language).
   static std::unordered_map<std::string, QString> cache;

@@ -8,6 +8,7 @@
 #include "present/buildscreen.h"
 #include "present/hittest.h"
 #include "present/lists.h"
+#include "present/notice.h"
 #include "present/title.h"
 #include "present/tradescreen.h"
 
@@ -23,7 +24,8 @@ void TPresentView::PaintScreen(int32_t screen) {
     case kBuildScreen: PaintBuildScreen(); break;
     default: FramePulse() = before; return;
   }
-  still_ = !FramePulse().Shown && !plat::LastFrameChanged();
+  // A notice shown changes the screen when it goes, however still it looks.
+  still_ = !FramePulse().Shown && !plat::LastFrameChanged() && !NoticeOnLastFrame();
   stillStep_ = FramePulse().Step;
 }
 

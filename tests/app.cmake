@@ -24,6 +24,7 @@ endfunction()
 
 zelvoria_script_test(Game.NewGameThroughStartDialog new_game.zs)
 zelvoria_script_test(Game.HumanTurnBuyAndRent human_turn.zs)
+zelvoria_script_test(Game.TheBoardSaysWhatDidNotHappen said_why.zs)
 zelvoria_script_test(Game.LogAndStatisticsTellAndSurviveASave game_log.zs)
 zelvoria_script_test(Game.RecordBesideAndOverTheBoard record_window.zs)
 zelvoria_script_test(Game.WinnerShownAndTheGameGoesOn winner.zs)

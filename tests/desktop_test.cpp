@@ -23,6 +23,7 @@
 #include "app/dnetwork.h"
 #include "app/dstart.h"
 #include "app/language.h"
+#include "app/netplay.h"
 #include "app/options.h"
 #include "app/paths.h"
 #include "app/question.h"
@@ -32,11 +33,14 @@
 #include "app/usersettings.h"
 #include "app/windowmode.h"
 #include "computer/levels.h"
+#include "game/eventtext.h"
 #include "game/services.h"
 #include "game/state.h"
 #include "net/session.h"
+#include "net/tap.h"
 #include "platform/errortext.h"
 #include "present/logtext.h"
+#include "present/notice.h"
 #include "virtual_game.h"
 #include "platform/files.h"
 #include "platform/window.h"
@@ -507,6 +511,118 @@ TEST_F(German, LogLinesAreShownInGerman) {
   for (const auto& c : cases) EXPECT_EQ(TranslatedLogLine(c.english).toStdString(), c.german);
   UseLanguage("C");
   EXPECT_EQ(TranslatedLogLine(cases[1].english).toStdString(), cases[1].english);
+}
+
+// Everything the game says of what did not happen reads in German: every
+// reason a press does nothing, a rent a mortgage took, a computer's answer,
+// a double that means nothing, a player gone or back.
+TEST_F(German, WhatDidNotHappenIsSaidInGerman) {
+  ResetGame();
+  Players[1].Name = "Ann";
+  Players[2].Name = "Bob";
+  Squares[6].Name = "Mars";
+  std::vector<TGameEvent> events;
+  for (int why = 0;; ++why) {
+    const TGameEvent e{.Kind = TEventKind::Refused, .Player = 1, .Other = 2, .Square = 6, .Amount = 300,
+                       .Value = why};
+    if (DescribeEvent(e).empty()) break;
+    events.push_back(e);
+  }
+  EXPECT_GT(events.size(), 30u);
+  events.push_back({.Kind = TEventKind::Refused, .Player = 1, .Other = 0, .Square = 6,
+                    .Value = int32_t(TWhyNot::NotInTrade)});
+  for (int value : {0, 60}) events.push_back({.Kind = TEventKind::PlayerLeft, .Player = 2, .Value = value});
+  for (int value : {0, 1}) events.push_back({.Kind = TEventKind::PlayerBack, .Player = 2, .Value = value});
+  events.push_back({.Kind = TEventKind::NoRent, .Player = 1, .Other = 2, .Square = 6});
+  events.push_back({.Kind = TEventKind::Throw, .Player = 1, .Amount = 1, .Value = 8});
+  for (const char* why : {"Mars is worth more to it than what Ann offers", "Mars and 100 are worth more to it than what Ann offers",
+                          "it would not part with all of its cash", "the trade would leave it worse placed"})
+    events.push_back({.Kind = TEventKind::TradeAnswer, .Player = 2, .Other = 1, .Text = why});
+  events.push_back({.Kind = TEventKind::TradeAnswer, .Player = 2, .Other = 1, .Value = 1,
+                    .Text = "it gets at least as much as it gives"});
+  for (const TGameEvent& e : events) {
+    const std::string english = DescribeEvent(e);
+    const std::string german = TranslatedLogLine(english).toStdString();
+    EXPECT_NE(german, english);
+    EXPECT_EQ(german.find(" and "), std::string::npos) << german;
+  }
+  EXPECT_EQ(TranslatedLogLine(DescribeEvent(events[size_t(TWhyNot::GroupBuilt)])).toStdString(),
+            "Auf der Gruppe von Mars stehen Gebäude: erst verkaufen, dann belasten oder handeln");
+}
+
+// A player who leaves a network game is told at once in the host's log and
+// on its board, which counts the grace down; when it runs out the computer
+// takes the seat, and that is told too. A player's board says a refusal and
+// a trade offered to it. All of it reads in German.
+TEST_F(German, NetworkPlayTellsAtOnceWhoLeftAndWhatWaits) {
+  TTree tree;
+  AppDir = tree.Dir("data");
+  TVirtualGame game(1);
+  game.NewComputerGame();
+  PlayerCount = 2;
+  Players[1].Name = "Ann";
+  Players[2].Name = "Bob";
+  Players[1].IsHuman = Players[2].IsHuman = true;
+  net::TTimerTap tap(game.Clock);
+  net::THostConfig config;
+  config.GameVersion = netplay::GameVersion();
+  config.GraceMs = 60000;
+  auto hosting = std::make_unique<netplay::THosting>(*game.Loop, tap, config);
+  hosting->ComputerTakesOver = true;
+  net::THostSession& session = hosting->Session();
+  session.Received(1, net::Encode(net::THello{net::kProtocolVersion, config.GameVersion, "Bob", "", ""}), 0);
+  session.Disconnected(1, 1000);
+  const std::vector<std::string>& log = game.Loop->Log().Lines();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), "Bob left the network game: the seat is held 60 s for a return");
+  EXPECT_EQ(TranslatedLogLine(log.back()).toStdString(),
+            "Bob hat das Netzwerkspiel verlassen: der Platz wird 60 s für die Rückkehr freigehalten");
+  EXPECT_EQ(hosting->LastingNotice(1000 + 2500), "Bob left: the seat is held 58 s more for a return");
+  EXPECT_EQ(TranslatedLogLine(hosting->LastingNotice(1000 + 59500)).toStdString(),
+            "Bob ist gegangen: der Platz wird noch 1 s für die Rückkehr freigehalten");
+  session.Tick(61000);
+  EXPECT_EQ(hosting->LastingNotice(61000), "");
+  EXPECT_FALSE(Players[2].IsHuman);
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[log.size() - 2], "Bob has not come back: the seat is no longer held");
+  EXPECT_EQ(log.back(), "The computer plays Bob's seat from now on");
+  hosting.reset();
+
+  // A player's machine: Bob's, mirroring the host.
+  Players[2].IsHuman = true;
+  struct TSaid : IEventSink {
+    std::vector<std::string> Texts;
+    void OnEvent(const TGameEvent& e) override {
+      if (e.Kind == TEventKind::Notice) Texts.push_back(e.Text);
+    }
+  } said;
+  game.Loop->Events().Add(&said);
+  net::TClientSession client({config.GameVersion, "Bob", "", ""}, [](const std::string&) {});
+  netplay::Attach(*game.Loop, client);
+  client.Received(net::Encode(net::TWelcome{2, "0123456789abcdef"}));
+  client.Received(net::Encode(net::TRefusal{1, "turn", "It is Ann's turn"}));
+  client.Received(net::Encode(net::TRefusal{2, "stale", "made on snapshot 3, the board changed at 4"}));
+  // Joined while the trade waits: told of it before the first snapshot,
+  // and says it once that snapshot shows whose trade it is.
+  client.Received(net::Encode(net::TProposal{2}));
+  EXPECT_EQ(said.Texts.size(), 1u);
+  ScreenState = kTradeScreen;
+  TradeOffer.Side[0].Player = 1;
+  TradeOffer.Side[1].Player = 2;
+  client.Received(net::Encode(net::TState{1, true, net::TakeSnapshot(G, Timers()), {}}));
+  ASSERT_EQ(client.Applied, 1u);
+  EXPECT_EQ(said.Texts, (std::vector<std::string>{"It is Ann's turn",
+                                                  "Ann offers you a trade: OK accepts it, Cancel declines it"}));
+  EXPECT_EQ(TranslatedLogLine(said.Texts.back()).toStdString(),
+            "Ann bietet dir einen Handel an: OK nimmt an, Abbrechen lehnt ab");
+  EXPECT_EQ(ShownNotice(), "Ann bietet dir einen Handel an: OK nimmt an, Abbrechen lehnt ab");
+  client.Received(net::Encode(net::TState{2, true, net::TakeSnapshot(G, Timers()), {}}));
+  EXPECT_EQ(said.Texts.size(), 2u) << "said once";
+  client.Received(net::Encode(net::TProposal{0}));
+  ClearNotices();
+  EXPECT_EQ(ShownNotice(), "");
+  game.Loop->Events().Remove(&said);
+  SetLastingNotice(nullptr);
 }
 
 // Every line whole games of computers write has its German shape, at every

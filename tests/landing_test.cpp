@@ -1,5 +1,7 @@
 #include "tests/rules_fixture.h"
 
+#include "game/events.h"
+
 using Landing = RulesTest;
 
 // Player 1 arrives on `square` by the dice (total `dice`); returns what player 1 paid.
@@ -114,4 +116,39 @@ TEST_F(Landing, ArrivingInJailChargesNothing) {
   BBPay.Visible = BBWait.Visible = BBCard.Visible = true;
   EXPECT_EQ(LandOn(10), 0);
   EXPECT_FALSE(BBPay.Visible || BBWait.Visible || BBCard.Visible);
+}
+
+// Where a mortgage takes the rent, the landing says so; where rent is paid
+// (a mortgaged starport's siblings still count), it says nothing of the kind.
+TEST_F(Landing, AMortgageThatTakesTheRentIsTold) {
+  struct TEvents : IEventSink {
+    std::vector<TGameEvent> Heard;
+    void OnEvent(const TGameEvent& e) override { Heard.push_back(e); }
+  };
+  struct Case { std::vector<int> owned, mortgaged; int land; bool told; };
+  const std::vector<Case> cases = {
+      {{8}, {8}, 8, true},
+      {{5}, {5}, 5, true},
+      {{5, 15}, {5}, 5, false},  // the other port's rent is paid
+      {{12, 28}, {12, 28}, 12, true},
+      {{8}, {}, 8, false},
+  };
+  for (const Case& c : cases) {
+    StartGame(2);
+    for (int s : c.owned) Give(s, 2, 0, false);
+    for (int s : c.mortgaged) Squares[s].Mortgaged = true;
+    TEvents events;
+    const TServicesScope listening({.Events = &events});
+    const int paid = LandOn(c.land);
+    int noRent = 0;
+    for (const TGameEvent& e : events.Heard) {
+      if (e.Kind != TEventKind::NoRent) continue;
+      ++noRent;
+      EXPECT_EQ(e.Square, c.land);
+      EXPECT_EQ(e.Player, 1);
+      EXPECT_EQ(e.Other, 2);
+    }
+    EXPECT_EQ(noRent, c.told ? 1 : 0) << c.land;
+    EXPECT_EQ(paid == 0, c.told) << c.land;
+  }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <type_traits>
 #include <string>
 #include <vector>
@@ -158,6 +159,91 @@ std::string StateNow() {
   std::string out;
   StateText(G, out);
   return out;
+}
+
+// What the loop hears told of its events.
+struct TEventList : IEventSink {
+  std::vector<TGameEvent> Events;
+  void OnEvent(const TGameEvent& e) override { Events.push_back(e); }
+  std::vector<TGameEvent> Refused() const {
+    std::vector<TGameEvent> out;
+    for (const TGameEvent& e : Events)
+      if (e.Kind == TEventKind::Refused) out.push_back(e);
+    return out;
+  }
+};
+
+// A press that does nothing says why, in the game's own terms, on every
+// screen; one that acts says nothing of the kind. The rules' conditions
+// decide as ever: the state after a refused press is the state before.
+TEST(LoopTest, APressThatDoesNothingSaysWhy) {
+  using W = TWhyNot;
+  const struct {
+    const char* what;
+    void (*set)();
+    TCommand press;
+    std::optional<W> why;
+    int other = -1;
+    int amount = 0;
+  } cases[] = {
+      {"a computer's turn", [] { Players[1].IsHuman = false; }, {TControl::Dice}, W::ComputersTurn},
+      {"the turn's start", [] {}, {TControl::EndTurn}, W::ThrowFirst},
+      {"thrown already", [] { BBKocka = {false, false}; BBNext = {true, true}; }, {TControl::Dice}, W::ThrownAlready},
+      {"in debt", [] { Players[1].Money = -300; BBKocka = {false, false}; BBNext = {true, true}; },
+       {TControl::EndTurn}, W::InDebt, -1, 300},
+      {"in jail", [] { Players[1].InJail = true; BBKocka = {false, false}; BBPay = BBWait = {true, true}; },
+       {TControl::Dice}, W::InJail},
+      {"a card shown", [] { ChestDeck.Current = 3; BBTrade = {false, false}; }, {TControl::Trade}, W::CardShown},
+      {"another's square", [] { GiveSquare(3, 2); Players[1].Position = 3; }, {TControl::Buy}, W::OwnedBy, 2},
+      {"half a group", [] { GiveSquare(1, 1); }, {TControl::Square, 1}, W::GroupNotWhole},
+      {"a click beside the squares", [] {}, {TControl::Square, -1}, std::nullopt},
+      {"a built group to mortgage", [] { GiveSquare(1, 1); GiveSquare(3, 1, 1); ScreenState = kTradeScreen; MortgageMode = true; },
+       {TControl::TradeSquare, 1}, W::GroupBuilt},
+      {"mortgaged already", [] { GiveSquare(6, 1, 0, true); ScreenState = kTradeScreen; MortgageMode = true; },
+       {TControl::TradeSquare, 6}, W::Mortgaged},
+      {"a third player's square", [] { GiveSquare(6, 3); ScreenState = kTradeScreen; TradeOffer.Side[1].Player = 2; },
+       {TControl::TradeSquare, 6}, W::NotInTrade, 3},
+      {"more money than there is", [] { ScreenState = kTradeScreen; TradeOffer.Side[1].Player = 2; Players[1].Money = 150; },
+       {TControl::TradeMoney, 200, 1}, W::TooLittleMoney, -1, 150},
+      {"the computer's answer due",
+       [] { ScreenState = kTradeScreen; TradeOffer.Side[1].Player = 2; Timers().SetEnabled(TimerId::Timer_Propose, true); },
+       {TControl::TradeCancel}, W::WaitsForComputer},
+      {"a station beyond the money",
+       [] { GiveSquare(1, 1); GiveSquare(3, 1); Players[1].Money = 100; ScreenState = kBuildScreen; BuildSquare = 1; },
+       {TControl::Level, 5}, W::LevelTooDear, -1, 250},
+      {"a throw", [] {}, {TControl::Dice}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TEventList heard;  // outlives the loop that tells it
+    TVirtualGame game(1);
+    game.NewComputerGame();
+    game.Loop->Events().Add(&heard);
+    Players[1].IsHuman = true;
+    BBKocka = {true, true};
+    for (TTurnButton* b : {&BBNext, &BBBuyLand, &BBPay, &BBWait, &BBCard, &BBTrade}) *b = {false, false};
+    BBTrade = {true, true};
+    TradeOffer.Side[0].Player = 1;
+    TradeOffer.Side[1].Player = 0;
+    c.set();
+    const std::string before = c.why ? StateNow() : std::string();
+    game.Loop->Apply(c.press);
+    const std::vector<TGameEvent> refused = heard.Refused();
+    if (!c.why) {
+      EXPECT_TRUE(refused.empty());
+      continue;
+    }
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(TWhyNot(refused[0].Value), *c.why);
+    EXPECT_EQ(refused[0].Player, 1);
+    if (c.other >= 0) {
+      EXPECT_EQ(refused[0].Other, c.other);
+    }
+    if (c.amount > 0) {
+      EXPECT_EQ(refused[0].Amount, c.amount);
+    }
+    EXPECT_EQ(StateNow(), before);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -181,16 +182,19 @@ TEST(NetSnapshot, ChangesPatchTheirBaseOrNothing) {
 
 TEST_F(NetFixture, RequestsAreCheckedAgainstSeatTurnAndTheButtons) {
   const TCommand dice{TControl::Dice}, next{TControl::EndTurn};
+  // What a player is shown is the game's own words; the rest only a tampered
+  // or late request meets.
   const struct {
     int seat;
     std::vector<TCommand> hits;
     const char* kind;  // "" : carried out
+    const char* says = "";
   } cases[] = {
       {1, {dice}, ""},
-      {2, {dice}, "turn"},
-      {0, {dice}, "seat"},
-      {1, {next}, "offered"},  // not offered before the throw
-      {1, {{TControl::Options}}, "host"},
+      {2, {dice}, "turn", "It is Ann's turn"},
+      {0, {dice}, "seat", "You are watching: no seat is yours to play"},
+      {1, {next}, "offered", "Ann throws the dice first (Space)"},  // not offered before the throw
+      {1, {{TControl::Options}}, "host", "Only the host starts, loads, saves or ends a game"},
       {1, {{TControl::TitleLoad}}, "host"},
       {1, {{TControl::Dice, 1}}, "malformed"},
       {1, {{TControl::Square, 40}}, "malformed"},
@@ -204,9 +208,12 @@ TEST_F(NetFixture, RequestsAreCheckedAgainstSeatTurnAndTheButtons) {
     TProblem p = RequestProblem(c.seat, c.hits);
     if (!p) p = OfferProblem(c.hits);
     EXPECT_EQ(p.Kind, c.kind) << "seat " << c.seat << " control " << int(c.hits[0].Control);
+    if (*c.says) {
+      EXPECT_EQ(p.Text, c.says);
+    }
   }
   Players[1].IsHuman = false;
-  EXPECT_EQ(RequestProblem(1, std::vector{dice}).Kind, "seat");
+  EXPECT_EQ(RequestProblem(1, std::vector{dice}).Text, "The computer plays Ann's seat now");
   Players[1].IsHuman = true;
   ScreenState = kTradeScreen;
   clock_.SetEnabled(TimerId::Timer_Propose, true);
@@ -226,7 +233,10 @@ class NetHost : public NetFixture {
     host_ = std::make_unique<THostSession>(
         config_, [this](int c, const std::string& text) { sent_[c].push_back(text); },
         [this](int c) { closed_.push_back(c); },
-        [this](std::span<const TCommand> hits) { applied_.insert(applied_.end(), hits.begin(), hits.end()); });
+        [this](std::span<const TCommand> hits) {
+          applied_.insert(applied_.end(), hits.begin(), hits.end());
+          if (rulesSay_) host_->OnEvent(*rulesSay_);  // as the loop tells a press it refuses
+        });
   }
   void Hello(int c, const std::string& name, const std::string& token = "", const std::string& password = "",
              int protocol = kProtocolVersion, const std::string& game = "1.0") {
@@ -248,6 +258,7 @@ class NetHost : public NetFixture {
   std::map<int, std::vector<std::string>> sent_;
   std::vector<int> closed_;
   std::vector<TCommand> applied_;
+  std::optional<TGameEvent> rulesSay_;
   int64_t now_ = 1000;
 };
 
@@ -300,6 +311,25 @@ TEST_F(NetHost, PlayersTakeTheirSeatsByNameAndOnlyTheirTurnIsApplied) {
   EXPECT_EQ(host_->Refused, 2);
 }
 
+// What the rules refuse of a player's press goes back to that player, in the
+// rules' words; what they refuse of a press at the host's own screen does not.
+TEST_F(NetHost, WhatTheRulesRefuseGoesBackToThePlayerWhoPressed) {
+  Squares[6].Name = "Mars";
+  Hello(1, "Ann");
+  Hello(2, "Bob");
+  rulesSay_ = TGameEvent{.Kind = TEventKind::Refused, .Player = 1, .Square = 6,
+                         .Value = int32_t(TWhyNot::GroupBuilt)};
+  Ask(1, 1, {TControl::Square, 6}, host_->Seq());
+  const TRefusal said = std::get<TRefusal>(*Decode(Last(1)));
+  EXPECT_EQ(said.Kind, "rules");
+  EXPECT_EQ(said.Text, "Mars's group has buildings: sell them before it is mortgaged or traded");
+  EXPECT_EQ(host_->Refused, 1);
+  const size_t before = sent_[1].size() + sent_[2].size();
+  host_->OnEvent(*rulesSay_);
+  host_->Publish();
+  EXPECT_EQ(sent_[1].size() + sent_[2].size(), before);
+}
+
 TEST_F(NetHost, RequestsMadeOnAnOldBoardOrSentTwiceAreStale) {
   Hello(1, "Ann");
   const uint32_t seen = host_->Seq();
@@ -338,20 +368,26 @@ TEST_F(NetHost, ABurstOfRequestsIsCutToTheRate) {
 TEST_F(NetHost, ADroppedSeatIsHeldForItsTokenUntilTheGraceRunsOut) {
   config_.GraceMs = 5000;
   Make();
-  int drops = 0, freed = 0;
+  int drops = 0, freed = 0, back = 0;
   host_->OnDrop = [&](int seat) { drops += seat; };
   host_->OnSeatFree = [&](int seat) { freed = seat; };
+  host_->OnReturn = [&](int seat) { back += seat; };
   Hello(1, "Bob");
   const std::string token = Welcome(1).Token;
   EXPECT_EQ(token.size(), 16u);
   host_->Disconnected(1, now_);
   EXPECT_EQ(drops, 2);
   EXPECT_TRUE(host_->SeatIsRemote(2));
+  using THeld = std::vector<std::pair<int, int64_t>>;
+  EXPECT_EQ(host_->HeldSeats(), (THeld{{2, now_ + 5000}}));  // what the host's board counts down
   Hello(2, "Bob");  // the name alone does not take a held seat
   EXPECT_EQ(Welcome(2).Seat, 0);
+  EXPECT_EQ(back, 0);
   Hello(3, "Bob", token);
   EXPECT_EQ(Welcome(3).Seat, 2);
   EXPECT_EQ(Welcome(3).Token, token);
+  EXPECT_EQ(back, 2);
+  EXPECT_TRUE(host_->HeldSeats().empty());
   Hello(4, "Bob", token);  // again, before the host saw connection 3 drop
   EXPECT_EQ(Welcome(4).Seat, 2);
   EXPECT_EQ(closed_.back(), 3);

@@ -7,11 +7,14 @@
 
 #include "game/rules.h"
 #include "game/state.h"
+#include "loop/keys.h"
 #include "platform/display.h"
 #include "platform/pointer.h"
 #include "present/board.h"
 #include "present/hittest.h"
+#include "present/keyboard.h"
 #include "present/lists.h"
+#include "present/notice.h"
 #include "present/squarecard.h"
 #include "present/title.h"
 #include "present/view.h"
@@ -141,6 +144,117 @@ TEST_F(PaintTest, StillScreensAreToldAndPassedOverFramesStepThePulseAsPaintingWo
   }
   view_.PaintBoard();
   EXPECT_FALSE(view_.FrameStill()) << "a landing's paint says nothing of the frames";
+}
+
+// --- notices ---
+
+// A notice lies over the name in the bottom strip for its seconds (by the
+// clock handed in) and fades at the end; while it shows the screen is never
+// still, so the frames go on until it has gone, and then sleep again. A
+// lasting one stays under it; the trade screen has it in the board's middle.
+TEST_F(PaintTest, ANoticeShowsForItsSecondsThenTheScreenSleepsAgain) {
+  int64_t now = 1000;
+  SetNoticeClock([&now] { return now; });
+  const uint16_t edge = plat::ToRgb565({232, 196, 80});
+  const auto settle = [this](int32_t screen) {
+    for (int frame = 0; frame < 3; ++frame) view_.PaintScreen(screen);
+  };
+  settle(kBoardScreen);
+  ASSERT_TRUE(view_.FrameStill());
+  const uint16_t strip = Px(226, 482), above = Px(300, 478), below = Px(300, 527);
+  ASSERT_NE(strip, edge);
+
+  ShowNotice("Nothing to buy now");
+  settle(kBoardScreen);
+  EXPECT_EQ(Px(226, 482), edge);
+  EXPECT_EQ(ShownNotice(), "Nothing to buy now");
+  EXPECT_FALSE(view_.FrameStill()) << "a notice keeps the frames going";
+  EXPECT_EQ(Px(300, 478), above) << "the board stays whole";
+  EXPECT_EQ(Px(300, 527), below) << "so do the players' cards";
+  const plat::TSurface shown = capture_.Frame;
+  now += 2990;
+  settle(kBoardScreen);
+  EXPECT_EQ(capture_.Frame.At(300, 500), shown.At(300, 500));
+  now += 600;  // into the fade, the text dims
+  view_.PaintScreen(kBoardScreen);
+  EXPECT_EQ(Px(226, 482), edge);
+  now += 400;
+  view_.PaintScreen(kBoardScreen);
+  EXPECT_EQ(Px(226, 482), strip);
+  EXPECT_EQ(ShownNotice(), "");
+  EXPECT_FALSE(view_.FrameStill()) << "the frame it went in changed";
+  view_.PaintScreen(kBoardScreen);
+  EXPECT_TRUE(view_.FrameStill());
+
+  std::string waiting = "It is Ann's turn";
+  SetLastingNotice([&waiting] { return waiting; });
+  ShowNotice("No card is shown");
+  EXPECT_EQ(ShownNotice(), "No card is shown");
+  now += 10000;
+  EXPECT_EQ(ShownNotice(), "It is Ann's turn");
+  ScreenState = kTradeScreen;
+  settle(kTradeScreen);
+  EXPECT_EQ(Px(140, 224), edge);
+  waiting.clear();
+  settle(kTradeScreen);
+  EXPECT_NE(Px(140, 224), edge);
+  SetLastingNotice(nullptr);
+  SetNoticeClock(nullptr);
+}
+
+// Which events become notices: what did not happen and what others answered,
+// not the game's ordinary course; computers answering computers neither.
+TEST(NoticeBoardTest, TellsWhatDidNotHappenAndWhatAPersonIsAnswered) {
+  ResetGame();
+  Players[1].IsHuman = true;
+  Players[1].Name = "Ann";
+  Players[2].Name = "Cy";
+  Players[2].IsHuman = Players[3].IsHuman = false;
+  const struct {
+    TGameEvent event;
+    const char* shown;
+  } cases[] = {
+      {{.Kind = TEventKind::Refused, .Player = 1, .Value = int32_t(TWhyNot::ThrowFirst)},
+       "Ann throws the dice first (Space)"},
+      {{.Kind = TEventKind::TradeAnswer, .Player = 2, .Other = 1, .Text = "it gets at least as much as it gives"},
+       "Cy accepts Ann's offer: it gets at least as much as it gives"},
+      {{.Kind = TEventKind::TradeAnswer, .Player = 3, .Other = 2, .Text = "it gets at least as much as it gives"}, ""},
+      {{.Kind = TEventKind::Rent, .Player = 1, .Other = 2, .Square = 3, .Amount = 4}, ""},
+      {{.Kind = TEventKind::Notice, .Text = "It is Cy's turn"}, "It is Cy's turn"},
+  };
+  TNoticeBoard board;
+  for (const auto& c : cases) {
+    ClearNotices();
+    TGameEvent e = c.event;
+    if (e.Kind == TEventKind::TradeAnswer) e.Value = 1;
+    board.OnEvent(e);
+    EXPECT_EQ(ShownNotice(), c.shown) << int(c.event.Kind);
+  }
+  ClearNotices();
+  ResetGame();
+}
+
+// --- the help ---
+
+// F1 lists every row of the one key table, each whole on its line, the
+// window's own keys among them, and says the rules a newcomer would not
+// expect; all of it fits the box.
+TEST(HelpTest, ListsEveryKeyOfTheTableAndTheRulesThatSurprise) {
+  const std::vector<std::string> lines = HelpLines();
+  const auto onALine = [&lines](const std::string& text) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+  };
+  std::vector<std::string> labels;
+  for (const TKeyRow& row : KeyTable()) {
+    EXPECT_TRUE(onALine(std::string(row.Label) + " " + row.Does)) << row.Label;
+    labels.push_back(row.Label);
+  }
+  for (const char* key : {"L", "G", "F11", "S", "D", "F1", "H or Pause", "F"})
+    EXPECT_NE(std::find(labels.begin(), labels.end(), key), labels.end()) << key;
+  EXPECT_TRUE(onALine("a double means nothing"));
+  EXPECT_TRUE(onALine("Building need not be even"));
+  EXPECT_LE(lines.size(), 30u);
 }
 
 // --- the board ---

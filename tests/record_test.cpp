@@ -131,14 +131,34 @@ TEST_F(RecordTest, TradesAndTheComputersAnswer) {
   SettleTrade();
   EXPECT_EQ(Log().back(), "Ann trades with C2: gives Square 1, Square 3 and 100 for Square 6");
 
-  // Nothing offered for a square: the computer declines, and says what it weighed.
+  // Nothing offered for a square: the computer declines, and says why in
+  // words that show none of its figures.
   ResetTradeOffer(1);
   TradeOffer.Side[1].Player = 2;
   PartnerIsComputer = true;
   ASSERT_TRUE(AddToOffer(1, 2));
   ComputerPropose();
   ASSERT_FALSE(ComputerAccepts);
-  EXPECT_EQ(Log().back().rfind("C2 declines Ann's offer: it gets 0 in value for ", 0), 0u) << Log().back();
+  EXPECT_EQ(Log().back(), "C2 declines Ann's offer: Square 1 is worth more to it than what Ann offers");
+  ASSERT_TRUE(AddToOffer(3, 2));
+  ASSERT_TRUE(AddOfferMoney(2, 100));
+  ComputerPropose();
+  EXPECT_EQ(Log().back(), "C2 declines Ann's offer: Square 1, Square 3 and 100 are worth more to it than what Ann offers");
+  ASSERT_TRUE(AddOfferMoney(1, 1000));
+  ComputerPropose();
+  ASSERT_TRUE(ComputerAccepts);
+  EXPECT_EQ(Log().back(), "C2 accepts Ann's offer: it gets at least as much as it gives");
+}
+
+// A press that did nothing and another machine's words are said at the
+// screen, but they are not what happened in the game.
+TEST(Record, RefusalsAndNoticesStayOutOfTheLog) {
+  TGameLog log;
+  log.OnEvent({.Kind = TEventKind::Refused, .Player = 1, .Value = int(TWhyNot::ThrowFirst)});
+  log.OnEvent({.Kind = TEventKind::Notice, .Text = "It is Ann's turn"});
+  EXPECT_EQ(log.Count(), 0u);
+  log.OnEvent({.Kind = TEventKind::NoRent, .Player = 1, .Other = 2, .Square = 11});
+  EXPECT_EQ(log.Count(), 1u);
 }
 
 // Net worth counts a mortgaged square at half its price and buildings at cost.
@@ -200,7 +220,9 @@ TEST(Record, LongGamesStayBounded) {
 }
 
 // The words for what a table row alone does not show: missing names, the
-// deck, the levels, the bank as creditor, the jail.
+// deck, the levels, the bank as creditor, the jail, a double that means
+// nothing, the seat held or given up, and the two ways a square is no part
+// of a trade.
 TEST(DescribeEvent, Wording) {
   ResetGame();
   Players[1].Name = "Ann";
@@ -210,7 +232,18 @@ TEST(DescribeEvent, Wording) {
     const char* text;
   };
   const Case cases[] = {
-      {{.Kind = TEventKind::Throw, .Player = 1, .Amount = 1, .Value = 8}, "Ann throws a double 4: 8"},
+      {{.Kind = TEventKind::Throw, .Player = 1, .Amount = 1, .Value = 8},
+       "Ann throws 8 (a double, which gives no extra throw)"},
+      {{.Kind = TEventKind::NoRent, .Player = 1, .Other = 2, .Square = 11}, "Mars is mortgaged: Ann pays Player 2 no rent"},
+      {{.Kind = TEventKind::PlayerLeft, .Player = 1, .Value = 60},
+       "Ann left the network game: the seat is held 60 s for a return"},
+      {{.Kind = TEventKind::PlayerLeft, .Player = 1}, "Ann has not come back: the seat is no longer held"},
+      {{.Kind = TEventKind::PlayerBack, .Player = 1}, "Ann is back in the game"},
+      {{.Kind = TEventKind::PlayerBack, .Player = 1, .Value = 1}, "The computer plays Ann's seat from now on"},
+      {{.Kind = TEventKind::Refused, .Player = 1, .Other = 2, .Square = 11, .Value = int(TWhyNot::NotInTrade)},
+       "Mars belongs to Player 2, who is not in this trade"},
+      {{.Kind = TEventKind::Refused, .Player = 1, .Other = 0, .Square = 11, .Value = int(TWhyNot::NotInTrade)},
+       "Nobody owns Mars"},
       {{.Kind = TEventKind::Rent, .Player = 1, .Other = 2, .Square = 11, .Amount = 10},
        "Ann pays Player 2 10 rent for Mars"},
       {{.Kind = TEventKind::Card, .Player = 1, .Square = 2, .Text = "Fuel refund."},

@@ -105,8 +105,8 @@ TEST_F(ScriptDriver, ReadsTheScriptFileNamedAsItsArgument) {
   EXPECT_EQ(Run("", {"missing.zs"}).status, 2);
 }
 
-// --lang plays the script in that language, dialogs and questions alike;
-// without it the texts stay English, whatever the machine's language.
+// --lang plays the script in that language, dialogs, questions and notices
+// alike; without it the texts stay English, whatever the machine's language.
 TEST_F(ScriptDriver, LangShowsTheGameInThatLanguage) {
   const std::string script = "start\nclick 440 280\nexpect Controls.Label1.Text %1\n"
                              "dialog D1 OKBtn click\nkey Escape\nexpect Controls.LQuestion.Text %2\n";
@@ -120,6 +120,11 @@ TEST_F(ScriptDriver, LangShowsTheGameInThatLanguage) {
   const TRun en = Run(with("Player 1", "Leave this game? It is kept for Continue."));
   EXPECT_EQ(en.status, 0) << en.err;
   EXPECT_EQ(Run("", {"--lang", "de"}).status, 2);  // no script
+  EXPECT_EQ(Run("start\n", {"--lang", "xx", "-"}).status, 2) << "a language without a translation";
+  // The board's notices too.
+  const std::string turn = "start\nclick 440 280\ndialog D1 OKBtn click\nwait 100\nkey N\n";
+  EXPECT_EQ(Run(turn + "expect Notice Spieler 1 würfelt zuerst (Leertaste)\n", {"--lang", "de", "-"}).status, 0);
+  EXPECT_EQ(Run(turn + "expect Notice Player 1 throws the dice first (Space)\n").status, 0);
 }
 
 TEST_F(ScriptDriver, DumpHoldsTheGameStateAndTheTimers) {

@@ -30,6 +30,7 @@
 #include "app/script/dump.h"
 #include "app/script/parser.h"
 #include "app/script/set.h"
+#include "present/notice.h"
 #include "present/recordview.h"
 #include "game/state.h"
 #include "platform/display.h"
@@ -62,6 +63,7 @@ TScript::TScript() { random_.Seed(kDefaultSeed); }
 TScript::~TScript() {
   hosting_.reset();
   client_.reset();
+  SetNoticeClock(nullptr);
   plat::InstallDisplay(nullptr);
   plat::InstallPointer(nullptr);
 }
@@ -111,6 +113,8 @@ void TScript::Start() {
   plat::InstallPointer(&pointer_);
   game_ = std::make_unique<Tfmain>(tap_, random_);
   game_->DataDir = AppDir;
+  // Notices last their seconds of the script's time.
+  SetNoticeClock([this] { return clock_.Now(); });
   try {
     game_->FormCreate();
   } catch (const TFileError& e) {

@@ -17,9 +17,12 @@
 #include "game/fields.h"
 #include "game/services.h"
 #include "game/state.h"
+#include "loop/keys.h"
 #include "loop/loop.h"
 #include "present/recordview.h"
+#include "present/keyboard.h"
 #include "present/lists.h"
+#include "present/notice.h"
 
 namespace script {
 
@@ -140,6 +143,12 @@ QJsonObject StateJson(TGameLoop* loop, const TRecordView* record) {
     state["Log"] = LogJson(loop->Log());
     state["Stats"] = StatsJson(loop->Stats());
   }
+  // What the board says for a moment, and the help's lines while F1 shows them.
+  state["Notice"] = QString::fromStdString(ShownNotice());
+  QJsonArray help;
+  if (ShownKeyState().Help)
+    for (const std::string& line : HelpLines()) help.append(QString::fromStdString(line));
+  state["Help"] = help;
   if (record)
     state["Record"] = QJsonObject{{"Wide", record->Wide()}, {"Log", record->LogShown()},
                                   {"Chart", record->ChartShown()}, {"Winner", record->WinnerShown()}};

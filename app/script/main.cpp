@@ -18,10 +18,13 @@
 #include "platform/report.h"
 
 int main(int argc, char** argv) {
-  // --lang CODE: the program's texts in that language, as the game's --lang.
+  // --lang CODE shows the game in that language, as the game's own --lang
+  // does; without it the texts stay English, whatever the machine's language.
   std::string language = "en";
+  bool asked = false;
   if (argc == 4 && std::string(argv[1]) == "--lang") {
     language = argv[2];
+    asked = true;
     argv[2] = argv[0];
     argv += 2;
     argc -= 2;
@@ -34,8 +37,12 @@ int main(int argc, char** argv) {
   const std::string config = plat::UseOffscreenScreen(800, 600);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zelvoria"));
-  UseLanguage(language);
+  const std::string used = UseLanguage(language);
   if (!config.empty()) std::filesystem::remove(config);
+  if (asked && used == "en" && language.rfind("en", 0) != 0) {
+    std::cerr << "zelvoria-script: no translation for '" << language << "'\n";
+    return 2;
+  }
   // The game's own folders: the working directory when it holds the data.
   UseFolders(ChooseFolders(SystemFolderInputs("")));
 

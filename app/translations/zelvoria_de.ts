@@ -32,26 +32,6 @@
         <translation>Tasten (F1 oder Escape schließt diese Liste)</translation>
     </message>
     <message>
-        <source>Board:  Space throw the dice    B buy    N or Enter next player    P pay    W wait    C use the card    K OK on a card    T trade    O options    Escape exit</source>
-        <translation>Brett:  Leertaste würfeln    B kaufen    N oder Enter nächster Spieler    P zahlen    W warten    C Karte nutzen    K OK auf einer Karte    T handeln    O Optionen    Escape beenden</translation>
-    </message>
-    <message>
-        <source>Arrows move a frame over the squares; the card shows that square. While the frame shows, Enter opens its build screen and Escape hides the frame.</source>
-        <translation>Die Pfeiltasten bewegen einen Rahmen über die Felder; die Karte zeigt dieses Feld. Solange der Rahmen zu sehen ist, öffnet Enter seine Bauansicht und Escape blendet ihn aus.</translation>
-    </message>
-    <message>
-        <source>F fast-forwards the computer&apos;s turns    H or Pause pauses the game    S speaks the events (on or off)    D more or less of them</source>
-        <translation>F spult die Züge des Computers vor    H oder Pause hält das Spiel an    S sagt die Ereignisse an (ein oder aus)    D mehr oder weniger davon</translation>
-    </message>
-    <message>
-        <source>Trade:  Arrows and Space pick a square    1-6 your money    Q-Y the partner&apos;s money    PageUp / PageDown the partner    M mortgage list    U buy-back list    Enter or K OK    Escape cancel</source>
-        <translation>Handel:  Pfeile und Leertaste wählen ein Feld    1-6 dein Geld    Q-Y das Geld des Partners    Bild auf / Bild ab der Partner    M Hypothekenliste    U Rückkaufliste    Enter oder K OK    Escape abbrechen</translation>
-    </message>
-    <message>
-        <source>Build:  0-5 the number of buildings (5 a station)    Arrows and Enter another street    Escape cancel</source>
-        <translation>Bauen:  0-5 die Zahl der Gebäude (5 eine Station)    Pfeile und Enter eine andere Straße    Escape abbrechen</translation>
-    </message>
-    <message>
         <source>How to play</source>
         <translation>So wird gespielt</translation>
     </message>
@@ -1109,10 +1089,6 @@ Das Spiel geht weiter, aber Weiterspielen findet diesen Zug nicht.</translation>
         <translation>Space Zelvoria — Host auf Port %1</translation>
     </message>
     <message>
-        <source>%1 has not come back. Let the computer play that seat?</source>
-        <translation>%1 ist nicht zurückgekommen. Soll der Computer diesen Platz spielen?</translation>
-    </message>
-    <message>
         <source>Cannot join %1: %2</source>
         <translation>%1 kann nicht beigetreten werden: %2</translation>
     </message>
@@ -1258,6 +1234,416 @@ in %2</translation>
     <message>
         <source>Load</source>
         <translation>Laden</translation>
+    </message>
+</context>
+<!-- What did not happen, and the help: their own blocks, so that they merge apart from the others. -->
+<context>
+    <name>Board</name>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Board:</source>
+        <translation>Brett:</translation>
+    </message>
+    <message>
+        <source>Trade:</source>
+        <translation>Handel:</translation>
+    </message>
+    <message>
+        <source>Build:</source>
+        <translation>Bauen:</translation>
+    </message>
+    <message>
+        <source>Anywhere:</source>
+        <translation>Überall:</translation>
+    </message>
+    <message>
+        <source>N or Enter</source>
+        <translation>N oder Enter</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Arrows</source>
+        <translation>Pfeile</translation>
+    </message>
+    <message>
+        <source>PageUp / PageDown</source>
+        <translation>Bild auf / Bild ab</translation>
+    </message>
+    <message>
+        <source>Enter or K</source>
+        <translation>Enter oder K</translation>
+    </message>
+    <message>
+        <source>H or Pause</source>
+        <translation>H oder Pause</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>neues Spiel</translation>
+    </message>
+    <message>
+        <source>continue the last game</source>
+        <translation>das letzte Spiel fortsetzen</translation>
+    </message>
+    <message>
+        <source>load (Options)</source>
+        <translation>laden (Optionen)</translation>
+    </message>
+    <message>
+        <source>network play</source>
+        <translation>Netzwerkspiel</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>schließen</translation>
+    </message>
+    <message>
+        <source>throw the dice</source>
+        <translation>würfeln</translation>
+    </message>
+    <message>
+        <source>buy</source>
+        <translation>kaufen</translation>
+    </message>
+    <message>
+        <source>next player</source>
+        <translation>nächster Spieler</translation>
+    </message>
+    <message>
+        <source>next player; with a frame shown, its street&apos;s build screen</source>
+        <translation>nächster Spieler; mit Rahmen die Bauansicht seiner Straße</translation>
+    </message>
+    <message>
+        <source>pay or wait in jail</source>
+        <translation>in Haft zahlen oder warten</translation>
+    </message>
+    <message>
+        <source>use the escape pod</source>
+        <translation>die Rettungskapsel nutzen</translation>
+    </message>
+    <message>
+        <source>OK on a card</source>
+        <translation>OK auf einer Karte</translation>
+    </message>
+    <message>
+        <source>trade, mortgage</source>
+        <translation>handeln, belasten</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>move a frame over the squares; the card shows the framed one</source>
+        <translation>einen Rahmen über die Felder bewegen; die Karte zeigt das eingerahmte</translation>
+    </message>
+    <message>
+        <source>hide the frame; with none shown, exit</source>
+        <translation>den Rahmen ausblenden; ohne Rahmen beenden</translation>
+    </message>
+    <message>
+        <source>the game log</source>
+        <translation>das Spielprotokoll</translation>
+    </message>
+    <message>
+        <source>the net-worth chart</source>
+        <translation>die Kurve des Vermögens</translation>
+    </message>
+    <message>
+        <source>frame a square</source>
+        <translation>ein Feld einrahmen</translation>
+    </message>
+    <message>
+        <source>offer the framed square</source>
+        <translation>das eingerahmte Feld anbieten</translation>
+    </message>
+    <message>
+        <source>your money: 1000, 500, 200, 100, 50, 10</source>
+        <translation>dein Geld: 1000, 500, 200, 100, 50, 10</translation>
+    </message>
+    <message>
+        <source>the partner&apos;s money</source>
+        <translation>das Geld des Partners</translation>
+    </message>
+    <message>
+        <source>the partner (the bank among them)</source>
+        <translation>der Partner (auch die Bank)</translation>
+    </message>
+    <message>
+        <source>the bank&apos;s mortgage list, its buy-back list</source>
+        <translation>die Hypothekenliste der Bank, ihre Rückkaufliste</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>abbrechen</translation>
+    </message>
+    <message>
+        <source>the number of buildings (5: the station)</source>
+        <translation>die Zahl der Gebäude (5: die Station)</translation>
+    </message>
+    <message>
+        <source>frame another street</source>
+        <translation>eine andere Straße einrahmen</translation>
+    </message>
+    <message>
+        <source>open the framed street</source>
+        <translation>die eingerahmte Straße öffnen</translation>
+    </message>
+    <message>
+        <source>this list (F1 or Escape closes it)</source>
+        <translation>diese Liste (F1 oder Escape schließt sie)</translation>
+    </message>
+    <message>
+        <source>stop everything until pressed again</source>
+        <translation>alles anhalten, bis die Taste wieder gedrückt wird</translation>
+    </message>
+    <message>
+        <source>fast-forward the computer&apos;s turns</source>
+        <translation>die Züge des Computers vorspulen</translation>
+    </message>
+    <message>
+        <source>spoken events on or off</source>
+        <translation>gesprochene Ereignisse ein oder aus</translation>
+    </message>
+    <message>
+        <source>all spoken events or the brief ones</source>
+        <translation>alle gesprochenen Ereignisse oder nur die kurzen</translation>
+    </message>
+    <message>
+        <source>full screen or a window</source>
+        <translation>Vollbild oder Fenster</translation>
+    </message>
+    <message>
+        <source>Rules of this game that may surprise: a double means nothing (no second throw). A whole colour group without buildings takes no more rent than its streets alone. Building need not be even: each street of a group holds what you choose. The square you stand on can still be bought at the start of your next turn, before you throw. A mortgaged square takes no rent.</source>
+        <translation>Regeln dieses Spiels, die überraschen mögen: Ein Pasch bedeutet nichts (kein zweiter Wurf). Eine ganze Farbgruppe ohne Gebäude bringt nicht mehr Miete als ihre Straßen allein. Gleichmäßig bauen muss man nicht: jede Straße einer Gruppe trägt, was du wählst. Das Feld, auf dem du stehst, kannst du noch zu Beginn deines nächsten Zugs kaufen, bevor du würfelst. Ein belastetes Feld bringt keine Miete.</translation>
+    </message>
+</context>
+<context>
+    <name>Log</name>
+    <message>
+        <source>It is %1&apos;s turn: the computer is playing</source>
+        <translation>%1 ist am Zug: der Computer spielt</translation>
+    </message>
+    <message>
+        <source>It is %1&apos;s turn</source>
+        <translation>%1 ist am Zug</translation>
+    </message>
+    <message>
+        <source>You are watching: no seat is yours to play</source>
+        <translation>Du schaust zu: kein Platz gehört dir</translation>
+    </message>
+    <message>
+        <source>The computer plays %1&apos;s seat now</source>
+        <translation>Den Platz von %1 spielt jetzt der Computer</translation>
+    </message>
+    <message>
+        <source>No game is being played</source>
+        <translation>Es läuft kein Spiel</translation>
+    </message>
+    <message>
+        <source>Only the host starts, loads, saves or ends a game</source>
+        <translation>Nur der Gastgeber beginnt, lädt, speichert oder beendet ein Spiel</translation>
+    </message>
+    <message>
+        <source>%1 owes %2: mortgage (Trade) or sell buildings first</source>
+        <translation>%1 schuldet %2: erst belasten (Handeln) oder Gebäude verkaufen</translation>
+    </message>
+    <message>
+        <source>%1 has thrown this turn: End turn (N) passes it on</source>
+        <translation>%1 hat in diesem Zug schon gewürfelt: Zug beenden (N) gibt weiter</translation>
+    </message>
+    <message>
+        <source>%1 throws the dice first (Space)</source>
+        <translation>%1 würfelt zuerst (Leertaste)</translation>
+    </message>
+    <message>
+        <source>%1 is in jail: pay 100 (P), wait (W) or use an escape pod (C)</source>
+        <translation>%1 ist in Haft: 100 zahlen (P), warten (W) oder eine Rettungskapsel nutzen (C)</translation>
+    </message>
+    <message>
+        <source>%1 is not in jail</source>
+        <translation>%1 ist nicht in Haft</translation>
+    </message>
+    <message>
+        <source>%1 holds no escape pod</source>
+        <translation>%1 hat keine Rettungskapsel</translation>
+    </message>
+    <message>
+        <source>A card is shown: its OK (K) comes first</source>
+        <translation>Eine Karte liegt offen: zuerst ihr OK (K)</translation>
+    </message>
+    <message>
+        <source>No card is shown</source>
+        <translation>Keine Karte liegt offen</translation>
+    </message>
+    <message>
+        <source>The token is still moving</source>
+        <translation>Die Figur zieht noch</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, who is not in this trade</source>
+        <translation>%1 gehört %2, nicht einer Seite dieses Handels</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2</source>
+        <translation>%1 gehört %2</translation>
+    </message>
+    <message>
+        <source>%1 owns %2 already</source>
+        <translation>%2 gehört %1 schon</translation>
+    </message>
+    <message>
+        <source>%1 is not for sale</source>
+        <translation>%1 ist nicht zu kaufen</translation>
+    </message>
+    <message>
+        <source>%1 costs %2, more than %3 has</source>
+        <translation>%1 kostet %2, mehr als %3 hat</translation>
+    </message>
+    <message>
+        <source>Nothing to buy now</source>
+        <translation>Jetzt gibt es nichts zu kaufen</translation>
+    </message>
+    <message>
+        <source>%1 carries no buildings: only streets do</source>
+        <translation>Auf %1 wird nicht gebaut: nur auf Straßen</translation>
+    </message>
+    <message>
+        <source>To build on %1, own every street of its group</source>
+        <translation>Um auf %1 zu bauen, brauchst du jede Straße seiner Gruppe</translation>
+    </message>
+    <message>
+        <source>A street of %1&apos;s group is mortgaged: buy it back to build</source>
+        <translation>Eine Straße der Gruppe von %1 ist belastet: zum Bauen erst auslösen</translation>
+    </message>
+    <message>
+        <source>%1&apos;s group has buildings: sell them before it is mortgaged or traded</source>
+        <translation>Auf der Gruppe von %1 stehen Gebäude: erst verkaufen, dann belasten oder handeln</translation>
+    </message>
+    <message>
+        <source>%1 is mortgaged already</source>
+        <translation>%1 ist schon belastet</translation>
+    </message>
+    <message>
+        <source>%1 is not mortgaged: nothing to buy back</source>
+        <translation>%1 ist nicht belastet: nichts auszulösen</translation>
+    </message>
+    <message>
+        <source>Nobody owns %1</source>
+        <translation>%1 gehört niemandem</translation>
+    </message>
+    <message>
+        <source>Ten squares a side at most</source>
+        <translation>Höchstens zehn Felder je Seite</translation>
+    </message>
+    <message>
+        <source>%1 has %2, not that much to offer</source>
+        <translation>%1 hat %2, nicht so viel zum Anbieten</translation>
+    </message>
+    <message>
+        <source>That costs %1, more than %2 has</source>
+        <translation>Das kostet %1, mehr als %2 hat</translation>
+    </message>
+    <message>
+        <source>The trade waits for the computer&apos;s answer</source>
+        <translation>Der Handel wartet auf die Antwort des Computers</translation>
+    </message>
+    <message>
+        <source>The trade waits for %1&apos;s answer</source>
+        <translation>Der Handel wartet auf die Antwort von %1</translation>
+    </message>
+    <message>
+        <source>A trade waits for your answer: OK accepts it, Cancel declines it</source>
+        <translation>Ein Handel wartet auf deine Antwort: OK nimmt an, Abbrechen lehnt ab</translation>
+    </message>
+    <message>
+        <source>Too many clicks at once: slow down</source>
+        <translation>Zu viele Klicks auf einmal: bitte langsamer</translation>
+    </message>
+    <message>
+        <source>%1 offers you a trade: OK accepts it, Cancel declines it</source>
+        <translation>%1 bietet dir einen Handel an: OK nimmt an, Abbrechen lehnt ab</translation>
+    </message>
+    <message>
+        <source>A trade for %1 waits: OK accepts it, Cancel declines it</source>
+        <translation>Ein Handel für %1 wartet: OK nimmt an, Abbrechen lehnt ab</translation>
+    </message>
+    <message>
+        <source>%1 left: the seat is held %2 s more for a return</source>
+        <translation>%1 ist gegangen: der Platz wird noch %2 s für die Rückkehr freigehalten</translation>
+    </message>
+    <message>
+        <source>%1 left the network game: the seat is held %2 s for a return</source>
+        <translation>%1 hat das Netzwerkspiel verlassen: der Platz wird %2 s für die Rückkehr freigehalten</translation>
+    </message>
+    <message>
+        <source>%1 has not come back: the seat is no longer held</source>
+        <translation>%1 ist nicht zurückgekommen: der Platz wird nicht mehr freigehalten</translation>
+    </message>
+    <message>
+        <source>The computer plays %1&apos;s seat from now on</source>
+        <translation>Den Platz von %1 spielt von nun an der Computer</translation>
+    </message>
+    <message>
+        <source>%1 is back in the game</source>
+        <translation>%1 ist wieder im Spiel</translation>
+    </message>
+    <message>
+        <source>%1 is mortgaged: %2 pays %3 no rent</source>
+        <translation>%1 ist belastet: %2 zahlt %3 keine Miete</translation>
+    </message>
+    <message>
+        <source>%1 accepts %2&apos;s offer: it gets at least as much as it gives</source>
+        <translation>%1 nimmt das Angebot von %2 an: bekommt mindestens so viel, wie es hergibt</translation>
+    </message>
+    <message>
+        <source>%1 declines %2&apos;s offer: %3 is worth more to it than what %4 offers</source>
+        <translation>%1 lehnt das Angebot von %2 ab: %3 ist ihm mehr wert als das, was %4 bietet</translation>
+    </message>
+    <message>
+        <source>%1 declines %2&apos;s offer: %3 are worth more to it than what %4 offers</source>
+        <translation>%1 lehnt das Angebot von %2 ab: %3 sind ihm mehr wert als das, was %4 bietet</translation>
+    </message>
+    <message>
+        <source>%1 declines %2&apos;s offer: it would not part with all of its cash</source>
+        <translation>%1 lehnt das Angebot von %2 ab: es gibt nicht sein ganzes Bargeld her</translation>
+    </message>
+    <message>
+        <source>%1 declines %2&apos;s offer: the trade would leave it worse placed</source>
+        <translation>%1 lehnt das Angebot von %2 ab: der Handel stellte es schlechter</translation>
+    </message>
+    <message>
+        <source>%1 throws %2 (a double, which gives no extra throw)</source>
+        <translation>%1 würfelt %2 (ein Pasch, der keinen weiteren Wurf bringt)</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>%1 has not come back</source>
+        <translation>%1 ist nicht zurückgekommen</translation>
+    </message>
+    <message>
+        <source>%1 left the network game and has not come back within %2 s.</source>
+        <translation>%1 hat das Netzwerkspiel verlassen und ist binnen %2 s nicht zurückgekommen.</translation>
+    </message>
+    <message>
+        <source>The computer can play the seat from now on. Kept, the seat waits: %1 can join again under the same name, or someone plays it at this screen.</source>
+        <translation>Der Computer kann den Platz ab jetzt spielen. Behalten, wartet der Platz: %1 kann unter demselben Namen wieder beitreten, oder jemand spielt ihn an diesem Bildschirm.</translation>
+    </message>
+    <message>
+        <source>Let the computer play</source>
+        <translation>Den Computer spielen lassen</translation>
+    </message>
+    <message>
+        <source>Keep the seat</source>
+        <translation>Platz behalten</translation>
     </message>
 </context>
 </TS>

@@ -26,6 +26,7 @@ wait 1000
 screenshot propose_400.png
 click 400 467
 expect ComputerAccepts true
+expect Notice Player 2 accepts Player 1's offer: it gets at least as much as it gives
 expect Timers.Timer_Propose.Enabled true
 wait 100
 screenshot accepted_lit_ok.png
@@ -58,6 +59,7 @@ click 294 552
 expect TradeOffer.Side[0].Money 390
 click 400 467
 expect ComputerAccepts false
+expect Notice Player 2 declines Player 1's offer: Frostia is worth more to it than what Player 1 offers
 expect Timers.Timer_Propose.Enabled true
 wait 100
 screenshot refused_lit_cancel.png

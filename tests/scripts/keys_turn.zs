@@ -26,10 +26,12 @@ key Left
 expect Keys.Focus 5
 wait 100
 screenshot keys_focus.png
-# Enter with the focus shown builds there (an incomplete group: nothing).
+# Enter with the focus shown builds there (a starport: nothing, and the
+# board says why).
 key Enter
 expect ScreenState 1
 expect CurrentPlayer 1
+expect Notice Mira Port carries no buildings: only streets do
 # With the whole group (1 and 3), Enter opens the build screen; its keys
 # choose a level, and the arrows with Enter switch to the other street.
 set Squares[1].Owner 1
@@ -65,6 +67,7 @@ expect CurrentPlayer 2
 # F1 shows the keys; while it shows no key presses a control.
 key F1
 expect Keys.Help true
+expect Help[0] Keys (F1 or Escape closes this list)
 wait 100
 screenshot keys_help.png
 dice 2 2
@@ -72,6 +75,7 @@ key Space
 expect Moving false
 key Escape
 expect Keys.Help false
+expect Help []
 key Space
 expect Moving true
 wait 2000

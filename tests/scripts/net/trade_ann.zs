@@ -17,7 +17,8 @@ netpress TradeOk
 netwait proposal 2 30000
 netpress TradeSquare 5
 netwait refused 1 30000
-expect Net.LastRefusal offered: the trade waits for the partner's answer
+expect Net.LastRefusal offered: The trade waits for Bob's answer
+expect Notice The trade waits for Bob's answer
 netwait screen 1 30000
 expect Players[1].Money 1400
 quit
