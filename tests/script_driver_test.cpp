@@ -121,10 +121,14 @@ TEST_F(ScriptDriver, LangShowsTheGameInThatLanguage) {
   EXPECT_EQ(en.status, 0) << en.err;
   EXPECT_EQ(Run("", {"--lang", "de"}).status, 2);  // no script
   EXPECT_EQ(Run("start\n", {"--lang", "xx", "-"}).status, 2) << "a language without a translation";
-  // The board's notices too.
+  // The board's notices too, each in a game of its own.
   const std::string turn = "start\nclick 440 280\ndialog D1 OKBtn click\nwait 100\nkey N\n";
-  EXPECT_EQ(Run(turn + "expect Notice Spieler 1 würfelt zuerst (Leertaste)\n", {"--lang", "de", "-"}).status, 0);
-  EXPECT_EQ(Run(turn + "expect Notice Player 1 throws the dice first (Space)\n").status, 0);
+  QFile::remove(Path("Save/last-game.autosave"));
+  const TRun notice = Run(turn + "expect Notice Spieler 1 würfelt zuerst (Leertaste)\n", {"--lang", "de", "-"});
+  EXPECT_EQ(notice.status, 0) << notice.err;
+  QFile::remove(Path("Save/last-game.autosave"));
+  const TRun english = Run(turn + "expect Notice Player 1 throws the dice first (Space)\n");
+  EXPECT_EQ(english.status, 0) << english.err;
 }
 
 TEST_F(ScriptDriver, DumpHoldsTheGameStateAndTheTimers) {
