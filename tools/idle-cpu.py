@@ -238,8 +238,9 @@ class Run:
             self.game.wait()
 
 
-def prepare(build, work):
-    """A fresh copy of the data with the saves the paths start from."""
+def prepare(build, work, kept):
+    """A fresh copy of the data with the saves the paths start from; `kept`:
+    with a game kept for Continue (without one, a new game asks nothing)."""
     data = os.path.join(work, "data")
     shutil.copytree(os.path.join(build, "data"), data)
     os.makedirs(os.path.join(work, "runtime"), mode=0o700)
@@ -252,6 +253,11 @@ def prepare(build, work):
     save = os.path.join(data, "Save", "idle.sav")
     if done.returncode != 0 or not os.path.exists(save):
         fail(f"the driver could not save the game: {done.stderr.strip()}")
+    if not kept:
+        for name in ("last-game.autosave", "last-game.autosave.json"):
+            if os.path.exists(os.path.join(data, "Save", name)):
+                os.remove(os.path.join(data, "Save", name))
+        return
     # Continue offers the autosave: the same record.
     shutil.copy(save, os.path.join(data, "Save", "last-game.autosave"))
     if os.path.exists(save + ".json"):
@@ -263,7 +269,7 @@ def one(build, mode, path, args):
     display = Display(args.size)
     run = None
     try:
-        prepare(build, work)
+        prepare(build, work, path == "continue")
         run = Run(build, work, display, mode, path)
         run.reach(path)
         time.sleep(args.settle)
