@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/dstart.h"
+#include "app/language.h"
 #include "app/paths.h"
 #include "app/script/commands.h"
 #include "app/script/parser.h"
@@ -17,8 +18,15 @@
 #include "platform/report.h"
 
 int main(int argc, char** argv) {
+  // The texts stay English unless --lang asks for another language, as the game's option does.
+  std::string language;
+  if (argc == 4 && std::string(argv[1]) == "--lang") {
+    language = argv[2];
+    argv[1] = argv[3];
+    argc = 2;
+  }
   if (argc != 2) {
-    std::cerr << "usage: zelvoria-script SCRIPT   (or - for standard input)\n";
+    std::cerr << "usage: zelvoria-script [--lang LANG] SCRIPT   (or - for standard input)\n";
     return 2;
   }
   plat::InstallMessageFilter();
@@ -26,6 +34,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zelvoria"));
   if (!config.empty()) std::filesystem::remove(config);
+  if (!language.empty() && !IsKnownLanguage(language)) {
+    std::cerr << "zelvoria-script: no translation for '" << language << "'\n";
+    return 2;
+  }
+  if (!language.empty()) UseLanguage(language);
   // The game's own folders: the working directory when it holds the data.
   UseFolders(ChooseFolders(SystemFolderInputs("")));
 
