@@ -11,6 +11,7 @@
 #include "platform/display.h"
 #include "present/lists.h"
 #include "present/title.h"
+#include "present/words.h"
 
 namespace {
 
@@ -193,6 +194,10 @@ namespace {
 const plat::TPicture& WordButton(const TRect r, const char* word, bool lit) {
   const TScreenItem& face = ILButtons[kTitleButtons[0].Picture + (lit ? 1 : 0)];
   const std::string text = BoardWord(word);
+  // A word-free skin's face takes the word as the title's other buttons do.
+  if (const TScreenItem& blank = BlankTitleFace(lit); SkinIsWordFree() && blank.IsPrepared)
+    return Labelled(blank, {SkinText({0, 0, Width(blank), Height(blank) - 1}, text, 22,
+                                     lit ? TInk::Lit : TInk::Button)});
   struct TMade {
     plat::TPicture face;  // held, so that its buffer names this face alone
     std::string text;

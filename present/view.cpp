@@ -10,6 +10,7 @@
 #include "present/lists.h"
 #include "present/title.h"
 #include "present/tradescreen.h"
+#include "present/words.h"
 
 void TPresentView::PaintScreen(int32_t screen) {
   still_ = false;
@@ -18,7 +19,10 @@ void TPresentView::PaintScreen(int32_t screen) {
   FramePulse() = {};
   switch (screen) {
     case kTitleScreen: PaintTitle(); break;
-    case kBoardScreen: ::PaintBoard(); break;
+    case kBoardScreen:
+      RefreshCardWords();
+      ::PaintBoard();
+      break;
     case kTradeScreen: PaintTrade(); break;
     case kBuildScreen: PaintBuildScreen(); break;
     default: FramePulse() = before; return;
@@ -29,7 +33,9 @@ void TPresentView::PaintScreen(int32_t screen) {
 
 void TPresentView::PaintBoard() {
   still_ = false;
-  if (painting_) ::PaintBoard();
+  if (!painting_) return;
+  RefreshCardWords();
+  ::PaintBoard();
 }
 
 void TPresentView::StillFramesPassedOver(uint64_t frames) {

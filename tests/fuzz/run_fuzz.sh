@@ -33,7 +33,7 @@ play=("${rules[@]}" app/savegame_codec.cpp)
 paint=("${rules[@]}" platform/surface.cpp platform/files.cpp platform/pointer.cpp
        platform/report.cpp platform/errortext.cpp present/items.cpp present/lists.cpp
        present/squarecard.cpp present/board.cpp present/title.cpp present/tradescreen.cpp
-       present/buildscreen.cpp present/hittest.cpp present/view.cpp present/keyboard.cpp)
+       present/buildscreen.cpp present/hittest.cpp present/view.cpp present/keyboard.cpp present/words.cpp)
 
 mkdir -p "$out/obj"
 
