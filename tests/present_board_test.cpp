@@ -228,6 +228,46 @@ TEST_F(PaintTest, OwnershipMarksFollowTheOwner) {
   }
 }
 
+// The square card shows on its own tile what a token may hide on the board
+// (the owner's flag, the mortgage, the buildings) and says who owns the
+// square, what stands on it and whether it is mortgaged; an unowned
+// street's card keeps the legend of the levels.
+TEST_F(PaintTest, TheCardShowsOwnerBuildingsAndMortgage) {
+  std::vector<std::string> said;
+  plat::WatchTexts([&said](std::string_view t) { said.emplace_back(t); });
+  const struct {
+    int square;
+    int8_t owner, houses;
+    bool mortgaged;
+    const char* tile;
+    std::vector<std::string> words;
+  } cases[] = {
+      {1, 0, 0, false, "Grounds\\1", {}},
+      {1, 1, 2, false, "House\\house_2", {"Owner", "Ann", "2 domes"}},
+      {3, 2, 0, true, "Flags\\mask", {"Owner", "Bob", "no buildings", "mortgaged"}},
+      {5, 2, 0, false, "Flags\\2", {"Owner", "Bob"}},
+      {5, 1, 0, true, "Flags\\mask", {"Owner", "Ann", "mortgaged"}},
+  };
+  for (const auto& c : cases) {
+    Squares[c.square].Owner = c.owner;
+    Squares[c.square].Houses = c.houses;
+    Squares[c.square].Mortgaged = c.mortgaged;
+    said.clear();
+    plat::BackBuffer().Fill(0);
+    PaintSquareCard(c.square);
+    EXPECT_EQ(plat::BackBuffer().At(612, 572), Skin(c.tile)) << c.square << " " << c.tile;
+    for (const std::string& w : c.words)
+      EXPECT_NE(std::find(said.begin(), said.end(), w), said.end()) << c.square << " " << w;
+    if (c.words.empty()) {
+      EXPECT_EQ(std::find(said.begin(), said.end(), "Owner"), said.end());
+    }
+    if (c.square == 1) {
+      EXPECT_EQ(plat::BackBuffer().At(643, 598) == Skin("Misc\\house"), c.owner == 0);
+    }
+  }
+  plat::WatchTexts({});
+}
+
 TEST_F(PaintTest, FadingPulsesTheCurrentPlayerOncePerFrame) {
   PulseAlpha = 128;
   PulseRising = true;
@@ -401,9 +441,9 @@ TEST_F(PaintTest, StreetCardCarriesTheNameOverItsTile) {
 
 TEST_F(PaintTest, PanelsHoldTheBoardTableValues) {
   using T = TPanelText;
-  EXPECT_EQ(PricePanelTexts(6), (std::vector<T>{{11, 6, "Price: 100"}}));
-  EXPECT_EQ(RentHeaderTexts(8), (std::vector<T>{{8, 6, "build"}, {40, 6, "rent"}, {8, 19, "0"},
-                                                {40, 19, "6"}}));
+  EXPECT_EQ(PricePanelTexts(6), (std::vector<T>{{8, 8, "Price: 100"}}));
+  EXPECT_EQ(RentHeaderTexts(8), (std::vector<T>{{8, 2, "build"}, {40, 2, "rent"}, {8, 15, "0"},
+                                                {40, 15, "6"}}));
   const struct { int square; const char* price; const char* rent0; std::vector<std::string> rows; }
       cases[] = {
           {6, "Price: 100", "6", {"50", "30", "100", "90", "150", "270", "200", "400", "250", "550"}},
@@ -420,7 +460,7 @@ TEST_F(PaintTest, PanelsHoldTheBoardTableValues) {
     for (size_t k = 0; k < rows.size(); ++k) {
       EXPECT_EQ(rows[k].Text, c.rows[k]) << "square " << c.square << " text " << k;
       EXPECT_EQ(rows[k].X, k % 2 ? 40 : 10);
-      EXPECT_EQ(rows[k].Y, 1 + 9 * int(k / 2));
+      EXPECT_EQ(rows[k].Y, 1 + 11 * int(k / 2));
     }
   }
   // The panels are opaque, of their sizes, with light text on black.

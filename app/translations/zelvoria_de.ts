@@ -247,6 +247,70 @@
         <source>station</source>
         <translation>Station</translation>
     </message>
+    <message>
+        <source>Collect 200 each time you pass, and 200 more landing here.</source>
+        <translation>Erhalte 200 bei jedem Überqueren und 200 mehr, wenn du hier landest.</translation>
+    </message>
+    <message>
+        <source>Just visiting. Jailed: pay 100, use a card or wait 3 turns.</source>
+        <translation>Nur zu Besuch. In Haft: zahle 100, nutze eine Karte oder warte 3 Runden.</translation>
+    </message>
+    <message>
+        <source>Go straight to jail. No 200 for passing Start.</source>
+        <translation>Geh direkt in Haft. Keine 200 für Start.</translation>
+    </message>
+    <message>
+        <source>Pay %1 into the parking pot.</source>
+        <translation>Zahle %1 in die Parkkasse.</translation>
+    </message>
+    <message>
+        <source>Collect every tax and fine paid into the parking pot.</source>
+        <translation>Erhalte alle Steuern und Strafen aus der Parkkasse.</translation>
+    </message>
+    <message>
+        <source>Draw a cargo card.</source>
+        <translation>Ziehe eine Frachtkarte.</translation>
+    </message>
+    <message>
+        <source>Draw a chance card.</source>
+        <translation>Ziehe eine Ereigniskarte.</translation>
+    </message>
+    <message>
+        <source>1 port: %1</source>
+        <translation>1 Dock: %1</translation>
+    </message>
+    <message>
+        <source>%1 ports: %2</source>
+        <translation>%1 Docks: %2</translation>
+    </message>
+    <message>
+        <source>One owned:</source>
+        <translation>Eins im Besitz:</translation>
+    </message>
+    <message>
+        <source>%1 × dice</source>
+        <translation>%1 × Würfel</translation>
+    </message>
+    <message>
+        <source>Both owned:</source>
+        <translation>Beide im Besitz:</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Besitzer</translation>
+    </message>
+    <message>
+        <source>no buildings</source>
+        <translation>keine Gebäude</translation>
+    </message>
+    <message>
+        <source>a station</source>
+        <translation>eine Station</translation>
+    </message>
+    <message>
+        <source>mortgaged</source>
+        <translation>mit Hypothek</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
