@@ -417,6 +417,59 @@ const plat::TPicture& Labelled(const TScreenItem& item, const std::vector<TPictu
   return made.back().Picture;
 }
 
+namespace {
+
+// A name as a keyed picture: the word in the caption colour ringed in the
+// shadow's, on a key that leaves the tile showing around it.
+plat::TPicture NameLabel(const std::string& name) {
+  constexpr int kW = 56, kH = 14;
+  const TRgb ring = Ink(TInk::Shadow);
+  const TRgb ground{uint8_t(ring.R ^ 8), ring.G, ring.B};  // beside the ring, then keyed away
+  std::vector<uint32_t> rgb(size_t(kW) * kH, (uint32_t(ground.R) << 16) | (uint32_t(ground.G) << 8) | ground.B);
+  plat::TPicture base;
+  base.SetRgb(kW, kH, rgb.data());
+  std::vector<TPictureText> texts;
+  for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+    TPictureText t = SkinText({1 + dx, dy, kW - 1 + dx, kH + dy}, name, 10, TInk::Shadow);
+    t.ShadowAlpha = 0;
+    texts.push_back(t);
+  }
+  TPictureText word = SkinText({1, 0, kW - 1, kH}, name, 10, TInk::Caption);
+  word.ShadowAlpha = 0;
+  texts.push_back(word);
+  const plat::TPicture laid = plat::WithTexts(base, texts, false, 0);
+  const uint16_t groundPx = plat::ToRgb565(ground), key = plat::ToRgb565(plat::kFuchsia);
+  std::vector<uint32_t> out(rgb.size());
+  for (size_t i = 0; i < out.size(); ++i) {
+    const uint16_t v = laid.Pixels()[i];
+    const uint32_t r5 = v >> 11, g6 = (v >> 5) & 63, b5 = v & 31;
+    out[i] = v == groundPx ? 0xFF00FFu
+           : v == key      ? 0xFF04FFu
+                           : (((r5 << 3) | (r5 >> 2)) << 16) | (((g6 << 2) | (g6 >> 4)) << 8) | ((b5 << 3) | (b5 >> 2));
+  }
+  plat::TPicture label;
+  label.SetRgb(kW, kH, out.data());
+  return label;
+}
+
+}  // namespace
+
+void DrawSquareNames() {
+  static std::map<std::pair<std::string, uint32_t>, plat::TPicture> made;
+  const TRgb caption = Ink(TInk::Caption);
+  const uint32_t look = (uint32_t(caption.R) << 16) | (uint32_t(caption.G) << 8) | caption.B;
+  if (made.size() > 200) made.clear();
+  for (int i = 0; i < 40; ++i) {
+    const std::string name = Squares[i].Name.Str();
+    if (name.empty()) continue;
+    auto it = made.find({name, look});
+    if (it == made.end()) it = made.emplace(std::pair{name, look}, NameLabel(name)).first;
+    else plat::TellText(name);
+    plat::Draw(plat::BackBuffer(), it->second, IL_Land[i].Left + 2, IL_Land[i].Top + 1, true,
+               plat::ToRgb565(plat::kFuchsia));
+  }
+}
+
 void DrawLabelled(const TScreenItem& item, int x, int y, const std::vector<TPictureText>& texts) {
   if (!item.IsPrepared) return;
   plat::Draw(plat::BackBuffer(), Labelled(item, texts), x, y, item.Transparent, item.PreparedKey);

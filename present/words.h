@@ -45,6 +45,10 @@ const TScreenItem& BlankTitleFace(bool lit);
 // (a loaded game's own names).
 void RefreshCardWords();
 
+// With "Planet names" on: each square's name over the top of its tile,
+// centred, outlined rather than boxed, within the rows no building uses.
+void DrawSquareNames();
+
 // A word in a box of a picture in the skin's colours: `ink` over its shadow.
 plat::TPictureText SkinText(plat::TRect box, const std::string& text, int pixelSize, TInk ink,
                             bool bold = true, int align = 0);

@@ -281,20 +281,32 @@ TEST_F(PaintTest, FadingPulsesTheCurrentPlayerOncePerFrame) {
   EXPECT_NE(Px(223, 586), Skin("Players\\big_1")) << "the card is blended";
 }
 
-TEST_F(PaintTest, PlanetNamesAreWrittenOnTheirTiles) {
-  auto whiteOn = [this](int square) {
-    int n = 0;
-    for (int y = 0; y < 12; ++y)
-      for (int x = 0; x < 20; ++x)
-        n += Px(IL_Land[square].Left + x, IL_Land[square].Top + y) ==
-             plat::ToRgb565(plat::kWhite);
-    return n;
-  };
-  PaintBoard();
-  EXPECT_EQ(whiteOn(kSquareAt90x210), 0);
-  PlanetNames = true;
-  PaintBoard();
-  EXPECT_GT(whiteOn(kSquareAt90x210), 0);
+// With "Planet names" on, each name is written over its tile's top rows,
+// clear of the buildings below and of the tile's sides (so neighbouring
+// names stay apart), and ringed rather than boxed: the tile shows around
+// it. A long name shrinks to fit.
+TEST_F(PaintTest, PlanetNamesStayOnTheirTilesTopRows) {
+  const TScreenItem& tile = IL_Land[kSquareAt90x210];
+  const int L = tile.Left, T = tile.Top;
+  for (const char* name : {"Sq5", "A name of twenty ch."}) {
+    Squares[kSquareAt90x210].Name = name;
+    PlanetNames = false;
+    PaintBoard();
+    const plat::TSurface before = capture_.Frame;
+    PlanetNames = true;
+    PaintBoard();
+    int inside = 0, outside = 0, groundInRows = 0;
+    for (int y = T - 10; y < T + 70; ++y)
+      for (int x = L - 10; x < L + 70; ++x) {
+        const bool changed = capture_.Frame.At(x, y) != before.At(x, y);
+        const bool inRows = x > L && x < L + 59 && y >= T && y < T + 15;
+        (inRows ? inside : outside) += changed;
+        groundInRows += inRows && !changed;
+      }
+    EXPECT_GT(inside, 20) << name;
+    EXPECT_EQ(outside, 0) << name;
+    EXPECT_GT(groundInRows, 100) << name;
+  }
 }
 
 // --- the board's buttons: one table for the painter and the click ---

@@ -121,12 +121,17 @@ void SpecialArt(QPainter& p, const TPalette& pal, ESpecial kind) {
       break;
     }
     case kPark: {
+      // The sign stands below row 15, clear of the square's name when
+      // "Planet names" writes it over the top rows.
+      p.save();
+      p.translate(-4, 0);
       p.setPen(Qt::NoPen);
       p.setBrush(QColor(70, 80, 110));
       p.drawEllipse(QRectF(8, 30, 44, 12));
       p.setBrush(QColor(120, 220, 255, 160));
       for (int i = 0; i < 6; ++i) p.drawEllipse(QPointF(11 + i * 7.6, 36), 1.2, 1.2);
       // A parked shuttle.
+      p.translate(-2, 0);
       QPainterPath body;
       body.moveTo(14, 31);
       body.cubicTo(16, 22, 36, 20, 46, 27);
@@ -142,11 +147,12 @@ void SpecialArt(QPainter& p, const TPalette& pal, ESpecial kind) {
       p.drawEllipse(QRectF(36, 24, 7, 4));
       p.setBrush(QColor(200, 60, 60));
       p.drawPolygon(QPolygonF({QPointF(18, 27), QPointF(12, 19), QPointF(24, 25)}));
+      p.restore();
       // Parking sign.
       p.setBrush(QColor(40, 100, 220));
       p.setPen(QPen(Qt::white, 1.2));
-      p.drawRoundedRect(QRectF(39, 5, 15, 15), 3, 3);
-      Label(p, QRectF(39, 5, 15, 15), "P", 12, Qt::white, true, Qt::AlignCenter, QColor(0, 0, 0, 0));
+      p.drawRoundedRect(QRectF(43, 15, 13, 13), 3, 3);
+      Label(p, QRectF(43, 15, 13, 13), "P", 11, Qt::white, true, Qt::AlignCenter, QColor(0, 0, 0, 0));
       break;
     }
     case kChance: {
