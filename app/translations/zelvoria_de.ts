@@ -311,6 +311,10 @@
         <source>mortgaged</source>
         <translation>mit Hypothek</translation>
     </message>
+    <message>
+        <source>now</source>
+        <translation>jetzt</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
