@@ -281,7 +281,8 @@ void WriteRest() {
   Write(ILPCard[0], {bank});
   Write(ILF[0], {Fixed({3, 10, 36, 22}, QT_TRANSLATE_NOOP("Board", "LIEN"), 9, white)});
 
-  TPictureText stamp = Fixed({9, 20, 149, 64}, QT_TRANSLATE_NOOP("Board", "BANKRUPT"), 22, {240, 40, 40});
+  // Inside the stamp's inner frame, turned with it.
+  TPictureText stamp = Fixed({17, 26, 141, 58}, QT_TRANSLATE_NOOP("Board", "BANKRUPT"), 22, {240, 40, 40});
   stamp.Degrees = -12;
   TPictureText go = Fixed({2, 81, 156, 97}, QT_TRANSLATE_NOOP("Board", "raise money to go on"), 10,
                           Ink(TInk::Warning), false);

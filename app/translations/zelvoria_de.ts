@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Buy back</source>
-        <translation>Zurückkaufen</translation>
+        <translation>Rückkauf</translation>
     </message>
     <message>
         <source>ROLL</source>
