@@ -166,8 +166,24 @@ const TScreenItem& StatusPanel(int w, const std::vector<TPanelText>& texts) {
     }
   if (made.size() >= 32) made.clear();
   made.push_back({key, {}});
-  RenderPanel(made.back().second, w, 69, texts);
-  return made.back().second;
+  // As the other panels, but each line shrinks to the panel's width: names
+  // and German words run long.
+  TScreenItem& panel = made.back().second;
+  RenderPanel(panel, w, 69, {});
+  std::vector<plat::TPictureText> lines;
+  for (const TPanelText& t : texts) {
+    plat::TPictureText line;
+    line.Box = {t.X, t.Y, w - 2, t.Y + 13};
+    line.Text = t.Text;
+    line.Colour = t.Colour;
+    line.PixelSize = kPanelFontPx;
+    line.Bold = false;
+    line.Align = -1;
+    lines.push_back(line);
+  }
+  panel.Picture = plat::WithTexts(panel.Picture, lines, false, 0);
+  Prepare(panel);
+  return panel;
 }
 
 // The square's marks on the card's tile, where no token covers them.
