@@ -349,10 +349,12 @@ void TRecordView::PaintStandings(QPainter& p, const QRectF& box, double px) cons
             (best >= 0 ? ", " + QCoreApplication::translate("Record", "best: %1 (%2)").arg(Q(SquareName(best)), Money(st.SquareRent[size_t(best)]))
                        : QString()),
     };
+    // A row too long for the margin (German runs long) goes on a second line.
     for (const QString& r : rows) {
-      p.drawText(QRectF(inner.left() + pad, y, inner.width() - pad, line),
-                 Qt::AlignLeft, QFontMetricsF(plain).elidedText(r, Qt::ElideRight, inner.width() - pad));
-      y += line;
+      const QRectF room(inner.left() + pad, y, inner.width() - pad, line * 3);
+      const QRectF used = QFontMetricsF(plain).boundingRect(room, Qt::AlignLeft | Qt::TextWordWrap, r);
+      p.drawText(room, Qt::AlignLeft | Qt::TextWordWrap, r);
+      y += std::max(line, used.height());
     }
     y += line * 0.4;
   }
@@ -483,18 +485,20 @@ void TRecordView::PaintWinner(QPainter& p, const QRectF& box, double px) const {
   constexpr int kColumns = 7;
   const QString heads[kColumns] = {QCoreApplication::translate("Record", "Player"), QCoreApplication::translate("Record", "Worth"),   QCoreApplication::translate("Record", "Cash"),       QCoreApplication::translate("Record", "Rent paid"),
                                    QCoreApplication::translate("Record", "Rent got"), QCoreApplication::translate("Record", "Laps"), QCoreApplication::translate("Record", "Best square")};
-  const double cols[kColumns + 1] = {0, 0.15, 0.26, 0.37, 0.53, 0.66, 0.74, 1.0};
-  auto Cell = [&](int c, double at, const QString& text) {
+  const double cols[kColumns + 1] = {0, 0.15, 0.26, 0.37, 0.51, 0.64, 0.76, 1.0};
+  // A cell too wide for its column breaks onto further lines; its row grows.
+  auto Cell = [&](int c, double top, const QString& text) {
     const double w = table.width() * (cols[c + 1] - cols[c]) - px * 0.4;
-    p.drawText(QPointF(table.left() + table.width() * cols[c], at),
-               QFontMetricsF(p.font()).elidedText(text, Qt::ElideRight, w));
+    const QRectF room(table.left() + table.width() * cols[c], top, w, table.bottom() - top);
+    p.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    return QFontMetricsF(p.font()).boundingRect(room, Qt::AlignLeft | Qt::TextWordWrap, text).height();
   };
   p.setFont(Font(px * 0.85, true));
   p.setPen(s.dim);
   const double row = QFontMetricsF(p.font()).height() * 1.1;
-  const double ascent = QFontMetricsF(p.font()).ascent();
-  for (int c = 0; c < kColumns; ++c) Cell(c, y + ascent, heads[c]);
-  y += row;
+  double headRow = row;
+  for (int c = 0; c < kColumns; ++c) headRow = std::max(headRow, Cell(c, y, heads[c]) + row * 0.1);
+  y += headRow;
   p.setFont(Font(px * 0.85));
   for (int pl = 1; pl <= PlayerCount && pl <= 4 && y + row <= table.bottom() + row * 0.3; ++pl) {
     const TPlayerStats& st = stats_.Players[size_t(pl)];
@@ -503,11 +507,12 @@ void TRecordView::PaintWinner(QPainter& p, const QRectF& box, double px) const {
         Q(PlayerName(pl)), Money(NetWorth(pl)), Money(Players[pl].Money), Money(st.RentPaid),
         Money(st.RentReceived), QString::number(st.Laps),
         best >= 0 ? QCoreApplication::translate("Record", "%1 (%2)").arg(Q(SquareName(best)), Money(st.SquareRent[size_t(best)])) : "-"};
+    double height = row;
     for (int c = 0; c < kColumns; ++c) {
       p.setPen(c == 0 ? s.players[pl] : s.text);
-      Cell(c, y + ascent, cells[c]);
+      height = std::max(height, Cell(c, y, cells[c]) + row * 0.1);
     }
-    y += row;
+    y += height;
   }
   PaintChart(p, chart, px * 0.85, false);
 }
