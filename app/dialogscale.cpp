@@ -1,5 +1,7 @@
 #include "app/dialogscale.h"
 
+#include "app/dialoglook.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -15,6 +17,7 @@ namespace {
 const char* const kBaseGeometry = "zelvoriaBaseGeometry";
 const char* const kBaseFontPx = "zelvoriaBaseFontPx";
 const char* const kScaledStyle = "zelvoriaScaledStyle";
+const char* const kScale = "zelvoriaScale";
 
 // The application's style with the indicator, scroll bar and frame sizes
 // that do not follow the font scaled by the same factor.
@@ -52,10 +55,15 @@ int Scaled(int v, double f) { return int(std::lround(v * f)); }
 void ScaleDialog(QDialog& dialog, double factor) {
   QList<QWidget*> widgets = dialog.findChildren<QWidget*>();
   widgets.prepend(&dialog);
+  const int dialogPx = dialog.property(kBaseFontPx).isValid() ? dialog.property(kBaseFontPx).toInt()
+                                                               : dialog.font().pixelSize();
   for (QWidget* w : widgets) {
     if (!w->property(kBaseGeometry).isValid()) {
       w->setProperty(kBaseGeometry, w->geometry());
-      if (w->testAttribute(Qt::WA_SetFont)) w->setProperty(kBaseFontPx, w->font().pixelSize());
+      // Every widget's own: under a style sheet a child no longer takes the
+      // dialog's font as it changes (one in a group box even starts with the
+      // application's), so each is given the dialog's size.
+      w->setProperty(kBaseFontPx, w->font().pixelSize() > 0 ? w->font().pixelSize() : dialogPx);
     }
   }
   const bool identity = factor == 1;
@@ -92,10 +100,24 @@ void ScaleDialog(QDialog& dialog, double factor) {
   if (auto* old = qobject_cast<QStyle*>(dialog.property(kScaledStyle).value<QObject*>()))
     old->deleteLater();
   dialog.setProperty(kScaledStyle, QVariant::fromValue<QObject*>(style));
+  dialog.setProperty(kScale, factor);
+  // The sizes the look's style sheet gives in pixels grow as well.
+  dialog.setStyleSheet(identity ? QString() : DialogSizesSheet(factor));
+}
+
+double ScaleOf(const QDialog& dialog) {
+  const QVariant factor = dialog.property(kScale);
+  return factor.isValid() ? factor.toDouble() : 1.0;
 }
 
 void CentreOver(QDialog& dialog, const QWidget& window) {
   const QPoint centre = window.mapToGlobal(window.rect().center());
   const QRect frame = dialog.frameGeometry();
   dialog.move(centre - QPoint(frame.width() / 2, frame.height() / 2));
+}
+
+void OpenOver(QDialog& dialog, const QDialog& under) {
+  ScaleDialog(dialog, ScaleOf(under));
+  dialog.open();
+  CentreOver(dialog, under);
 }

@@ -10,5 +10,11 @@ class QWidget;
 // later one starts from it, and 1 gives the layout back exactly.
 void ScaleDialog(QDialog& dialog, double factor);
 
+// The factor the dialog was last scaled by; 1 before any.
+double ScaleOf(const QDialog& dialog);
+
 // Puts the dialog in the middle of `window`.
 void CentreOver(QDialog& dialog, const QWidget& window);
+
+// Opens `dialog` over the shown dialog `under`, at its scale, in its middle.
+void OpenOver(QDialog& dialog, const QDialog& under);

@@ -60,8 +60,7 @@ TDNetwork::TDNetwork(QWidget* parent) : QDialog(parent) {
   EPassword->setEchoMode(QLineEdit::Password);
 
   LProblem = Named(new QLabel(this), "LProblem");
-  LProblem->setGeometry(8, 160, 375, 17);
-  LProblem->setStyleSheet(QStringLiteral("color: #a00000"));
+  LProblem->setGeometry(8, 160, 375, 17);  // its colour comes with the dialogs' look
 
   OKBtn = Named(new QPushButton(tr("OK"), this), "OKBtn");
   OKBtn->setGeometry(7, 180, 75, 25);

@@ -93,7 +93,7 @@ TD1::TD1(QWidget* parent) : QDialog(parent) {
   small.setPixelSize(11);
   setFont(small);
 
-  GB = Named(new QGroupBox(tr("Number of players"), this), Q("GB"));
+  GB = Named(new QGroupBox(tr("Players"), this), Q("GB"));  // short: the box is narrow
   GB->setGeometry(8, 8, 105, 161);
   RadioButton1 = Named(new QRadioButton(tr("2 Players"), GB), Q("RadioButton1"));
   RadioButton2 = Named(new QRadioButton(tr("3 Players"), GB), Q("RadioButton2"));
@@ -173,9 +173,12 @@ void TD1::ResetTokensAndNames() {
     Players[p].Token = int8_t(p);
     LoadTokenPicture(p);
   }
+  // A seat out of the game offers nothing to choose: its name nor its level.
   const int index = RG1->ItemIndex();
-  Edit[3]->setEnabled(index >= 1);
-  Edit[4]->setEnabled(index >= 2);
+  for (int p = 3; p <= 4; ++p) {
+    Edit[p]->setEnabled(index >= p - 2);
+    CB[p]->setEnabled(index >= p - 2);
+  }
 }
 
 void TD1::SBDownClick(int player) {

@@ -142,6 +142,19 @@ void Tfmain::SetAutosave(bool on) {
   OfferContinue();
 }
 
+void Tfmain::HostGame() { played_ = TPlayed::Hosted; }
+
+void Tfmain::JoinGame() {
+  SetAutosave(false);
+  played_ = TPlayed::Joined;
+}
+
+TAtStake Tfmain::AtStake() const {
+  const TAtStake stake = GameAtStake();
+  if (stake == TAtStake::Kept && (played_ != TPlayed::Here || !autosave_)) return TAtStake::Nothing;
+  return stake;
+}
+
 void Tfmain::AfterInput() {
   if (record_) record_->Refresh();
   if (ScreenState == kTitleScreen || NoGame) {
@@ -153,18 +166,18 @@ void Tfmain::AfterInput() {
   turnOf_ = CurrentPlayer;
   if (CurrentPlayer >= 1 && CurrentPlayer <= 4 && Players[CurrentPlayer].IsHuman)
     keyboard_->EndFastForward();
-  Autosave();
+  if (played_ == TPlayed::Here) Autosave(kAutosaveFile);
 }
 
 // Through the saves' own writer: a temporary beside it, renamed over it once
 // whole, so a killed write never leaves half a game to continue. A moment no
 // load would take back keeps the autosave there is.
-void Tfmain::Autosave() {
+void Tfmain::Autosave(const char* file) {
   if (!autosave_) return;
   const std::vector<uint8_t> record = EncodeSavedGame();
   auto check = std::make_unique<TSavedGame>();
   if (std::string error; !DecodeSavedGame(record.data(), record.size(), *check, error)) return;
-  const std::string path = std::string(kSaveDir) + "\\" + kAutosaveFile;
+  const std::string path = std::string(kSaveDir) + "\\" + file;
   try {
     plat::WriteRecord(path, record);
   } catch (const TFileError& e) {
@@ -234,8 +247,13 @@ void Tfmain::ShowRecordOn(plat::TGameWindow& window) {
 
 void Tfmain::SetActive(bool active) { loop_->SetActive(active); }
 
+void Tfmain::Ask(QDialog* question) { OpenDialog(*question); }
+
 void Tfmain::OpenStartDialog() {
-  if (ShowStartDialog) ShowStartDialog();
+  if (!ShowStartDialog) return;
+  if (const TAtStake stake = AtStake(); stake != TAtStake::Nothing && OpenDialog && DialogParent)
+    return Ask(NewGameQuestion(stake, ShowStartDialog, DialogParent));
+  ShowStartDialog();
 }
 
 void Tfmain::OpenOptions() {
@@ -243,12 +261,22 @@ void Tfmain::OpenOptions() {
 }
 
 void Tfmain::KeepForContinue() {
-  if (ScreenState != kTitleScreen && !NoGame) Autosave();
+  if (ScreenState == kTitleScreen || NoGame || played_ == TPlayed::Joined) return;
+  Autosave(played_ == TPlayed::Hosted ? kHostedFile : kAutosaveFile);
 }
 
+// The title's Close leaves at once (a kept game is in its file already);
+// leaving a game on the board is asked first, since Escape is near at hand.
 void Tfmain::CloseWindow() {
-  KeepForContinue();
-  if (Close) Close();
+  const auto leave = [this] {
+    KeepForContinue();
+    if (Close) Close();
+  };
+  if (ScreenState == kTitleScreen || NoGame || !OpenDialog || !DialogParent) return leave();
+  const TLeaving how = played_ == TPlayed::Hosted   ? TLeaving::Hosted
+                       : played_ == TPlayed::Joined ? TLeaving::Joined
+                                                    : TLeaving::Kept;
+  Ask(LeaveQuestion(how, leave, DialogParent));
 }
 
 void Tfmain::PlayClick() { sound_->Play(); }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/announcer.h"
+#include "app/question.h"
 #include "app/sidefile.h"
 #include "game/services.h"
 #include "loop/keys.h"
@@ -28,6 +29,8 @@ class TSpeech;
 }
 
 class QTimer;
+class QDialog;
+class QWidget;
 
 class Tfmain : private IShell {
  public:
@@ -61,8 +64,20 @@ class Tfmain : private IShell {
   // Continue. Off leaves the file alone (and Continue unoffered).
   void SetAutosave(bool on);
   static constexpr const char* kAutosaveFile = "last-game.autosave";
-  // The game as it stands kept for Continue, as the program closes.
+  // The game as it stands kept as the program closes: for Continue, or a
+  // hosted game in the host's network save.
   void KeepForContinue();
+  // Network play never touches the local game's autosave, which Continue
+  // brings back: a hosted game writes no autosave and is kept in the host's
+  // network save (kHostedFile, as at every drop) when the host leaves; a
+  // joined one writes nothing (its host keeps it).
+  static constexpr const char* kHostedFile = "network.sav";
+  void HostGame();
+  void JoinGame();
+  // What a new game or a load would replace here: the game on the board, or
+  // the one Continue brings back (only while this window's game is the one
+  // its autosave holds).
+  TAtStake AtStake() const;
 
   // The game loop, with the game's events, log and statistics (and for
   // network play, hosting or mirroring a host).
@@ -97,6 +112,11 @@ class Tfmain : private IShell {
   std::function<void()> ShowStartDialog;
   std::function<void()> ShowOptions;
   std::function<void()> Close;
+  // Where the questions before leaving or replacing a game open: over
+  // DialogParent, by OpenDialog (the program scales it with the board, the
+  // driver opens it as it is). Without them nothing is asked.
+  QWidget* DialogParent = nullptr;
+  std::function<void(QDialog&)> OpenDialog;
   // The title's Network (none: not offered).
   std::function<void()> ShowNetworkDialog;
 
@@ -110,8 +130,9 @@ class Tfmain : private IShell {
   // After a tick, a click or a key: the record looks for what changed, and a
   // new turn is autosaved and ends fast-forward.
   void AfterInput();
-  void Autosave();
+  void Autosave(const char* file);
   void OfferContinue();
+  void Ask(QDialog* question);
   void Repaint();
 
   std::unique_ptr<TPresentView> view_;
@@ -124,6 +145,7 @@ class Tfmain : private IShell {
   std::unique_ptr<plat::TSpeech> speech_;
   std::unique_ptr<TAnnouncer> announcer_;
   bool autosave_ = true;
+  enum class TPlayed { Here, Hosted, Joined } played_ = TPlayed::Here;
   bool autosaveFailed_ = false;  // reported once until a save succeeds again
   int turnOf_ = 0;               // whose turn the autosave last saw
   bool gameOn_ = false;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include <exception>
 #include <vector>
 
+#include "app/dialogscale.h"
 #include "app/savegame.h"
 #include "app/settings.h"
 #include "game/services.h"
@@ -54,6 +56,7 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& captio
   c->setObjectName(QString::fromUtf8(name));
   c->move(x, y);
   c->adjustSize();
+  c->resize(c->width(), 17);  // one row of the layout
   return c;
 }
 
@@ -69,7 +72,7 @@ TDOptions::TDOptions(QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("Options"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setModal(true);
-  setFixedSize(471, 384);
+  setFixedSize(471, 412);
   QFont small = font();  // the fixed layout is made for a small UI font, as the start dialog
   small.setPixelSize(11);
   setFont(small);
@@ -104,22 +107,30 @@ TDOptions::TDOptions(QWidget* parent) : QDialog(parent) {
   GB2->setObjectName(QStringLiteral("GB2"));
   GB2->setGeometry(280, 264, 185, 65);
 
-  CBSound = MakeCheckBox(GB2, "CBSound", tr("Sound"), 8, 16);
-  cbFade = MakeCheckBox(GB2, "cbFade", tr("Fade players"), 96, 16);
-  CBPNames = MakeCheckBox(GB2, "CBPNames", tr("Planet names"), 8, 40);
+  // One switch a row: side by side the second ran past the box once the
+  // dialog grew with the board, and longer in other languages.
+  CBSound = MakeCheckBox(GB2, "CBSound", tr("Sound"), 8, 10);
+  cbFade = MakeCheckBox(GB2, "cbFade", tr("Fade players"), 8, 27);
+  CBPNames = MakeCheckBox(GB2, "CBPNames", tr("Planet names"), 8, 44);
 
-  BitBtn1 = MakeButton(this, "BitBtn1", tr("OK"), 200, 344, 75, 33);
+  // What the last save wrote, and where: the name and the folder.
+  LSaved = new QLabel(this);
+  LSaved->setObjectName(QStringLiteral("LSaved"));
+  LSaved->setGeometry(12, 332, 451, 28);
+  LSaved->setTextFormat(Qt::PlainText);
+
+  BitBtn1 = MakeButton(this, "BitBtn1", tr("OK"), 200, 372, 75, 33);
   BitBtn1->setDefault(true);
 
   // Beside OK, in the room the layout had there: speech on its left, the
   // computer's speed on its right.
-  CBSpeech = MakeCheckBox(this, "CBSpeech", tr("Speak events"), 16, 352);
+  CBSpeech = MakeCheckBox(this, "CBSpeech", tr("Speak events"), 16, 380);
   LSpeed = new QLabel(tr("Computer &speed"), this);
   LSpeed->setObjectName(QStringLiteral("LSpeed"));
-  LSpeed->setGeometry(282, 344, 100, 33);
+  LSpeed->setGeometry(282, 372, 100, 33);
   CBSpeed = new QComboBox(this);
   CBSpeed->setObjectName(QStringLiteral("CBSpeed"));
-  CBSpeed->setGeometry(384, 348, 81, 25);
+  CBSpeed->setGeometry(384, 376, 81, 25);
   CBSpeed->addItems({tr("Slow"), tr("Normal"), tr("Fast"), tr("Instant")});
   LSpeed->setBuddy(CBSpeed);
 
@@ -139,6 +150,7 @@ TDOptions::TDOptions(QWidget* parent) : QDialog(parent) {
   // A list's current item moved by a key is picked as a click picks it.
   FLB->installEventFilter(this);
   LBSkin->installEventFilter(this);
+  Edit1->installEventFilter(this);
   connect(CBSpeed, &QComboBox::activated, this, [this] { CBSpeedChange(); });
   connect(CBSpeech, &QCheckBox::clicked, this, [this] { CBSpeechClick(); });
 
@@ -171,15 +183,21 @@ void TDOptions::SetSavesOffered(bool offered) { GroupBox1->setEnabled(offered); 
 
 void TDOptions::FormActivate() {
   LBSkin->clear();
-  for (const std::string& name : ListOrEmpty([] { return plat::ListSubdirectories("Skins"); }))
-    LBSkin->addItem(Q(name));
   LBSkin->setCurrentItem(nullptr);
-  LBSkin->clearSelection();
+  // The skin shown is marked; folder names match without regard to case, as the skins load.
+  for (const std::string& name : ListOrEmpty([] { return plat::ListSubdirectories("Skins"); })) {
+    LBSkin->addItem(Q(name));
+    if (Q(name).compare(Q(SkinName), Qt::CaseInsensitive) == 0) {
+      LBSkin->setCurrentRow(LBSkin->count() - 1);
+      LBSkin->currentItem()->setSelected(true);
+    }
+  }
 
   ReadFileList();
 
   Edit1->setEnabled(!NoGame);
   Edit1->clear();
+  LSaved->clear();
 
   BBLoad->setEnabled(false);
   BBDel->setEnabled(false);
@@ -196,11 +214,21 @@ void TDOptions::CBSpeechClick() {
   if (OnSpeechToggled) OnSpeechToggled(CBSpeech->isChecked());
 }
 
-// The lists from the keyboard: the item an arrow key (or Space) leaves
-// current is picked as a click picks it (the list makes its first item
-// current as it takes the focus, before any key); Enter on a picked save
-// loads it, as a double click does. Enter with nothing picked stays OK's.
+// Enter in the name box saves under that name, as Save does; with nothing
+// to save it stays OK's. The lists from the keyboard: the item an arrow key
+// (or Space) leaves current is picked as a click picks it (the list makes
+// its first item current as it takes the focus, before any key); Enter on a
+// picked save loads it, as a double click does. Enter with nothing picked
+// stays OK's.
 bool TDOptions::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && BBSave->isEnabled()) {
+      BBSaveClick();
+      return true;
+    }
+    return QDialog::eventFilter(watched, event);
+  }
   auto* list = qobject_cast<QListWidget*>(watched);
   if (!list || (list != FLB && list != LBSkin)) return QDialog::eventFilter(watched, event);
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
@@ -281,14 +309,23 @@ void TDOptions::BBSaveClick() {
   // The full file name goes back into the box before writing, so a failed save
   // leaves it there; a refused name stays as typed.
   if (SaveNameProblem(name).empty()) Edit1->setText(Q(SaveFileName(name)));
+  LSaved->clear();
+  std::string file;
   try {
-    SaveGame(name);
+    file = SaveGame(name);
   } catch (const std::exception& e) {
     ReportError(e.what());
     return;
   }
   Edit1->clear();
   ReadFileList();
+  QString folder = QString::fromUtf8(kSaveDir);
+  try {
+    folder = QDir::toNativeSeparators(Q(plat::ResolvePath(kSaveDir)));
+  } catch (const std::exception&) {
+  }
+  LSaved->setText(tr("Saved as %1\nin %2").arg(Q(file), folder));
+  LSaved->setToolTip(LSaved->text());
 }
 
 void TDOptions::BBLoadClick() {
@@ -300,6 +337,12 @@ void TDOptions::BBLoadClick() {
       if (FLB->item(i)->text() == Edit1->text()) file = FLB->item(i)->text();
   }
   if (file.isEmpty()) return;
+  if (const TAtStake stake = AtStake ? AtStake() : GameAtStake(); stake != TAtStake::Nothing)
+    return OpenOver(*LoadQuestion(file, stake, [this, file] { LoadFile(file); }, this), *this);
+  LoadFile(file);
+}
+
+void TDOptions::LoadFile(const QString& file) {
   try {
     LoadGame(file.toStdString());
   } catch (const std::exception& e) {
@@ -318,8 +361,10 @@ void TDOptions::LBSkinClick() {
   gKeepFileSkin = false;
   try {
     LoadSkin();
+    StoreSettings();  // line 1 of the settings file: the next start shows it too
+    if (OnSkinChanged) OnSkinChanged();
   } catch (const std::exception& e) {
-    ReportError(e.what());
+    ReportError(e.what());  // a skin that does not load is never stored for the next start
   }
   // LoadSkin puts every token on square 0; each goes back to its own square.
   for (int p = 1; p <= PlayerCount && p <= 4; ++p) {

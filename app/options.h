@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "app/question.h"
 #include "loop/pace.h"
 
 class QCheckBox;
@@ -54,12 +55,18 @@ class TDOptions : public QDialog {
   // A player's machine in a network game: only the host loads, saves or
   // deletes, so the saved games are not offered (the rest is this machine's).
   void SetSavesOffered(bool offered);
+  // Told when the player has picked a skin that loaded.
+  std::function<void()> OnSkinChanged;
+  // What a load would replace; a game at stake is asked about first (DLoad).
+  // None: GameAtStake().
+  std::function<TAtStake()> AtStake;
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
   void ReadFileList();
+  void LoadFile(const QString& file);
   // A file error, over this dialog.
   void ReportError(const std::string& message);
   // Writes the settings after a switch changed; a failure is only reported.
@@ -78,6 +85,7 @@ class TDOptions : public QDialog {
   QCheckBox* cbFade;
   QCheckBox* CBPNames;
   QPushButton* BitBtn1;
+  QLabel* LSaved;
   QLabel* LSpeed;
   QComboBox* CBSpeed;
   QCheckBox* CBSpeech;

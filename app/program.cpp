@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/cmdline.h"
+#include "app/dialoglook.h"
 #include "app/dialogscale.h"
 #include "app/dnetwork.h"
 #include "app/dstart.h"
@@ -291,6 +292,7 @@ int main(int argc, char** argv) {
     return failed;
   }
   plat::SetErrorWindow(&window);
+  UseDialogLook(SkinName);
   D1 = new TD1(&window);
   D1->SetStore(store.get());
   auto* options = new TDOptions(&window);
@@ -304,6 +306,10 @@ int main(int argc, char** argv) {
     OpenOverBoard(*D1, window);
   };
   game.ShowOptions = [options, &window] { OpenOverBoard(*options, window); };
+  game.DialogParent = &window;
+  game.OpenDialog = [&window](QDialog& dialog) { OpenOverBoard(dialog, window); };
+  options->AtStake = [&game] { return game.AtStake(); };
+  options->OnSkinChanged = [] { UseDialogLook(SkinName); };
   game.Close = [&window] { window.close(); };
   std::unique_ptr<netplay::THosting> hosting;
   std::unique_ptr<net::TNetClient> client;
@@ -317,6 +323,7 @@ int main(int argc, char** argv) {
     if (!host->Host().Listen(QHostAddress::Any, port, error))
       return Program::tr("Cannot host a network game on port %1: %2").arg(port).arg(error);
     hosting = std::move(host);
+    game.HostGame();
     LogToStderr(hosting->Session());
     TitleOffersNetwork = false;
     window.setWindowTitle(Program::tr("Space Zelvoria — hosting on port %1").arg(hosting->Host().Port()));
@@ -380,7 +387,7 @@ int main(int argc, char** argv) {
                                 : title);
     };
     // A player's machine mirrors the host's game: only the host saves it.
-    game.SetAutosave(false);
+    game.JoinGame();
     if (game.Record()) game.Record()->WinnerFromStats = true;
     options->SetSavesOffered(false);
     game.SetActive(true);

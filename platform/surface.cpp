@@ -430,6 +430,21 @@ class TFrameRecorder {
   void Changed(std::vector<TRect>& rects, const TDrawOp& op) const;
 
   static constexpr size_t kMostPending = 4096;
+  // The pixels small covered parts were carried out to, with the calls that
+  // made them (their pictures held, so that a buffer names one picture).
+  struct TKept {
+    TRect Part;
+    std::vector<TDrawOp> Calls;
+    std::vector<uint16_t> Pixels;
+    uint64_t Used = 0;
+  };
+  static constexpr int64_t kKeptArea = 100 * 100;
+  static constexpr size_t kKeptParts = 64;
+  bool Recall(const TRect& part);
+  void Keep(const TRect& part);
+  std::vector<TKept> kept_;
+  std::vector<size_t> calls_;  // the calls of the part being carried out
+  uint64_t uses_ = 0;
   TSurface& s_;
   std::vector<TDrawOp> ops_, base_;
   size_t done_ = 0;
@@ -589,9 +604,17 @@ const std::vector<TRect>& TFrameRecorder::Finish() {
       // under it is never read.
       size_t first = ops_.size();
       while (first > 0 && !Covers(ops_[first - 1], part)) --first;
+      const bool covered = first > 0;
       if (first > 0) --first;
+      calls_.clear();
       for (size_t k = first; k < ops_.size(); ++k)
-        if (whole || Overlap(Bounds(ops_[k]), part)) Run(ops_[k], bound);
+        if (whole || Overlap(Bounds(ops_[k]), part)) calls_.push_back(k);
+      // What a covered part shows depends on its calls alone: a pulse comes
+      // back to the same calls every cycle, and then to the same pixels.
+      const bool keep = covered && Area(part) <= kKeptArea;
+      if (keep && Recall(part)) continue;
+      for (const size_t k : calls_) Run(ops_[k], bound);
+      if (keep) Keep(part);
     }
   }
   base_.swap(ops_);
@@ -601,6 +624,41 @@ const std::vector<TRect>& TFrameRecorder::Finish() {
   baseValid_ = !written_;
   written_ = false;
   return parts_;
+}
+
+bool TFrameRecorder::Recall(const TRect& part) {
+  for (TKept& k : kept_) {
+    if (k.Part != part || k.Calls.size() != calls_.size()) continue;
+    bool same = true;
+    for (size_t i = 0; i < calls_.size() && same; ++i) same = k.Calls[i] == ops_[calls_[i]];
+    if (!same) continue;
+    const int w = part.Right - part.Left;
+    for (int y = part.Top; y < part.Bottom; ++y)
+      std::memcpy(Bits(s_) + size_t(y) * TSurface::kWidth + size_t(part.Left),
+                  k.Pixels.data() + size_t(y - part.Top) * size_t(w), size_t(w) * sizeof(uint16_t));
+    k.Used = ++uses_;
+    return true;
+  }
+  return false;
+}
+
+void TFrameRecorder::Keep(const TRect& part) {
+  TKept* k = nullptr;
+  if (kept_.size() < kKeptParts) {
+    k = &kept_.emplace_back();
+  } else {
+    k = &*std::min_element(kept_.begin(), kept_.end(),
+                           [](const TKept& a, const TKept& b) { return a.Used < b.Used; });
+  }
+  k->Part = part;
+  k->Calls.clear();
+  for (const size_t i : calls_) k->Calls.push_back(ops_[i]);
+  const int w = part.Right - part.Left;
+  k->Pixels.resize(size_t(w) * size_t(part.Bottom - part.Top));
+  for (int y = part.Top; y < part.Bottom; ++y)
+    std::memcpy(k->Pixels.data() + size_t(y - part.Top) * size_t(w),
+                Bits(s_) + size_t(y) * TSurface::kWidth + size_t(part.Left), size_t(w) * sizeof(uint16_t));
+  k->Used = ++uses_;
 }
 
 namespace {

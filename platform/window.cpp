@@ -270,11 +270,13 @@ void TGameWindow::Draw(QPainter& painter, const QRegion& region) const {
   // cover the black too: only the margins need filling.
   const QRect covered = Covered(area);
   for (const QRect& exposed : region) {
+    // Each part on its own: a wider source would paint over the next part.
+    // The clip comes first, or the black would be clipped to the part before
+    // and what is painted over it next would blend with the old pixels.
+    painter.setClipRect(exposed);
     if (!covered.contains(exposed)) painter.fillRect(exposed, Qt::black);
     QRectF source, target;
     if (!PartOf(area, exposed, source, target)) continue;
-    // Each part on its own: a wider source would paint over the next part.
-    painter.setClipRect(exposed);
     painter.drawImage(target, *mirror_, source);
   }
   painter.setClipping(false);

@@ -72,6 +72,40 @@ int LinePlayer(const std::string& line) {
 
 QString Money(int64_t v) { return QString::number(v); }
 
+// A line of clauses (", " between them) broken between clauses where it is too
+// wide, so that "best: Lyra Port (50)" stays together; a clause wider than
+// the line still wraps at its words.
+QString BreakAtClauses(const QString& text, const QFontMetricsF& fm, double width) {
+  const QStringList clauses = text.split(QStringLiteral(", "));
+  QString out, line;
+  for (const QString& c : clauses) {
+    const QString longer = line.isEmpty() ? c : line + QStringLiteral(", ") + c;
+    if (line.isEmpty() || fm.horizontalAdvance(longer) <= width) {
+      line = longer;
+      continue;
+    }
+    out += line + QStringLiteral(",\n");
+    line = c;
+  }
+  return out + line;
+}
+
+// What the standings show of the game state, so that they follow a change of
+// money at once and not at the next sample.
+uint64_t StandingsKey() {
+  uint64_t h = 14695981039346656037ull;
+  const auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  mix(uint64_t(PlayerCount));
+  for (int pl = 1; pl <= PlayerCount && pl <= 4; ++pl) {
+    mix(uint64_t(int64_t(Players[pl].Money)));
+    mix(uint64_t(NetWorth(pl)));
+    mix(Players[pl].Bankrupt ? 1 : 0);
+    for (const char c : PlayerName(pl)) mix(uint8_t(c));
+    mix(0x100);
+  }
+  return h;
+}
+
 }  // namespace
 
 TRecordView::TRecordView(const TGameLog& log, const TGameStats& stats, plat::TGameWindow& window)
@@ -112,10 +146,11 @@ void TRecordView::UpdateAll() {
   window_.update(dirty);
 }
 
-// New lines or samples repaint the margins and a shown overlay only; a new
-// screen or size everything the record may paint.
+// New lines, samples or money repaint the margins and a shown overlay only; a
+// new screen, size or skin everything the record may paint.
 void TRecordView::Refresh() {
-  const TSeen now{log_.Revision(), log_.Clears(), stats_.Revision, ScreenState, NoGame, window_.width(), window_.height()};
+  const TSeen now{log_.Revision(), log_.Clears(), stats_.Revision, StandingsKey(), SkinName,
+                  ScreenState,       NoGame,         window_.width(), window_.height()};
   if (now == seen_) return;
   if (WinnerFromStats && stats_.Winner >= 0 && winnerSeen_ < 0) {
     winner_ = true;
@@ -133,7 +168,7 @@ void TRecordView::Refresh() {
     return UpdateAll();
   }
   const bool moved = now.screen != seen_.screen || now.noGame != seen_.noGame ||
-                     now.width != seen_.width || now.height != seen_.height;
+                     now.width != seen_.width || now.height != seen_.height || now.skin != seen_.skin;
   seen_ = now;
   if (moved) return UpdateAll();
   QRegion dirty;
@@ -240,7 +275,7 @@ void TRecordView::Paint(QPainter& p, const QRegion& region) {
   if (overlay) {
     if (winner_) PaintWinner(p, middle, 11 * k);
     else if (chart_) PaintChart(p, middle, 11 * k, true);
-    else PaintLog(p, middle, 11 * k);
+    else PaintLogAndStandings(p, middle, 11 * k);
   }
   p.restore();
 }
@@ -267,9 +302,9 @@ void TRecordView::PaintTabs(QPainter& p, double px) const {
   p.setBrush(Qt::NoBrush);
 }
 
-void TRecordView::PaintLog(QPainter& p, const QRectF& box, double px) const {
+void TRecordView::PaintLog(QPainter& p, const QRectF& box, double px, bool framed) const {
   const TStyle s = Style();
-  Panel(p, box, s);
+  if (framed) Panel(p, box, s);
   const double pad = px * 0.6;
   const QRectF inner = box.adjusted(pad, pad, -pad, -pad);
   p.setFont(Font(px * 1.15, true));
@@ -303,6 +338,7 @@ void TRecordView::PaintLog(QPainter& p, const QRectF& box, double px) const {
     const QString text = TranslatedLogLine(line);
     const QRectF need = fm.boundingRect(QRectF(0, 0, width, 10000), Qt::TextWordWrap, text);
     const double h = need.height();
+    if (bottom - h < top) break;  // whole lines only: no half line at the top
     const QRectF at(textLeft, bottom - h, width, h);
     const int who = LinePlayer(line);
     const bool turn = line.size() > 7 && line.compare(line.size() - 7, 7, "'s turn") == 0;
@@ -319,6 +355,52 @@ void TRecordView::PaintLog(QPainter& p, const QRectF& box, double px) const {
   p.restore();
 }
 
+double TRecordView::StandingsBlocks(QPainter* p, const QRectF& box, double px, int columns) const {
+  const TStyle s = Style();
+  const QFont name = Font(px, true), plain = Font(px * 0.92);
+  const QFontMetricsF nameMetrics(name), plainMetrics(plain);
+  const double line = plainMetrics.height();
+  const double pad = px * 0.6;
+  const double gap = px * 0.8;  // between columns
+  const double width = (box.width() - gap * (columns - 1)) / columns;
+  const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+  // Each line takes the height its wrapped text needs, never cut short.
+  const auto Put = [&](const QFont& font, const QFontMetricsF& fm, const QColor& colour, double x, double y,
+                       double w, const QString& text) {
+    const double h = fm.boundingRect(QRectF(0, 0, w, 1e6), flags, text).height();
+    if (p) {
+      p->setFont(font);
+      p->setPen(colour);
+      p->drawText(QRectF(x, y, w, h), flags, text);
+    }
+    return h;
+  };
+  const int players = std::min<int>(PlayerCount, 4);
+  double top = box.top(), rowBottom = box.top();
+  for (int pl = 1; pl <= players; ++pl) {
+    const int column = (pl - 1) % columns;
+    if (column == 0) top = rowBottom;
+    const double x = box.left() + column * (width + gap);
+    const TPlayerStats& st = stats_.Players[size_t(pl)];
+    QString title = Q(PlayerName(pl));
+    if (Players[pl].Bankrupt) title += "  " + QCoreApplication::translate("Record", "bankrupt");
+    if (stats_.Winner == pl) title += "  " + QCoreApplication::translate("Record", "winner");
+    double y = top + Put(name, nameMetrics, s.players[pl], x, top, width, title) + line * 0.15;
+    const int best = stats_.BestSquare(pl);
+    const QString rows[] = {
+        QCoreApplication::translate("Record", "Cash %1, worth %2").arg(Money(Players[pl].Money), Money(NetWorth(pl))),
+        QCoreApplication::translate("Record", "Rent paid %1, got %2").arg(Money(st.RentPaid), Money(st.RentReceived)),
+        QCoreApplication::translate("Record", "Laps %1").arg(st.Laps) +
+            (best >= 0 ? ", " + QCoreApplication::translate("Record", "best: %1 (%2)").arg(Q(SquareName(best)), Money(st.SquareRent[size_t(best)]))
+                       : QString()),
+    };
+    for (const QString& r : rows)
+      y += Put(plain, plainMetrics, s.text, x + pad, y, width - pad, BreakAtClauses(r, plainMetrics, width - pad));
+    rowBottom = std::max(rowBottom, y + line * 0.4);
+  }
+  return rowBottom - box.top();
+}
+
 void TRecordView::PaintStandings(QPainter& p, const QRectF& box, double px) const {
   const TStyle s = Style();
   Panel(p, box, s);
@@ -328,36 +410,7 @@ void TRecordView::PaintStandings(QPainter& p, const QRectF& box, double px) cons
   p.setPen(s.accent);
   p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, QCoreApplication::translate("Record", "Standings"));
   double y = inner.top() + QFontMetricsF(p.font()).height() + pad * 0.5;
-  const QFont name = Font(px, true), plain = Font(px * 0.92);
-  const double line = QFontMetricsF(plain).height();
-  for (int pl = 1; pl <= PlayerCount && pl <= 4; ++pl) {
-    const TPlayerStats& st = stats_.Players[size_t(pl)];
-    p.setFont(name);
-    p.setPen(s.players[pl]);
-    QString title = Q(PlayerName(pl));
-    if (Players[pl].Bankrupt) title += "  " + QCoreApplication::translate("Record", "bankrupt");
-    if (stats_.Winner == pl) title += "  " + QCoreApplication::translate("Record", "winner");
-    p.drawText(QRectF(inner.left(), y, inner.width(), line * 1.2), Qt::AlignLeft, title);
-    y += line * 1.15;
-    p.setFont(plain);
-    p.setPen(s.text);
-    const int best = stats_.BestSquare(pl);
-    const QString rows[] = {
-        QCoreApplication::translate("Record", "Cash %1, worth %2").arg(Money(Players[pl].Money), Money(NetWorth(pl))),
-        QCoreApplication::translate("Record", "Rent paid %1, got %2").arg(Money(st.RentPaid), Money(st.RentReceived)),
-        QCoreApplication::translate("Record", "Laps %1").arg(st.Laps) +
-            (best >= 0 ? ", " + QCoreApplication::translate("Record", "best: %1 (%2)").arg(Q(SquareName(best)), Money(st.SquareRent[size_t(best)]))
-                       : QString()),
-    };
-    // A row too long for the margin (German runs long) goes on a second line.
-    for (const QString& r : rows) {
-      const QRectF room(inner.left() + pad, y, inner.width() - pad, line * 3);
-      const QRectF used = QFontMetricsF(plain).boundingRect(room, Qt::AlignLeft | Qt::TextWordWrap, r);
-      p.drawText(room, Qt::AlignLeft | Qt::TextWordWrap, r);
-      y += std::max(line, used.height());
-    }
-    y += line * 0.4;
-  }
+  y += StandingsBlocks(&p, QRectF(inner.left(), y, inner.width(), inner.bottom() - y), px, 1);
   p.setFont(Font(px * 0.85));
   p.setPen(s.dim);
   const double hint = QFontMetricsF(p.font()).height();
@@ -365,6 +418,39 @@ void TRecordView::PaintStandings(QPainter& p, const QRectF& box, double px) cons
              QCoreApplication::translate("Record", "L: log   G: chart"));
   const QRectF chart(inner.left(), y + pad, inner.width(), inner.bottom() - hint - pad - (y + pad));
   if (chart.height() >= px * 8) PaintChart(p, chart, px * 0.85, false);
+}
+
+// Where there are no margins: the log on the left, the standings on the right
+// in one column or two, their letters made smaller only when neither fits.
+void TRecordView::PaintLogAndStandings(QPainter& p, const QRectF& box, double px) const {
+  const TStyle s = Style();
+  Panel(p, box, s);
+  const QRectF logBox(box.left(), box.top(), box.width() * 0.55, box.height());
+  PaintLog(p, logBox, px, false);
+  QColor rule = s.border;
+  rule.setAlpha(110);
+  p.setPen(QPen(rule, 1));
+  p.drawLine(QPointF(logBox.right(), box.top() + px * 0.6), QPointF(logBox.right(), box.bottom() - px * 0.6));
+
+  const double pad = px * 0.6;
+  const QRectF inner = QRectF(logBox.right(), box.top(), box.right() - logBox.right(), box.height())
+                           .adjusted(pad * 1.5, pad, -pad * 1.5, -pad);
+  p.setFont(Font(px * 1.15, true));
+  p.setPen(s.accent);
+  p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, QCoreApplication::translate("Record", "Standings"));
+  const double top = inner.top() + QFontMetricsF(p.font()).height() + pad * 0.3;
+  const QRectF room(inner.left(), top, inner.width(), inner.bottom() - top);
+  double size = px;
+  int columns = 1;
+  for (int tries = 0; tries < 12; ++tries) {
+    if (StandingsBlocks(nullptr, room, size, columns) <= room.height() + size * 0.4) break;
+    if (columns == 1 && PlayerCount > 1) columns = 2;
+    else size *= 0.92;
+  }
+  p.save();
+  p.setClipRect(room.adjusted(0, 0, 0, size * 0.4), Qt::IntersectClip);
+  StandingsBlocks(&p, room, size, columns);
+  p.restore();
 }
 
 void TRecordView::PaintChart(QPainter& p, const QRectF& box, double px, bool framed) const {
@@ -485,20 +571,27 @@ void TRecordView::PaintWinner(QPainter& p, const QRectF& box, double px) const {
   constexpr int kColumns = 7;
   const QString heads[kColumns] = {QCoreApplication::translate("Record", "Player"), QCoreApplication::translate("Record", "Worth"),   QCoreApplication::translate("Record", "Cash"),       QCoreApplication::translate("Record", "Rent paid"),
                                    QCoreApplication::translate("Record", "Rent got"), QCoreApplication::translate("Record", "Laps"), QCoreApplication::translate("Record", "Best square")};
-  const double cols[kColumns + 1] = {0, 0.15, 0.26, 0.37, 0.51, 0.64, 0.76, 1.0};
-  // A cell too wide for its column breaks onto further lines; its row grows.
-  auto Cell = [&](int c, double top, const QString& text) {
+  const double cols[kColumns + 1] = {0, 0.15, 0.26, 0.37, 0.53, 0.66, 0.74, 1.0};
+  // A cell too narrow for its text (a longer word in another language) gets
+  // smaller letters, never a cut word.
+  auto Cell = [&](int c, double at, const QString& text) {
     const double w = table.width() * (cols[c + 1] - cols[c]) - px * 0.4;
-    const QRectF room(table.left() + table.width() * cols[c], top, w, table.bottom() - top);
-    p.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
-    return QFontMetricsF(p.font()).boundingRect(room, Qt::AlignLeft | Qt::TextWordWrap, text).height();
+    const QFont font = p.font();
+    const double wide = QFontMetricsF(font).horizontalAdvance(text);
+    if (wide > w) {
+      QFont smaller = font;
+      smaller.setPixelSize(std::max(6, int(std::floor(font.pixelSize() * w / wide))));
+      p.setFont(smaller);
+    }
+    p.drawText(QPointF(table.left() + table.width() * cols[c], at), text);
+    p.setFont(font);
   };
   p.setFont(Font(px * 0.85, true));
   p.setPen(s.dim);
   const double row = QFontMetricsF(p.font()).height() * 1.1;
-  double headRow = row;
-  for (int c = 0; c < kColumns; ++c) headRow = std::max(headRow, Cell(c, y, heads[c]) + row * 0.1);
-  y += headRow;
+  const double ascent = QFontMetricsF(p.font()).ascent();
+  for (int c = 0; c < kColumns; ++c) Cell(c, y + ascent, heads[c]);
+  y += row;
   p.setFont(Font(px * 0.85));
   for (int pl = 1; pl <= PlayerCount && pl <= 4 && y + row <= table.bottom() + row * 0.3; ++pl) {
     const TPlayerStats& st = stats_.Players[size_t(pl)];
@@ -507,12 +600,11 @@ void TRecordView::PaintWinner(QPainter& p, const QRectF& box, double px) const {
         Q(PlayerName(pl)), Money(NetWorth(pl)), Money(Players[pl].Money), Money(st.RentPaid),
         Money(st.RentReceived), QString::number(st.Laps),
         best >= 0 ? QCoreApplication::translate("Record", "%1 (%2)").arg(Q(SquareName(best)), Money(st.SquareRent[size_t(best)])) : "-"};
-    double height = row;
     for (int c = 0; c < kColumns; ++c) {
       p.setPen(c == 0 ? s.players[pl] : s.text);
-      height = std::max(height, Cell(c, y, cells[c]) + row * 0.1);
+      Cell(c, y + ascent, cells[c]);
     }
-    y += height;
+    y += row;
   }
   PaintChart(p, chart, px * 0.85, false);
 }

@@ -1,7 +1,8 @@
 // What the game's record shows in the window: the log, the standings and a
 // net-worth chart in the margins beside the board when the window is wide
-// enough, otherwise the log as an overlay toggled by its tab or L; the chart
-// (its tab or G) and the winner's screen over the middle of the board.
+// enough, otherwise the log with the standings beside it as an overlay
+// toggled by its tab or L; the chart (its tab or G) and the winner's screen
+// over the middle of the board.
 // Everything is painted on the window, never on the 800 x 600 frame, and
 // only where a click does nothing in the game (outside the frame, the strip
 // above the board, the board's empty middle), so a click is never taken
@@ -11,6 +12,7 @@
 #include <QRectF>
 
 #include <cstdint>
+#include <string>
 
 #include "game/events.h"
 #include "game/record.h"
@@ -66,8 +68,12 @@ class TRecordView : public IEventSink {
   QRectF LeftMargin() const;
   QRectF RightMargin() const;
   void UpdateAll();
-  void PaintLog(QPainter& p, const QRectF& box, double px) const;
+  void PaintLog(QPainter& p, const QRectF& box, double px, bool framed = true) const;
   void PaintStandings(QPainter& p, const QRectF& box, double px) const;
+  void PaintLogAndStandings(QPainter& p, const QRectF& box, double px) const;
+  // The players' standings in `columns` columns from the box's top, each line
+  // wrapped to its column; painted when `p` is given. Returns the height used.
+  double StandingsBlocks(QPainter* p, const QRectF& box, double px, int columns) const;
   void PaintChart(QPainter& p, const QRectF& box, double px, bool framed) const;
   void PaintWinner(QPainter& p, const QRectF& box, double px) const;
   void PaintTabs(QPainter& p, double px) const;
@@ -83,6 +89,8 @@ class TRecordView : public IEventSink {
   int32_t winnerSeen_ = -1;
   struct TSeen {
     uint64_t log = 0, clears = 0, stats = 0;
+    uint64_t standings = 0;  // what the standings show of the game state
+    std::string skin;
     int32_t screen = -1;
     bool noGame = true;
     int width = 0, height = 0;

@@ -32,6 +32,7 @@ zelvoria_script_test(Game.ChestCardShownAndConfirmed chest_card.zs)
 zelvoria_script_test(Game.JailedPlayerWaitsThenPays jail.zs)
 zelvoria_script_test(Game.DebtBlocksDiceAndNextPlayer debt.zs PREPARE debt.cmake)
 zelvoria_script_test(Game.ExitHotSpotIsStrict exit_edge.zs)
+zelvoria_script_test(Game.ExitAndEscapeAskBeforeLeaving leave_question.zs)
 zelvoria_script_test(Startup.MissingCoordinates startup_error.zs
   PREPARE no_coordinates.cmake STATUS 1 STDERR "coordinates\\.txt")
 zelvoria_script_test(Startup.MalformedCoordinatesLine startup_error.zs

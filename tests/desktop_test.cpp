@@ -1,6 +1,7 @@
 // The installable game in process: where data and user files are found, the
 // command line, the German texts and names, the scaled dialogs and the
 // window modes.
+#include <cmath>
 #include <set>
 #include <gtest/gtest.h>
 
@@ -17,12 +18,14 @@
 #include <vector>
 
 #include "app/cmdline.h"
+#include "app/dialoglook.h"
 #include "app/dialogscale.h"
 #include "app/dnetwork.h"
 #include "app/dstart.h"
 #include "app/language.h"
 #include "app/options.h"
 #include "app/paths.h"
+#include "app/question.h"
 #include "app/savegame.h"
 #include "app/savegame_codec.h"
 #include "app/settings.h"
@@ -369,8 +372,61 @@ TEST(DialogScale, TheLayoutGrowsWithTheBoardAndComesBackExactly) {
 
   TDOptions options;
   ScaleDialog(options, 2.0);
-  EXPECT_EQ(options.size(), QSize(942, 768));
+  EXPECT_EQ(options.size(), QSize(942, 824));
   EXPECT_EQ(options.findChild<QWidget*>("FLB")->geometry(), QRect(16, 32, 498, 466));
+}
+
+// Grown with the board, each switch keeps its whole caption inside its box.
+TEST(DialogScale, TheSwitchesFitTheirBoxAtEveryScale) {
+  TDOptions options;
+  const QWidget* box = options.findChild<QWidget*>("GB2");
+  ASSERT_NE(box, nullptr);
+  for (double factor : {1.0, 1.35, 1.8, 2.4}) {
+    ScaleDialog(options, factor);
+    for (const char* name : {"CBSound", "cbFade", "CBPNames"}) {
+      const QWidget* check = options.findChild<QWidget*>(name);
+      EXPECT_LE(check->x() + check->sizeHint().width(), box->width()) << name << " at " << factor;
+      EXPECT_GE(check->width(), check->sizeHint().width()) << name << " at " << factor;
+    }
+  }
+}
+
+double Luminance(const QColor& c) {
+  const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+double Contrast(const QColor& a, const QColor& b) {
+  const double x = Luminance(a), y = Luminance(b);
+  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// In either look the texts read against what they stand on, and the button
+// with the keyboard's focus stands out from its neighbour by its frame.
+TEST(DialogLook, TextsReadAndTheFocusShowsInBothLooks) {
+  for (const char* skin : {"space", "daylight"}) {
+    SCOPED_TRACE(skin);
+    UseDialogLook(skin);
+    const QPalette p = QApplication::palette();
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
+        {QPalette::WindowText, QPalette::Window}, {QPalette::Text, QPalette::Base},
+        {QPalette::ButtonText, QPalette::Button}, {QPalette::HighlightedText, QPalette::Highlight}};
+    for (const auto& [text, ground] : pairs)
+      EXPECT_GE(Contrast(p.color(text), p.color(ground)), 4.5) << text;
+
+    TDQuestion question(QStringLiteral("DLeave"), QStringLiteral("Leave?"), QStringLiteral("Leave"),
+                        QStringLiteral("Stay"), {}, nullptr);
+    question.show();
+    question.activateWindow();
+    question.NoBtn->setFocus();
+    QApplication::processEvents();
+    const QImage shot = question.grab().toImage();
+    const auto edge = [&shot](const QWidget* b) { return shot.pixelColor(b->x() + 1, b->y() + b->height() / 2); };
+    const QColor ground = shot.pixelColor(question.NoBtn->x() - 3, question.NoBtn->y() + 3);
+    EXPECT_GE(Contrast(edge(question.NoBtn), edge(question.YesBtn)), 2.0);
+    EXPECT_GE(Contrast(edge(question.NoBtn), ground), 3.0);
+  }
+  qApp->setStyleSheet(QString());
+  QApplication::setPalette(QPalette());
 }
 
 TEST(WindowMode, F11SwitchesAndTheWindowIsRememberedInTheStore) {

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "game/state.h"
 #include "platform/report.h"
 #include "present/lists.h"
+#include "present/title.h"
 #include "present_skin.h"
 
 namespace {
@@ -99,6 +101,14 @@ class OptionsTest : public ::testing::Test {
     return {Button("BBLoad")->isEnabled(), Button("BBDel")->isEnabled(),
             Button("BBSave")->isEnabled()};
   }
+  // The question shown over the dialog, answered by its button; false when none is.
+  bool Answer(const char* question, bool yes) {
+    auto* q = dlg->findChild<QDialog*>(QString::fromUtf8(question));
+    if (!q || !q->isVisible()) return false;
+    q->findChild<QPushButton*>(yes ? "YesBtn" : "NoBtn")->click();
+    QApplication::processEvents();
+    return true;
+  }
   // A game in progress that a saved game may hold (tokens 1..4).
   void StartGame() {
     for (int p = 1; p <= 4; ++p) Players[p].Token = int8_t(p);
@@ -117,17 +127,18 @@ TEST_F(OptionsTest, ControlsSitWhereTheLayoutPutsThem) {
       {"Edit1", {8, 256, 249, 21}},    {"BBLoad", {8, 288, 75, 25}},
       {"BBDel", {96, 288, 75, 25}},    {"BBSave", {184, 288, 75, 25}},
       {"GBSkins", {280, 8, 185, 249}}, {"LBSkin", {8, 16, 169, 225}},
-      {"GB2", {280, 264, 185, 65}},    {"BitBtn1", {200, 344, 75, 33}},
+      {"GB2", {280, 264, 185, 65}},    {"LSaved", {12, 332, 451, 28}},
+      {"BitBtn1", {200, 372, 75, 33}},
   };
   for (const Row& r : rows) {
     QWidget* w = dlg->findChild<QWidget*>(r.name);
     ASSERT_NE(w, nullptr) << r.name;
     EXPECT_EQ(w->geometry(), r.rect) << r.name;
   }
-  EXPECT_EQ(Find<QCheckBox>("CBSound")->pos(), QPoint(8, 16));
-  EXPECT_EQ(Find<QCheckBox>("cbFade")->pos(), QPoint(96, 16));
-  EXPECT_EQ(Find<QCheckBox>("CBPNames")->pos(), QPoint(8, 40));
-  EXPECT_EQ(dlg->size(), QSize(471, 384));
+  EXPECT_EQ(Find<QCheckBox>("CBSound")->pos(), QPoint(8, 10));
+  EXPECT_EQ(Find<QCheckBox>("cbFade")->pos(), QPoint(8, 27));
+  EXPECT_EQ(Find<QCheckBox>("CBPNames")->pos(), QPoint(8, 44));
+  EXPECT_EQ(dlg->size(), QSize(471, 412));
   EXPECT_EQ(dlg->windowTitle(), "Options");
 }
 
@@ -142,7 +153,8 @@ TEST_F(OptionsTest, OpeningBeforeAnyGameListsAndLetsOnlyLoadOrDelete) {
   Open();
 
   EXPECT_EQ(Entries(List("LBSkin")), (std::vector<std::string>{"ice", "space"}));
-  EXPECT_EQ(List("LBSkin")->selectedItems().size(), 0);
+  ASSERT_EQ(List("LBSkin")->selectedItems().size(), 1);  // the skin shown
+  EXPECT_EQ(List("LBSkin")->selectedItems()[0]->text(), "space");
   EXPECT_EQ(Entries(List("FLB")), (std::vector<std::string>{"alpha.sav", "beta.sav"}));
   EXPECT_FALSE(Exists("Save/alpha.sav.k9Rt2a"));
   EXPECT_TRUE(Exists("Save/notes.txt"));
@@ -252,12 +264,39 @@ TEST_F(OptionsTest, SaveThenLoadRestoresTheGame) {
   ScreenState = kTradeScreen;
   ClickEntry(List("FLB"), "game1.sav");
   Button("BBLoad")->click();
+  EXPECT_TRUE(Answer("DLoad", true));
   EXPECT_TRUE(gReported.empty()) << gReported.front();
   EXPECT_EQ(Players[1].Money, 1234);
   EXPECT_EQ(Players[2].Position, 17);
   EXPECT_EQ(ScreenState, kBoardScreen);
   EXPECT_FALSE(dlg->isVisible());
   EXPECT_EQ(dlg->result(), QDialog::Accepted);
+}
+
+// Enter in the name box saves, keeps the dialog open and says which name in
+// which folder; a refused name says nothing of a save; with no name Enter is OK's.
+TEST_F(OptionsTest, EnterInTheNameBoxSavesAndSaysWhere) {
+  StartGame();
+  Open();
+  QLabel* saved = Find<QLabel>("LSaved");
+  Type("game1");
+  QTest::keyClick(Edit1(), Qt::Key_Return);
+  EXPECT_TRUE(Exists("Save/game1.sav"));
+  EXPECT_TRUE(dlg->isVisible());
+  const QString folder = QDir::toNativeSeparators(QDir(Q("Save")).canonicalPath());
+  EXPECT_EQ(saved->text(), "Saved as game1.sav\nin " + folder);
+
+  Type("a\\b");
+  QTest::keyClick(Edit1(), Qt::Key_Enter);
+  EXPECT_EQ(gReported.size(), 1u);
+  EXPECT_TRUE(saved->text().isEmpty());
+  EXPECT_TRUE(dlg->isVisible());
+
+  Edit1()->clear();
+  QTest::keyClick(Edit1(), Qt::Key_Return);
+  EXPECT_FALSE(dlg->isVisible());
+  EXPECT_EQ(dlg->result(), QDialog::Accepted);
+  EXPECT_EQ(Entries(List("FLB")), (std::vector<std::string>{"game1.sav"}));
 }
 
 TEST_F(OptionsTest, DoubleClickLoadsBeforeAnyGameAndLoadFollowsTheBoxWithoutSelection) {
@@ -281,8 +320,53 @@ TEST_F(OptionsTest, DoubleClickLoadsBeforeAnyGameAndLoadFollowsTheBoxWithoutSele
   Type("second.sav");  // typed, nothing selected in the list
   ASSERT_TRUE(Button("BBLoad")->isEnabled());
   Button("BBLoad")->click();
+  EXPECT_TRUE(Answer("DLoad", true));
   EXPECT_EQ(Players[1].Money, 777);
   EXPECT_FALSE(dlg->isVisible());
+}
+
+// A load over the game on the board, or over the one the title's Continue
+// brings back, asks first; declined, the game and the dialog stay as they were.
+TEST_F(OptionsTest, ALoadOverAGameAsksFirstAndDecliningChangesNothing) {
+  StartGame();
+  Players[1].Money = 777;
+  SaveGame("saved");
+  struct Case {
+    const char* what;
+    bool running, kept;
+    const char* text;  // the question; none: loaded at once
+  } cases[] = {
+      {"no game", false, false, nullptr},
+      {"a game on the board", true, false, "Load saved.sav? It replaces the game in progress."},
+      {"a game kept for Continue", false, true, "Load saved.sav? It replaces the game kept for Continue."},
+  };
+  for (const Case& c : cases) {
+    NoGame = !c.running;
+    ScreenState = c.running ? kBoardScreen : kTitleScreen;
+    TitleOffersContinue = c.kept;
+    Players[1].Money = 5;
+    Open();
+    ClickEntry(List("FLB"), "saved.sav");
+    Button("BBLoad")->click();
+    auto* q = dlg->findChild<QDialog*>("DLoad");
+    if (!c.text) {
+      EXPECT_TRUE(!q || !q->isVisible()) << c.what;
+      EXPECT_EQ(Players[1].Money, 777) << c.what;
+      continue;
+    }
+    ASSERT_TRUE(q && q->isVisible()) << c.what;
+    EXPECT_EQ(q->findChild<QLabel*>("LQuestion")->text(), c.text);
+    EXPECT_TRUE(Answer("DLoad", false));
+    EXPECT_EQ(Players[1].Money, 5) << c.what;
+    EXPECT_EQ(NoGame, !c.running) << c.what;
+    EXPECT_TRUE(dlg->isVisible()) << c.what;
+    ClickEntry(List("FLB"), "saved.sav", /*twice=*/true);  // a double click asks too
+    EXPECT_TRUE(Answer("DLoad", true)) << c.what;
+    EXPECT_EQ(Players[1].Money, 777) << c.what;
+    EXPECT_FALSE(dlg->isVisible()) << c.what;
+  }
+  TitleOffersContinue = false;  // the title's, not the game's: no reset puts it back
+  EXPECT_TRUE(gReported.empty());
 }
 
 TEST_F(OptionsTest, FailedSaveOrLoadIsReportedAndChangesNothing) {
@@ -293,6 +377,7 @@ TEST_F(OptionsTest, FailedSaveOrLoadIsReportedAndChangesNothing) {
 
   ClickEntry(List("FLB"), "short.sav");
   Button("BBLoad")->click();
+  EXPECT_TRUE(Answer("DLoad", true));
   EXPECT_EQ(gReported.size(), 1u);
   EXPECT_EQ(Players[1].Money, 42);
   EXPECT_TRUE(dlg->isVisible());
@@ -361,16 +446,43 @@ TEST_F(OptionsTest, SkinChangeDuringAGameKeepsTokensOnTheirSquares) {
     EXPECT_EQ(ILP[tokens[p]].Left, IL_Land[positions[p]].Left) << p;
     EXPECT_EQ(ILP[tokens[p]].Top, IL_Land[positions[p]].Top) << p;
   }
-  // Picking a skin alone does not write the settings.
-  EXPECT_FALSE(Exists(kSettingsFile));
+  // The pick is line 1 of the settings file, so the next start shows it.
+  const std::string picked = Read(kSettingsFile);
+  EXPECT_EQ(QString::fromStdString(picked).split("\r\n")[0], "ice");
 
-  // A broken skin is reported; the name stays picked and the tokens stay put.
+  // A broken skin is reported; the name stays picked and the tokens stay put,
+  // but it is not stored, so the next start still loads one that works.
   QDir(Q("Skins/space/Dice")).removeRecursively();
   ClickEntry(List("LBSkin"), "space");
   EXPECT_EQ(gReported.size(), 1u);
   EXPECT_EQ(SkinName, "space");
   EXPECT_EQ(ILP[2].Left, 90);
   EXPECT_EQ(ILP[2].Top, 210);
+  EXPECT_EQ(Read(kSettingsFile), picked);
+}
+
+// The list marks the skin shown whatever the letter case of its folder, and
+// the skin picked comes back at the next start as the shown one.
+TEST_F(OptionsTest, TheSkinPickedIsMarkedAndReadBackAtTheNextStart) {
+  ReadBoardCoords();
+  CreatePictureLists();
+  LoadSkin();
+  SkinName = "ICE";
+  Open();
+  ASSERT_EQ(List("LBSkin")->selectedItems().size(), 1);
+  EXPECT_EQ(List("LBSkin")->selectedItems()[0]->text(), "ice");
+  dlg->accept();
+
+  SkinName = "space";
+  Open();
+  ClickEntry(List("LBSkin"), "ice");
+  dlg->accept();
+  SkinName = "space";  // a new start reads the file afresh
+  EXPECT_EQ(ReadSettings(), "");
+  EXPECT_EQ(SkinName, "ice");
+  Open();
+  EXPECT_EQ(List("LBSkin")->selectedItems()[0]->text(), "ice");
+  EXPECT_TRUE(gReported.empty());
 }
 
 TEST_F(OptionsTest, OkClosesTheDialog) {

@@ -476,13 +476,14 @@ TEST(RecordedFrames, MatchDrawingAtOnceAndPresentAllThatChanged) {
   int small = 0;
   for (int frame = 0; frame < 300; ++frame) {
     // What changes: a call moved or re-weighted, one added, one dropped; now
-    // and then nothing at all.
+    // and then nothing at all; parts come back to what they showed before.
     const int changes = pick(0, 3);
     for (int k = 0; k < changes; ++k) {
       const size_t at = size_t(pick(0, int(calls.size()) - 1));
-      switch (pick(0, 3)) {
+      switch (pick(0, 4)) {
         case 0: calls[at].x += pick(-3, 3); break;
         case 1: calls[at].alpha = pick(0, 255); break;
+        case 4: calls[at].alpha = 60 * pick(1, 3); break;  // back to an earlier frame's, as a pulse comes
         case 2: calls.insert(calls.begin() + long(at), call()); break;
         default: if (calls.size() > 5) calls.erase(calls.begin() + long(at)); break;
       }

@@ -52,6 +52,10 @@ class Autosave : public ::testing::Test {
   }
 
   QString Autosaved() const { return dir_.filePath("Save/last-game.autosave"); }
+  static QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
 
   QTemporaryDir dir_;
 };
@@ -84,7 +88,7 @@ TEST_F(Autosave, AGameQuitMidWayContinuesFromTheTitleAtItsLastTurn) {
 TEST_F(Autosave, ExitKeepsTheTurnAsItStands) {
   const TRun first = Run(
       "start\nkey N\nkey Enter\nwait 100\ndice 1 2\nkey Space\nwait 1000\nkey B\n"
-      "dump before-exit.json\nkey Escape\n");
+      "dump before-exit.json\nkey Escape\nexpect Dialog DLeave\nkey Enter\n");
   ASSERT_EQ(first.status, 0) << first.err;
   const TRun second = Run("start\nkey C\ndump continued.json\nkey N\nexpect CurrentPlayer 2\n");
   ASSERT_EQ(second.status, 0) << second.err;
@@ -97,6 +101,44 @@ TEST_F(Autosave, ExitKeepsTheTurnAsItStands) {
 TEST_F(Autosave, TheTitleOffersNoContinueWithoutAnAutosave) {
   const TRun run = Run("start\nkey C\nexpect ScreenState 0\nclick 440 496\nexpect ScreenState 0\n");
   EXPECT_EQ(run.status, 0) << run.err;
+}
+
+// A new game from the title would replace the game kept for Continue: it is
+// asked first, and declined, Continue still brings that game back.
+TEST_F(Autosave, ANewGameAsksBeforeItReplacesTheKeptGame) {
+  ASSERT_EQ(Run(std::string(kFirstTurn) + "quit\n").status, 0);
+  const QByteArray kept = ReadAll(Autosaved());
+  const TRun second = Run(
+      "start\nkey N\nexpect Dialog DNewGame\n"
+      "expect Controls.LQuestion.Text Start a new game? It replaces the game kept for Continue.\n"
+      "key Escape\nexpect Dialog \nexpect ScreenState 0\n"
+      "click 440 280\nexpect Dialog DNewGame\ndialog DNewGame NoBtn click\nexpect Dialog \n"
+      "key N\nkey Enter\nexpect Dialog D1\ndialog D1 CancelBtn click\nexpect ScreenState 0\nquit\n");
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(ReadAll(Autosaved()), kept);
+  const TRun third = Run("start\nkey C\nexpect ScreenState 1\nexpect CurrentPlayer 2\n"
+                         "expect Squares[3].Owner 1\nquit\n");
+  EXPECT_EQ(third.status, 0) << third.err;
+}
+
+// A hosted game leaves the local game's autosave alone, so Continue still
+// reaches it; leaving keeps the hosted game as the host's network save.
+TEST_F(Autosave, AHostedGameKeepsItselfApartFromTheLocalAutosave) {
+  ASSERT_EQ(Run(std::string(kFirstTurn) + "quit\n").status, 0);
+  const QByteArray kept = ReadAll(Autosaved());
+  ASSERT_EQ(kept.size(), 3104);
+  const TRun hosted = Run(
+      "start\nhost 0\nkey C\nexpect CurrentPlayer 2\ndice 3 3\nkey Space\nwait 2000\nkey N\n"
+      "expect CurrentPlayer 1\ndice 1 1\nkey Space\nwait 1000\nkey N\nexpect CurrentPlayer 2\n"
+      "key Escape\nexpect Dialog DLeave\nexpect Controls.LQuestion.Text Leave this game? It ends for "
+      "the players at other machines and is kept as the saved game network.sav.\nkey Enter\n");
+  ASSERT_EQ(hosted.status, 0) << hosted.err;
+  EXPECT_EQ(ReadAll(Autosaved()), kept);
+  const QByteArray network = ReadAll(dir_.filePath("Save/network.sav"));
+  EXPECT_EQ(network.size(), 3104);
+  EXPECT_NE(network, kept);  // the turns played while hosting
+  const TRun local = Run("start\nkey C\nexpect CurrentPlayer 2\nexpect Squares[3].Owner 1\nquit\n");
+  EXPECT_EQ(local.status, 0) << local.err;
 }
 
 // Where the autosave should be stands a folder, a pipe or a link to a pipe:

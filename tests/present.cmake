@@ -21,7 +21,7 @@ gtest_discover_tests(generated_skin_tests DISCOVERY_TIMEOUT 60
 
 # The record on the game window: the log, chart and winner's panels.
 add_executable(record_view_tests platform_main.cpp present_record_test.cpp)
-target_link_libraries(record_view_tests PRIVATE present platform Qt6::Widgets GTest::gtest)
+target_link_libraries(record_view_tests PRIVATE present platform Qt6::Widgets Qt6::Test GTest::gtest)
 gtest_discover_tests(record_view_tests DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "${ZELVORIA_OFFSCREEN_ENV}")
 

@@ -6,6 +6,10 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
+#include <QTest>
+
+#include <functional>
 
 #include "game/record.h"
 #include "game/services.h"
@@ -150,6 +154,84 @@ TEST_F(RecordViewTest, NarrowWindowsShowOverlaysOnlyWhenAsked) {
   shot = Shot(1024, 768);
   EXPECT_EQ(At(shot, 360, 15), kFrame);
   EXPECT_EQ(At(shot, 400, 240), kFrame);
+}
+
+// After the record repaints only what changed, the window shows exactly what
+// a fresh paint of it shows: nothing of an earlier line, sum, sample, skin or
+// game stays behind the new one, in the margins or in the overlays.
+TEST_F(RecordViewTest, WhatChangedIsRepaintedAsIfFresh) {
+  Players[2].Name = "Bob";
+  window.resize(1920, 1080);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(view.Wide());
+  window.Present(frame);
+  QCoreApplication::processEvents();
+  const auto shown = [&] {
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const auto fresh = [&] { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"log", [&] { log.Add("Bob pays 26 rent to Ann for Vermilion"); }},
+      // Money alone, with no event and no sample: a card paid out.
+      {"standings", [&] { Players[1].Money += 150; }},
+      {"chart", [&] {
+         Players[2].Money -= 400;
+         ++stats.Turns;
+         stats.Sample();
+       }},
+      {"chart overlay", [&] {
+         view.Key(Qt::Key_G);
+         QCoreApplication::processEvents();
+         Players[1].Money += 900;
+         ++stats.Turns;
+         stats.Sample();
+       }},
+      {"skin", [&] { SkinName = "daylight"; }},
+      {"load", [&] {
+         log.Clear();
+         log.Add("Bob's turn");
+         Players[1].Money = 1500;
+         Players[2].Money = 1500;
+         stats.Reset();
+       }},
+      {"narrow log", [&] {
+         window.resize(1024, 768);
+         QCoreApplication::processEvents();
+         view.Refresh();
+         view.Key(Qt::Key_L);
+         QCoreApplication::processEvents();
+         Players[2].Money += 75;
+       }},
+  };
+  for (const auto& c : changes) {
+    c.change();
+    view.Refresh();  // as at the next presented frame
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(), fresh()) << c.what;
+  }
+  SkinName = "space";
+}
+
+// The standings at 4:3 sit beside the log in its overlay, each line whole:
+// wrapped where it is long (German rent lines), never cut.
+TEST_F(RecordViewTest, NarrowLogShowsTheStandingsBeside) {
+  PlayerCount = 4;
+  for (int pl = 1; pl <= 4; ++pl) Players[pl].Money = 12345 * pl;
+  const QImage before = Shot(1024, 768);
+  view.Key(Qt::Key_L);
+  const QImage withLog = Shot(1024, 768);
+  // Something is written on the overlay's right part, where the standings are.
+  int inked = 0;
+  for (int y = 160; y < 320; y += 3)
+    for (int x = 470; x < 710; x += 3) inked += At(withLog, x, y) != At(before, x, y);
+  EXPECT_GT(inked, 1000);
+  // The sums there are the game's own.
+  Players[3].Money = 7;
+  EXPECT_NE(Shot(1024, 768).copy(600, 190, 300, 230), withLog.copy(600, 190, 300, 230));
 }
 
 }  // namespace

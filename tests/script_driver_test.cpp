@@ -105,6 +105,23 @@ TEST_F(ScriptDriver, ReadsTheScriptFileNamedAsItsArgument) {
   EXPECT_EQ(Run("", {"missing.zs"}).status, 2);
 }
 
+// --lang plays the script in that language, dialogs and questions alike;
+// without it the texts stay English, whatever the machine's language.
+TEST_F(ScriptDriver, LangShowsTheGameInThatLanguage) {
+  const std::string script = "start\nclick 440 280\nexpect Controls.Label1.Text %1\n"
+                             "dialog D1 OKBtn click\nkey Escape\nexpect Controls.LQuestion.Text %2\n";
+  const auto with = [&script](const char* label, const char* question) {
+    return QString::fromStdString(script).arg(label, question).toStdString();
+  };
+  const TRun de = Run(with("Nr. 1", "Dieses Spiel verlassen? Es bleibt zum Weiterspielen erhalten."),
+                      {"--lang", "de", "-"});
+  EXPECT_EQ(de.status, 0) << de.err;
+  QFile::remove(Path("Save/last-game.autosave"));  // no kept game to ask about
+  const TRun en = Run(with("Player 1", "Leave this game? It is kept for Continue."));
+  EXPECT_EQ(en.status, 0) << en.err;
+  EXPECT_EQ(Run("", {"--lang", "de"}).status, 2);  // no script
+}
+
 TEST_F(ScriptDriver, DumpHoldsTheGameStateAndTheTimers) {
   const TRun r = Run("start\ndump s.json\n");
   ASSERT_EQ(r.status, 0) << r.err;
@@ -216,6 +233,8 @@ TEST_F(ScriptDriver, WithoutQueuedNumbersTheSameScriptPlaysTheSameGame) {
     game += "click 190 546\nwait 4000\nclick 616 552\nwait 4000\nclick 123 583\nwait 100\n"
             "click 47 583\nwait 10000\n";
   const auto dump = [&](const std::string& script, const char* file) {
+    // Each run starts as the first did: no game kept for Continue to ask about.
+    QFile::remove(dir_.filePath("Save/last-game.autosave"));
     const TRun r = Run(script + "dump " + file + "\n");
     EXPECT_EQ(r.status, 0) << r.err;
     return ReadJson(file);

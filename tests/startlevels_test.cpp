@@ -27,11 +27,25 @@ TEST(StartDialog, ComputerLevelsArePickedPerSeatAndRemembered) {
     TD1 dialog;
     dialog.SetStore(&store);
     dialog.FormActivate();
-    dialog.RadioButton3Click();
     auto* seat2 = dialog.findChild<QComboBox*>("CB2");
     auto* seat3 = dialog.findChild<QComboBox*>("CB3");
     auto* seat4 = dialog.findChild<QComboBox*>("CB4");
     ASSERT_TRUE(seat2 && seat3 && seat4);
+    // Only the seats in the game offer a level, as only they take a name.
+    const struct {
+      void (TD1::*count)();
+      bool third, fourth;
+    } counts[] = {{&TD1::RadioButton2Click, true, false},
+                  {&TD1::RadioButton1Click, false, false},
+                  {&TD1::RadioButton3Click, true, true}};
+    for (const auto& c : counts) {
+      (dialog.*c.count)();
+      EXPECT_TRUE(seat2->isEnabled());
+      EXPECT_EQ(seat3->isEnabled(), c.third);
+      EXPECT_EQ(seat4->isEnabled(), c.fourth);
+      EXPECT_EQ(dialog.findChild<QWidget*>("Edit3")->isEnabled(), c.third);
+      EXPECT_EQ(dialog.findChild<QWidget*>("Edit4")->isEnabled(), c.fourth);
+    }
     EXPECT_EQ(seat2->currentText(), "Human");
     EXPECT_EQ(seat3->currentText(), "Computer");
     EXPECT_EQ(seat4->currentText(), "Strong");

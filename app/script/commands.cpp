@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <fstream>
 
+#include "app/dialoglook.h"
 #include "app/dialogscale.h"
 #include "present/title.h"
 #include "app/dnetwork.h"
@@ -117,6 +118,7 @@ void TScript::Start() {
     throw TScriptStop{1, "start-up failed"};
   }
   plat::SetErrorWindow(window_.get());
+  UseDialogLook(SkinName);
   D1 = new TD1(window_.get());
   options_ = new TDOptions(window_.get());
   network_ = new TDNetwork(window_.get());
@@ -134,6 +136,10 @@ void TScript::Start() {
   };
   game_->ShowStartDialog = [] { D1->open(); };
   game_->ShowOptions = [this] { options_->open(); };
+  game_->DialogParent = window_.get();
+  game_->OpenDialog = [](QDialog& dialog) { dialog.open(); };
+  options_->AtStake = [this] { return game_->AtStake(); };
+  options_->OnSkinChanged = [] { UseDialogLook(SkinName); };
   options_->CurrentSpeed = [this] { return game_->Speed(); };
   options_->OnSpeedChanged = [this](TComputerSpeed speed) { game_->SetSpeed(speed); };
   options_->SpeechOn = [this] { return game_->Announcer().On(); };
@@ -237,6 +243,9 @@ void TScript::Dialog(TLine& line) {
   const std::string action = line.Word("ACTION");
   QDialog* dialog = ShownDialog(name);
   if (!dialog) Fail("dialog " + name.toStdString() + " is not shown");
+  // A person reaches only the dialog on top: a question over Options blocks it.
+  if (QDialog* top = ShownDialog(); top != dialog)
+    Fail("dialog " + name.toStdString() + " is under " + top->objectName().toStdString());
   auto* w = dialog->findChild<QWidget*>(control);
   if (!w) Fail("dialog " + name.toStdString() + " has no control " + control.toStdString());
   if (!w->isVisible()) Fail(control.toStdString() + " is not visible");
@@ -314,15 +323,17 @@ void TScript::WindowShot(TLine& line) {
   QApplication::processEvents();
   if (game_->Record()) game_->Record()->Refresh();
   QImage shot = window_->grab().toImage().convertToFormat(QImage::Format_RGB888);
-  if (QDialog* dialog = ShownDialog()) {
+  const QList<QDialog*> dialogs = ShownDialogs();  // a question over Options over it
+  for (QDialog* dialog : dialogs) {
     ScaleDialog(*dialog, std::max(1.0, window_->SurfaceScale()));
     CentreOver(*dialog, *window_);
-    QApplication::processEvents();
-    QPainter p(&shot);
-    p.drawPixmap(dialog->geometry().topLeft() - window_->geometry().topLeft(), dialog->grab());
-    p.end();
-    ScaleDialog(*dialog, 1.0);
   }
+  QApplication::processEvents();
+  QPainter p(&shot);
+  for (QDialog* dialog : dialogs)
+    p.drawPixmap(dialog->geometry().topLeft() - window_->geometry().topLeft(), dialog->grab());
+  p.end();
+  for (QDialog* dialog : dialogs) ScaleDialog(*dialog, 1.0);
   if (!shot.save(QString::fromStdString(file), "PNG")) Fail("cannot write " + file);
 }
 

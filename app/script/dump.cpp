@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <type_traits>
 
@@ -92,11 +93,31 @@ QJsonObject ControlsJson(const QDialog* dialog) {
 
 }  // namespace
 
+QList<QDialog*> ShownDialogs() {
+  QList<QDialog*> shown;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) shown.append(d);
+  // A dialog's parent dialog (or one further up) comes first.
+  const auto depth = [](const QWidget* w) {
+    int n = 0;
+    for (; w; w = w->parentWidget()) n += qobject_cast<const QDialog*>(w) ? 1 : 0;
+    return n;
+  };
+  std::stable_sort(shown.begin(), shown.end(),
+                   [&](const QDialog* a, const QDialog* b) { return depth(a) < depth(b); });
+  return shown;
+}
+
 QDialog* ShownDialog(const QString& name) {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    auto* d = qobject_cast<QDialog*>(w);
-    if (d && d->isVisible() && (name.isEmpty() || d->objectName() == name)) return d;
+  const QList<QDialog*> shown = ShownDialogs();
+  if (name.isEmpty()) {
+    // The modal one on top takes the keys, as a person's would go there.
+    if (auto* top = qobject_cast<QDialog*>(QApplication::activeModalWidget()); top && top->isVisible())
+      return top;
+    return shown.isEmpty() ? nullptr : shown.back();
   }
+  for (QDialog* d : shown)
+    if (d->objectName() == name) return d;
   return nullptr;
 }
 

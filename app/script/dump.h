@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <string>
 
@@ -11,8 +12,11 @@ class TRecordView;
 
 namespace script {
 
-// The visible dialog (D1 or DOptions, or the one of that name), or nullptr.
+// The visible dialog on top (D1, DOptions, DNetwork, or a question over the
+// board or over one of them), or the visible one of that name; nullptr none.
 QDialog* ShownDialog(const QString& name = {});
+// Every visible dialog, each after the one it stands over.
+QList<QDialog*> ShownDialogs();
 
 // Every field of the game state under the game's own names (the turn
 // buttons and the trade offer among them), the timers, the shown dialog and

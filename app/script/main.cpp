@@ -18,27 +18,24 @@
 #include "platform/report.h"
 
 int main(int argc, char** argv) {
-  // The texts stay English unless --lang asks for another language, as the game's option does.
-  std::string language;
+  // --lang CODE: the program's texts in that language, as the game's --lang.
+  std::string language = "en";
   if (argc == 4 && std::string(argv[1]) == "--lang") {
     language = argv[2];
-    argv[1] = argv[3];
-    argc = 2;
+    argv[2] = argv[0];
+    argv += 2;
+    argc -= 2;
   }
   if (argc != 2) {
-    std::cerr << "usage: zelvoria-script [--lang LANG] SCRIPT   (or - for standard input)\n";
+    std::cerr << "usage: zelvoria-script [--lang CODE] SCRIPT   (or - for standard input)\n";
     return 2;
   }
   plat::InstallMessageFilter();
   const std::string config = plat::UseOffscreenScreen(800, 600);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zelvoria"));
+  UseLanguage(language);
   if (!config.empty()) std::filesystem::remove(config);
-  if (!language.empty() && !IsKnownLanguage(language)) {
-    std::cerr << "zelvoria-script: no translation for '" << language << "'\n";
-    return 2;
-  }
-  if (!language.empty()) UseLanguage(language);
   // The game's own folders: the working directory when it holds the data.
   UseFolders(ChooseFolders(SystemFolderInputs("")));
 

@@ -181,6 +181,7 @@ std::string TScript::StartHost(int port, const net::THostConfig& config, bool co
     return "cannot listen on port " + std::to_string(port) + ": " + error.toStdString();
   hosting_ = std::move(hosting);
   hosting_->ComputerTakesOver = computer;
+  game_->HostGame();
   hosting_->Session().Log = [](const std::string& text) { std::fprintf(stderr, "host: %s\n", text.c_str()); };
   game_->MayClick = [this](std::span<const TCommand> hits) { return hosting_->LocalMayClick(hits); };
   TitleOffersNetwork = false;
@@ -223,6 +224,7 @@ std::string TScript::StartJoin(const std::string& address, const std::string& na
     std::fprintf(stderr, "refused: %s\n", text.c_str());
   };
   TitleOffersNetwork = false;
+  game_->JoinGame();
   if (game_->Record()) game_->Record()->WinnerFromStats = true;
   options_->SetSavesOffered(false);
   client_->Open(host, port);

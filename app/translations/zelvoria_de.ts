@@ -1432,4 +1432,72 @@ Das Spiel geht weiter, aber Weiterspielen findet diesen Zug nicht.</translation>
         <translation>Gib den Namen deines Platzes in jenem Spiel an.</translation>
     </message>
 </context>
+<!-- The questions before a game is left or replaced, and the dialogs' own lines: their own blocks. -->
+<context>
+    <name>TD1</name>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+</context>
+<context>
+    <name>TDOptions</name>
+    <message>
+        <source>Saved as %1
+in %2</source>
+        <translation>Gespeichert als %1
+in %2</translation>
+    </message>
+</context>
+<context>
+    <name>TDQuestion</name>
+    <message>
+        <source>Leave this game? It is kept for Continue.</source>
+        <translation>Dieses Spiel verlassen? Es bleibt zum Weiterspielen erhalten.</translation>
+    </message>
+    <message>
+        <source>Leave this game? It ends for the players at other machines and is kept as the saved game network.sav.</source>
+        <translation>Dieses Spiel verlassen? Es endet für die Spieler an den anderen Rechnern und bleibt als gespeichertes Spiel network.sav erhalten.</translation>
+    </message>
+    <message>
+        <source>Leave this game? The host plays on without you.</source>
+        <translation>Dieses Spiel verlassen? Der Gastgeber spielt ohne dich weiter.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Verlassen</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Bleiben</translation>
+    </message>
+    <message>
+        <source>Start a new game? It replaces the game in progress.</source>
+        <translation>Ein neues Spiel beginnen? Es ersetzt das laufende Spiel.</translation>
+    </message>
+    <message>
+        <source>Start a new game? It replaces the game kept for Continue.</source>
+        <translation>Ein neues Spiel beginnen? Es ersetzt das Spiel, das zum Weiterspielen bereitsteht.</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Load %1? It replaces the game in progress.</source>
+        <translation>%1 laden? Es ersetzt das laufende Spiel.</translation>
+    </message>
+    <message>
+        <source>Load %1? It replaces the game kept for Continue.</source>
+        <translation>%1 laden? Es ersetzt das Spiel, das zum Weiterspielen bereitsteht.</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+</context>
 </TS>

@@ -22,6 +22,7 @@ dialog DOptions Edit1 set jailed
 dialog DOptions BBSave click
 dialog DOptions FLB select jailed.sav
 dialog DOptions BBLoad click
+dialog DLoad YesBtn click
 expect Dialog 
 expect CurrentPlayer 2
 expect Players[2].InJail true

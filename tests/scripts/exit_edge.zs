@@ -8,5 +8,7 @@ click 50 490
 click 84 500
 expect ScreenState 1
 click 11 491
-# Not reached: the click above closed the game.
+expect Dialog DLeave
+dialog DLeave YesBtn click
+# Not reached: leaving closed the game.
 expect ScreenState 99

@@ -31,6 +31,7 @@ expect Stats.Turns 3
 click 123 502
 dialog DOptions FLB select withlog.sav
 dialog DOptions BBLoad click
+dialog DLoad YesBtn click
 wait 100
 expect Log ["Player 1's turn","Player 1 throws 3","Player 1 moves to Ashfall","Player 1 buys Ashfall for 60","Player 2's turn","Player 2 throws 3","Player 2 moves to Ashfall","Player 2 pays Player 1 4 rent for Ashfall"]
 expect Stats.Turns 2

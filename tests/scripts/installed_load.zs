@@ -4,6 +4,7 @@ expect SoundOn false
 click 440 350
 dialog DOptions FLB select game1.sav
 dialog DOptions BBLoad click
+dialog DLoad YesBtn click
 expect ScreenState 1
 expect Players[1].Name Player 1
 quit

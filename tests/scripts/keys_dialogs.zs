@@ -45,6 +45,16 @@ expect FocusedControl FLB
 key Down
 expect Controls.Edit1.Text go.sav
 key Enter
+# It asks first, by keys too: Escape keeps the game, Enter loads.
+expect Dialog DLoad
+expect FocusedControl YesBtn
+key Escape
+expect Dialog DOptions
+expect FocusedControl FLB
+expect CurrentPlayer 2
+key Enter
+expect Dialog DLoad
+key Enter
 expect Dialog
 expect CurrentPlayer 1
 expect Squares[3].Owner 1

@@ -17,6 +17,7 @@ expect BBTrade.Visible false
 click 123 502
 dialog DOptions FLB select before.sav
 dialog DOptions BBLoad click
+dialog DLoad YesBtn click
 wait 100
 expect ChestDeck.Current 0
 expect BBTrade.Visible true

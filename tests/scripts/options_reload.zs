@@ -15,6 +15,8 @@ dialog DOptions FLB select game1.sav
 expect Controls.BBLoad.Enabled true
 expect Controls.BBSave.Enabled false
 dialog DOptions BBLoad click
+expect Controls.LQuestion.Text Load game1.sav? It replaces the game kept for Continue.
+dialog DLoad YesBtn click
 expect ScreenState 1
 expect NoGame false
 expect CurrentPlayer 2

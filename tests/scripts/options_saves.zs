@@ -45,6 +45,16 @@ expect Controls.Edit1.Text game1.sav
 expect Controls.BBLoad.Enabled true
 expect Controls.BBDel.Enabled true
 dialog DOptions BBLoad click
+# The game on the board is replaced only when the player says so: declining
+# leaves it exactly as it was.
+expect Dialog DLoad
+expect Controls.LQuestion.Text Load game1.sav? It replaces the game in progress.
+dialog DLoad NoBtn click
+expect Dialog DOptions
+expect Squares[8].Owner 1
+expect Players[1].Money 1340
+dialog DOptions BBLoad click
+dialog DLoad YesBtn click
 expect Dialog 
 expect ScreenState 1
 expect CurrentPlayer 2

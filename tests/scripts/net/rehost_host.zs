@@ -3,6 +3,8 @@ start
 click 440 350
 dialog DOptions FLB select network.sav
 dialog DOptions BBLoad click
+# The game begun before hosting is the one kept for Continue.
+dialog DLoad YesBtn click
 expect ScreenState 1
 expect Players[1].Name Ann
 host 0
