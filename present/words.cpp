@@ -456,9 +456,11 @@ plat::TPicture NameLabel(const std::string& name) {
 }  // namespace
 
 void DrawSquareNames() {
-  static std::map<std::pair<std::string, uint32_t>, plat::TPicture> made;
-  const TRgb caption = Ink(TInk::Caption);
-  const uint32_t look = (uint32_t(caption.R) << 16) | (uint32_t(caption.G) << 8) | caption.B;
+  // By name and by the skin's two colours it is written in.
+  static std::map<std::pair<std::string, uint64_t>, plat::TPicture> made;
+  const TRgb caption = Ink(TInk::Caption), ring = Ink(TInk::Shadow);
+  const uint64_t look = (uint64_t(caption.R) << 40) | (uint64_t(caption.G) << 32) | (uint64_t(caption.B) << 24) |
+                        (uint64_t(ring.R) << 16) | (uint64_t(ring.G) << 8) | ring.B;
   if (made.size() > 200) made.clear();
   for (int i = 0; i < 40; ++i) {
     const std::string name = Squares[i].Name.Str();
