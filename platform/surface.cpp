@@ -8,10 +8,12 @@
 #include <QPainter>
 #include <QString>
 #include <QStringDecoder>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string_view>
 #include <tuple>
@@ -811,8 +813,18 @@ TPicture Render(std::string_view text, TRgb fore, TRgb back, int pixelSize, int 
   return out;
 }
 
+std::function<void(std::string_view)>& Watch() {
+  static std::function<void(std::string_view)> watch;
+  return watch;
+}
+
+void Tell(std::string_view text) {
+  if (Watch() && !text.empty()) Watch()(text);
+}
+
 void DrawCachedText(TSurface& s, int x, int y, std::string_view text, TRgb fore, TRgb back,
                     int pixelSize, int maxWidth = 0) {
+  Tell(text);
   if (text.empty()) return;
   TTextCache& cache = Cache();
   TTextKey key{std::string(text), Packed(fore), Packed(back), pixelSize, maxWidth};
@@ -847,6 +859,138 @@ TTextSize TextSize(std::string_view text, int pixelSize) {
   const QFontMetrics metrics(TextFont(pixelSize));
   return {metrics.horizontalAdvance(Decode(text)), metrics.height()};
 }
+
+namespace {
+
+QFont LabelFont(int pixelSize, bool bold) {
+  QFont font = TextFont(pixelSize);
+  font.setBold(bold);
+  return font;
+}
+
+// The text's lines at this size, greedily filled between blanks; empty when
+// one word alone is wider than `width`.
+QStringList Broken(const QString& text, const QFontMetrics& m, int width) {
+  QStringList lines;
+  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+    QString line;
+    for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      if (m.horizontalAdvance(word) > width) return {};
+      const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+      if (!line.isEmpty() && m.horizontalAdvance(longer) > width) {
+        lines << line;
+        line = word;
+      } else {
+        line = longer;
+      }
+    }
+    lines << line;
+  }
+  return lines;
+}
+
+struct TLaidOut {
+  QFont Font;
+  QStringList Lines;
+};
+
+TLaidOut LayOut(const TPictureText& t) {
+  const QString text = Decode(t.Text);
+  const int w = t.Box.Right - t.Box.Left, h = t.Box.Bottom - t.Box.Top;
+  const int largest = std::max(1, t.PixelSize);
+  auto oneLine = [&](int px) -> bool {
+    const QFontMetrics m(LabelFont(px, t.Bold));
+    return !text.contains(QLatin1Char('\n')) && m.horizontalAdvance(text) <= w;
+  };
+  auto wrapped = [&](int px, QStringList& lines) -> bool {
+    const QFontMetrics m(LabelFont(px, t.Bold));
+    lines = Broken(text, m, w);
+    return !lines.isEmpty() && int(lines.size()) * m.height() <= h;
+  };
+  QStringList lines;
+  if (!t.Wrap)
+    for (int px = largest; px >= std::max(7, largest * 3 / 4); --px)
+      if (oneLine(px)) return {LabelFont(px, t.Bold), {text}};
+  for (int px = largest; px >= 7; --px)
+    if (wrapped(px, lines)) return {LabelFont(px, t.Bold), lines};
+  const int smallest = std::min(7, largest);
+  lines = Broken(text, QFontMetrics(LabelFont(smallest, t.Bold)), w);
+  if (lines.isEmpty()) lines = text.split(QLatin1Char('\n'));
+  return {LabelFont(smallest, t.Bold), lines};
+}
+
+void Lay(QPainter& p, const TPictureText& t) {
+  const TLaidOut laid = LayOut(t);
+  const QFontMetrics m(laid.Font);
+  const QRectF box(t.Box.Left, t.Box.Top, t.Box.Right - t.Box.Left, t.Box.Bottom - t.Box.Top);
+  const double height = double(laid.Lines.size()) * m.height();
+  const double top = t.Top ? box.top() : box.top() + (box.height() - height) / 2;
+  const int align = (t.Align < 0 ? Qt::AlignLeft : t.Align > 0 ? Qt::AlignRight : Qt::AlignHCenter) |
+                    Qt::AlignTop;
+  p.save();
+  if (t.Degrees != 0) {
+    p.translate(box.center());
+    p.rotate(t.Degrees);
+    p.translate(-box.center());
+  }
+  p.setFont(laid.Font);
+  for (int pass = t.ShadowAlpha > 0 ? 0 : 1; pass < 2; ++pass) {
+    const double d = pass == 0 ? 1 : 0;
+    p.setPen(pass == 0 ? QColor(t.Shadow.R, t.Shadow.G, t.Shadow.B, std::clamp(t.ShadowAlpha, 0, 255))
+                       : QColor(t.Colour.R, t.Colour.G, t.Colour.B));
+    for (qsizetype i = 0; i < laid.Lines.size(); ++i)
+      p.drawText(QRectF(box.left() + d, top + d + double(i) * m.height(), box.width(), m.height()),
+                 align, laid.Lines[i]);
+  }
+  p.restore();
+}
+
+}  // namespace
+
+TPicture WithTexts(const TPicture& picture, const std::vector<TPictureText>& texts, bool keyed,
+                   uint16_t key) {
+  for (const TPictureText& t : texts) Tell(t.Text);
+  if (picture.Empty() || texts.empty() || QGuiApplication::instance() == nullptr) return picture;
+  const int w = picture.Width(), h = picture.Height();
+  const uint16_t* px = picture.Pixels();
+  QImage image(w, h, QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(image.scanLine(y));
+    for (int x = 0; x < w; ++x) {
+      // Bit-replicated, so that an untouched pixel packs back to itself.
+      const uint16_t v = px[size_t(y) * size_t(w) + size_t(x)];
+      const uint32_t r5 = v >> 11, g6 = (v >> 5) & 63, b5 = v & 31;
+      row[x] = 0xFF000000u | (((r5 << 3) | (r5 >> 2)) << 16) | (((g6 << 2) | (g6 >> 4)) << 8) |
+               ((b5 << 3) | (b5 >> 2));
+    }
+  }
+  {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    for (const TPictureText& t : texts)
+      if (!t.Text.empty()) Lay(p, t);
+  }
+  std::vector<uint32_t> rgb(size_t(w) * size_t(h));
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+    for (int x = 0; x < w; ++x) {
+      const size_t i = size_t(y) * size_t(w) + size_t(x);
+      uint32_t v = row[x] & 0xFFFFFFu;
+      if (keyed && px[i] == key) v = (uint32_t(key >> 11) << 19) | (uint32_t((key >> 5) & 63) << 10) |
+                                     (uint32_t(key & 31) << 3);
+      else if (keyed && Pack565(v) == key) v ^= 0x000400u;  // a painted pixel never reads as the key
+      rgb[i] = v;
+    }
+  }
+  TPicture out;
+  out.SetRgb(w, h, rgb.data());
+  return out;
+}
+
+void WatchTexts(std::function<void(std::string_view)> watch) { Watch() = std::move(watch); }
+
+void TellText(std::string_view text) { Tell(text); }
 
 TTextCacheStats TextCacheStats() { return {Cache().entries.size(), Cache().renders}; }
 

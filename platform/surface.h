@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -137,6 +138,35 @@ struct TTextSize {
   int W = 0, H = 0;
 };
 TTextSize TextSize(std::string_view text, int pixelSize = 0);
+
+// A text laid into a box of a picture, antialiased over what the picture
+// shows there: the words the program writes on pictures that carry none.
+struct TPictureText {
+  TRect Box;         // in the picture's pixels
+  std::string Text;  // "\n" breaks a line
+  TRgb Colour;
+  TRgb Shadow;          // one pixel below and to the right,
+  int ShadowAlpha = 0;  // 0: none
+  int PixelSize = 12;   // the largest size tried
+  bool Bold = true;
+  int Align = 0;      // -1 left, 0 centred, 1 right
+  bool Top = false;   // from the box's top, else centred in its height
+  bool Wrap = false;  // lines break between words before the size shrinks
+  int Degrees = 0;    // turned about the box's centre, clockwise
+};
+// The picture with the texts on it. A text keeps to its box: on one line at
+// the largest size from PixelSize down to three quarters of it that fits,
+// else broken between words at the largest size down to 7 whose lines fit
+// (Wrap: breaking comes first), else at 7 as far as the box reaches; never
+// cut short. With `keyed`, pixels of `key` stay key and no other becomes it.
+TPicture WithTexts(const TPicture& picture, const std::vector<TPictureText>& texts, bool keyed,
+                   uint16_t key);
+
+// Every text drawn or laid on a picture is told to `watch` when it is asked
+// for, cached or not; an empty watch hears nothing.
+void WatchTexts(std::function<void(std::string_view)> watch);
+// Tells the watch of a text shown again from a picture made earlier.
+void TellText(std::string_view text);
 
 // How many rendered texts the cache holds and how many were ever rendered.
 struct TTextCacheStats {

@@ -13,6 +13,7 @@
 #include "present/keyboard.h"
 #include "present/lists.h"
 #include "present/squarecard.h"
+#include "present/words.h"
 
 int32_t PulseAlpha = 128;
 bool PulseRising = true;
@@ -207,11 +208,7 @@ void PaintBoard(TBoardButtons buttons) {
   for (int p = 1; p <= Shown(); ++p)
     if (p != CurrentPlayer) Draw(ILMisc[0], 222 + 90 * (p - 1), 527);
 
-  if (PlanetNames)
-    for (int i = 0; i < 40; ++i)
-      // Cut at the tile's edge so neighbouring names stay readable.
-      plat::DrawTextClipped(plat::BackBuffer(), IL_Land[i].Left, IL_Land[i].Top,
-                            Squares[i].Name.Str(), plat::kWhite, plat::kBlack, 60);
+  if (PlanetNames) DrawSquareNames();
   PaintKeyboardOverlay(kBoardScreen);
   plat::PresentFrame();
 }

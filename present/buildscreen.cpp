@@ -1,6 +1,9 @@
 #include "present/buildscreen.h"
 
+#include <QCoreApplication>
+
 #include <string>
+#include <vector>
 
 #include "game/rules.h"
 #include "game/state.h"
@@ -9,6 +12,7 @@
 #include "present/keyboard.h"
 #include "present/lists.h"
 #include "present/squarecard.h"
+#include "present/words.h"
 
 namespace {
 
@@ -56,6 +60,33 @@ void PaintLevels() {
   }
 }
 
+// What each level costs from the one the street has (a sale gives money
+// back), written at the top of its slot; the level it has says so.
+std::vector<plat::TPictureText> LevelPrices() {
+  const TSquare& sq = Squares[BuildSquare];
+  const int h = sq.Houses;
+  std::vector<plat::TPictureText> texts;
+  for (int i = 0; i <= 5; ++i) {
+    const int x = 142 + 70 * i - 4;
+    const std::string text = i == h  ? BoardWord(QT_TRANSLATE_NOOP("Board", "now"))
+                             : i > h ? std::to_string(-(i - h) * sq.HouseCost)
+                                     : "+" + std::to_string(-LevelChangeCost(BuildSquare, i));
+    texts.push_back(SkinText({x, 46, x + 68, 60}, text, 11, i == h ? TInk::Accent : TInk::Text));
+  }
+  return texts;
+}
+
+// A frame around the slot of the level the street has: a shape, not a colour alone.
+void FrameCurrentLevel() {
+  const int x = 142 + 70 * Squares[BuildSquare].Houses - 4, top = 479 + 44;
+  const plat::TRect r{x, top, x + 68, 600};
+  const uint16_t c = plat::ToRgb565(Ink(TInk::Accent));
+  plat::FillRect(plat::BackBuffer(), {r.Left, r.Top, r.Right, r.Top + 2}, c);
+  plat::FillRect(plat::BackBuffer(), {r.Left, r.Bottom - 2, r.Right, r.Bottom}, c);
+  plat::FillRect(plat::BackBuffer(), {r.Left, r.Top, r.Left + 2, r.Bottom}, c);
+  plat::FillRect(plat::BackBuffer(), {r.Right - 2, r.Top, r.Right, r.Bottom}, c);
+}
+
 void PaintTiles() {
   for (int i = 0; i < 40; ++i) {
     const TScreenItem& land = IL_Land[i];
@@ -74,11 +105,15 @@ void PaintBuildScreen() {
   AdvancePulse(10);
   const TPlayer& pl = Current();
   Draw(ILMisc[5], 0, 0);
-  Draw(ILMisc[17], 0, 479);
+  // Before any street was chosen there is nothing to build on.
+  const bool chosen = ValidSquare(BuildSquare) && Squares[BuildSquare].Houses >= 0 &&
+                      Squares[BuildSquare].Houses <= 5;
+  if (chosen) DrawLabelled(ILMisc[17], 0, 479, LevelPrices());
+  else Draw(ILMisc[17], 0, 479);
   Draw(ILPCard[pl.Token], 22, 527);
   DrawText(25, 535, pl.Name.Str(), plat::kYellow, plat::kBlack);
-  // Before any street was chosen there is nothing to build on.
   if (ValidSquare(BuildSquare)) PaintLevels();
+  if (chosen) FrameCurrentLevel();
   PaintTiles();
   if (ValidSquare(BuildSquare)) PaintSquareCard(BuildSquare);
   const TScreenItem& cancel = IL_Buttons[0];

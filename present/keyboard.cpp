@@ -12,6 +12,7 @@
 #include "present/lists.h"
 #include "present/notice.h"
 #include "present/title.h"
+#include "present/words.h"
 
 namespace {
 
@@ -203,6 +204,10 @@ namespace {
 const plat::TPicture& WordButton(const TRect r, const char* word, bool lit) {
   const TScreenItem& face = ILButtons[kTitleButtons[0].Picture + (lit ? 1 : 0)];
   const std::string text = BoardWord(word);
+  // A word-free skin's face takes the word as the title's other buttons do.
+  if (const TScreenItem& blank = BlankTitleFace(lit); SkinIsWordFree() && blank.IsPrepared)
+    return Labelled(blank, {SkinText({0, 0, Width(blank), Height(blank) - 1}, text, 22,
+                                     lit ? TInk::Lit : TInk::Button)});
   struct TMade {
     plat::TPicture face;  // held, so that its buffer names this face alone
     std::string text;
@@ -212,8 +217,10 @@ const plat::TPicture& WordButton(const TRect r, const char* word, bool lit) {
   static std::vector<TMade> made;
   const int w = r.Right - r.Left, h = r.Bottom - r.Top;
   for (const TMade& m : made)
-    if (m.face.Buffer() == face.Prepared.Buffer() && m.text == text && m.w == w && m.h == h)
+    if (m.face.Buffer() == face.Prepared.Buffer() && m.text == text && m.w == w && m.h == h) {
+      plat::TellText(text);
       return m.picture;
+    }
   if (made.size() >= 16) made.clear();
   plat::TSurface s;
   plat::Draw(s, face.Prepared, 0, 0, false, 0);
@@ -225,10 +232,7 @@ const plat::TPicture& WordButton(const TRect r, const char* word, bool lit) {
   }
   const uint16_t mid = s.At(inset, h / 2);
   const TRgb back{uint8_t((mid >> 11) << 3), uint8_t(((mid >> 5) & 63) << 2), uint8_t((mid & 31) << 3)};
-  const plat::TTextSize size = plat::TextSize(text, 22);
   const int luminance = back.R * 3 + back.G * 6 + back.B;
-  const TRgb ink = luminance > 1300 ? TRgb{20, 24, 60} : plat::kWhite;
-  plat::DrawTextSized(s, (w - size.W) / 2, (h - size.H) / 2, text, ink, back, 22);
   std::vector<uint32_t> rgb(size_t(w) * size_t(h));
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -236,8 +240,15 @@ const plat::TPicture& WordButton(const TRect r, const char* word, bool lit) {
       rgb[size_t(y) * size_t(w) + size_t(x)] =
           (uint32_t((v >> 11) << 3) << 16) | (uint32_t(((v >> 5) & 63) << 2) << 8) | uint32_t((v & 31) << 3);
     }
-  TMade m{face.Prepared, text, w, h, {}};
-  m.picture.SetRgb(w, h, rgb.data());
+  plat::TPicture wiped;
+  wiped.SetRgb(w, h, rgb.data());
+  // Bold, as the skin's own words on the buttons above most likely are.
+  plat::TPictureText label;
+  label.Box = {0, 0, w, h - 1};
+  label.Text = text;
+  label.Colour = luminance > 1300 ? TRgb{20, 24, 60} : plat::kWhite;
+  label.PixelSize = 22;
+  TMade m{face.Prepared, text, w, h, plat::WithTexts(wiped, {label}, face.Transparent, face.PreparedKey)};
   made.push_back(std::move(m));
   return made.back().picture;
 }

@@ -7,6 +7,7 @@
 #include "game/state.h"
 #include "platform/files.h"
 #include "present/squarecard.h"
+#include "present/words.h"
 
 TPictureList ILDice, ILMisc, ILF, ILP, ILPCard, ILBack, ILButtons, ILCC, ILChance, IL_Land,
     IL_House, IL_Buttons, ILMoney, ILCRent, ILCPrice, ILCRent2, IL_Trade_1, IL_Trade_2;
@@ -269,6 +270,8 @@ void LoadSkin() {
   } drop;
   try {
     LoadSkinInOrder();
+    ReadSkinWords();
+    WriteSkinWords();
   } catch (...) {
     // A list's pictures are prepared together after loading; when a file fails
     // half way, prepare what did load, so every item draws the picture its

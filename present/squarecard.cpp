@@ -9,13 +9,17 @@
 #include <string>
 
 #include "game/rules.h"
+#include "game/squares.h"
 #include "game/state.h"
 #include "platform/display.h"
 #include "present/lists.h"
+#include "present/words.h"
 
 namespace {
 
-constexpr int kPanelFontPx = 9;
+// Large enough to read at 1:1; five rent rows still fit their panel.
+constexpr int kPanelFontPx = 11;
+constexpr int kRowStep = 11;
 
 QString Word(const char* text) { return QCoreApplication::translate("Board", text); }
 
@@ -36,7 +40,7 @@ void RenderPanel(TScreenItem& item, int w, int h, const std::vector<TPanelText>&
   for (int y = 0; y < h; ++y)
     std::fill_n(scratch->Pixels() + size_t(y) * plat::TSurface::kWidth, w, plat::ToRgb565(plat::kBlack));
   for (const TPanelText& t : texts)
-    plat::DrawTextSized(*scratch, t.X, t.Y, t.Text, plat::kWhite, plat::kBlack, kPanelFontPx);
+    plat::DrawTextSized(*scratch, t.X, t.Y, t.Text, t.Colour, plat::kBlack, kPanelFontPx);
   // Back to 8-bit channels, bit-replicated so the panel converts to the same 565 values.
   std::vector<uint32_t> rgb(size_t(w) * size_t(h), 0);
   for (int y = 0; y < h; ++y)
@@ -72,16 +76,130 @@ void DrawStreetName(int square) {
   plat::DrawTextClipped(plat::BackBuffer(), x, y, name, plat::kWhite, plat::kBlack, kWidth);
 }
 
-void DrawSpecial(int small, int big) {
+std::string Arg(const char* english, int a, int b = -1) {
+  QString t = Word(english).arg(a);
+  if (b >= 0) t = t.arg(b);
+  return t.toStdString();
+}
+
+// What a word-free skin's big picture says of the square: its rules, one
+// text to break into lines as they fit, or lines of their own.
+std::string Rules(int square) {
+  const TSquare row = BoardRow(square);
+  switch (SquareKind(square)) {
+    case TSquareKind::Start:
+      return Word(QT_TRANSLATE_NOOP("Board", "Collect 200 each time you pass, and 200 more landing here.")).toStdString();
+    case TSquareKind::Jail:
+      return Word(QT_TRANSLATE_NOOP("Board", "Just visiting. Jailed: pay 100, use a card or wait 3 turns.")).toStdString();
+    case TSquareKind::GoToJail:
+      return Word(QT_TRANSLATE_NOOP("Board", "Go straight to jail. No 200 for passing Start.")).toStdString();
+    case TSquareKind::IncomeTax:
+    case TSquareKind::LuxuryTax: return Arg(QT_TRANSLATE_NOOP("Board", "Pay %1 into the parking pot."), row.Rent[0]);
+    case TSquareKind::Parking:
+      return Word(QT_TRANSLATE_NOOP("Board", "Collect every tax and fine paid into the parking pot.")).toStdString();
+    case TSquareKind::Chest: return Word(QT_TRANSLATE_NOOP("Board", "Draw a cargo card.")).toStdString();
+    case TSquareKind::Chance: return Word(QT_TRANSLATE_NOOP("Board", "Draw a chance card.")).toStdString();
+    case TSquareKind::Starport: {
+      std::string lines = Arg(QT_TRANSLATE_NOOP("Board", "Price: %1"), row.Price);
+      lines += "\n" + Arg(QT_TRANSLATE_NOOP("Board", "1 port: %1"), row.Rent[1]);
+      for (int n = 2; n <= 4; ++n) lines += "\n" + Arg(QT_TRANSLATE_NOOP("Board", "%1 ports: %2"), n, row.Rent[n]);
+      return lines;
+    }
+    case TSquareKind::Electro:
+    case TSquareKind::Water:
+      return Arg(QT_TRANSLATE_NOOP("Board", "Price: %1"), row.Price) + "\n" +
+             Word(QT_TRANSLATE_NOOP("Board", "One owned:")).toStdString() + "\n  " +
+             Arg(QT_TRANSLATE_NOOP("Board", "%1 \u00d7 dice"), row.Rent[1]) + "\n" +
+             Word(QT_TRANSLATE_NOOP("Board", "Both owned:")).toStdString() + "\n  " +
+             Arg(QT_TRANSLATE_NOOP("Board", "%1 \u00d7 dice"), row.Rent[2]);
+    case TSquareKind::Street: break;
+  }
+  return {};
+}
+
+// The big picture of a square that is no street; a word-free skin's gets
+// the square's name and rules written on.
+void DrawBig(int big, int square) {
+  const TScreenItem& item = ILMisc[big];
+  if (!SkinIsWordFree()) return Draw(item, 642, 501);
+  plat::TPictureText rules = SkinText({78, 24, 156, 96}, Rules(square), 10, TInk::Body, false, -1);
+  rules.Top = rules.Wrap = true;
+  DrawLabelled(item, 642, 501,
+               {SkinText({6, 4, 152, 20}, Squares[square].Name.Str(), 12, TInk::Head, true, -1), rules});
+}
+
+void DrawSpecial(int small, int big, int square) {
   if (small >= 0) Draw(ILBack[small], 582, 527);
-  Draw(ILMisc[big], 642, 501);
+  DrawBig(big, square);
+}
+
+// What an owned square's status panel says: its owner, a street's
+// buildings, and a mortgage.
+std::vector<TPanelText> StatusTexts(int square) {
+  const TSquare& sq = Squares[square];
+  if (sq.Owner < 1 || sq.Owner > 4) return {};
+  std::vector<TPanelText> texts = {{4, 3, Word(QT_TRANSLATE_NOOP("Board", "Owner")).toStdString(), {255, 214, 110}},
+                                   {4, 16, Players[sq.Owner].Name.Str()}};
+  int y = 32;
+  if (IsStreet(square)) {
+    const int h = sq.Houses;
+    texts.push_back({4, y, h <= 0   ? Word(QT_TRANSLATE_NOOP("Board", "no buildings")).toStdString()
+                           : h == 1 ? Word(QT_TRANSLATE_NOOP("Board", "1 dome")).toStdString()
+                           : h >= 5 ? Word(QT_TRANSLATE_NOOP("Board", "a station")).toStdString()
+                                    : Arg(QT_TRANSLATE_NOOP("Board", "%1 domes"), h)});
+    y += 13;
+  }
+  if (sq.Mortgaged) texts.push_back({4, y, Word(QT_TRANSLATE_NOOP("Board", "mortgaged")).toStdString(), {255, 130, 120}});
+  return texts;
+}
+
+// The status panels made so far, by their texts and width.
+const TScreenItem& StatusPanel(int w, const std::vector<TPanelText>& texts) {
+  static std::vector<std::pair<std::vector<TPanelText>, TScreenItem>> made;
+  TPanelText size{w, 0, {}};
+  std::vector<TPanelText> key = texts;
+  key.push_back(size);
+  for (const auto& [k, item] : made)
+    if (k == key) {
+      for (const TPanelText& t : texts) plat::TellText(t.Text);
+      return item;
+    }
+  if (made.size() >= 32) made.clear();
+  made.push_back({key, {}});
+  // As the other panels, but each line shrinks to the panel's width: names
+  // and German words run long.
+  TScreenItem& panel = made.back().second;
+  RenderPanel(panel, w, 69, {});
+  std::vector<plat::TPictureText> lines;
+  for (const TPanelText& t : texts) {
+    plat::TPictureText line;
+    line.Box = {t.X, t.Y, w - 2, t.Y + 13};
+    line.Text = t.Text;
+    line.Colour = t.Colour;
+    line.PixelSize = kPanelFontPx;
+    line.Bold = false;
+    line.Align = -1;
+    lines.push_back(line);
+  }
+  panel.Picture = plat::WithTexts(panel.Picture, lines, false, 0);
+  Prepare(panel);
+  return panel;
+}
+
+// The square's marks on the card's tile, where no token covers them.
+void DrawCardMarks(int square) {
+  const TSquare& sq = Squares[square];
+  if (sq.Owner < 1 || sq.Owner > 4) return;
+  Draw(ILF[Players[sq.Owner].Token], 582, 557);
+  if (sq.Mortgaged) Draw(ILF[0], 582, 557);
+  if (IsStreet(square) && sq.Houses > 0) Draw(IL_House[sq.Houses], 582, 527);
 }
 
 }  // namespace
 
 std::vector<TPanelText> PricePanelTexts(int square) {
   if (!IsStreet(square)) return {};
-  return {{11, 6, Word(QT_TRANSLATE_NOOP("Board", "Price: %1"))
+  return {{8, 8, Word(QT_TRANSLATE_NOOP("Board", "Price: %1"))
                      .arg(BoardRow(square).Price)
                      .toStdString()}};
 }
@@ -89,10 +207,10 @@ std::vector<TPanelText> PricePanelTexts(int square) {
 std::vector<TPanelText> RentHeaderTexts(int square) {
   if (!IsStreet(square)) return {};
   const TSquare s = BoardRow(square);
-  return {{8, 6, Word(QT_TRANSLATE_NOOP("Board", "build")).toStdString()},
-          {40, 6, Word(QT_TRANSLATE_NOOP("Board", "rent")).toStdString()},
-          {8, 19, "0"},
-          {40, 19, std::to_string(s.Rent[0])}};
+  return {{8, 2, Word(QT_TRANSLATE_NOOP("Board", "build")).toStdString()},
+          {40, 2, Word(QT_TRANSLATE_NOOP("Board", "rent")).toStdString()},
+          {8, 15, "0"},
+          {40, 15, std::to_string(s.Rent[0])}};
 }
 
 std::vector<TPanelText> RentTableTexts(int square) {
@@ -100,7 +218,7 @@ std::vector<TPanelText> RentTableTexts(int square) {
   const TSquare s = BoardRow(square);
   std::vector<TPanelText> texts;
   for (int n = 1; n <= 5; ++n) {
-    const int y = 1 + 9 * (n - 1);
+    const int y = 1 + kRowStep * (n - 1);
     texts.push_back({10, y, std::to_string(n * s.HouseCost)});
     texts.push_back({40, y, std::to_string(s.Rent[n])});
   }
@@ -147,26 +265,38 @@ int RentTableIndex(int square) {
 
 void PaintSquareCard(int square) {
   if (square < 0 || square > 39) return;
+  const std::vector<TPanelText> status = StatusTexts(square);
   switch (SquareKind(square)) {
-    case TSquareKind::Start: DrawSpecial(19, 4); return;
-    case TSquareKind::Chest: DrawSpecial(-1, 13); return;
-    case TSquareKind::IncomeTax: DrawSpecial(16, 7); return;
+    case TSquareKind::Start: DrawSpecial(19, 4, square); return;
+    case TSquareKind::Chest: DrawSpecial(-1, 13, square); return;
+    case TSquareKind::IncomeTax: DrawSpecial(16, 7, square); return;
     case TSquareKind::LuxuryTax:
-      DrawSpecial(16, 7);
-      DrawSpecial(16, 8);
+      Draw(ILMisc[7], 642, 501);
+      DrawSpecial(16, 8, square);
       return;
-    case TSquareKind::Starport: DrawSpecial(17, 9); return;
-    case TSquareKind::Chance: DrawSpecial(-1, 14); return;
-    case TSquareKind::Jail: DrawSpecial(13, 1); return;
-    case TSquareKind::Electro: DrawSpecial(11, 2); return;
-    case TSquareKind::Parking: DrawSpecial(12, 12); return;
-    case TSquareKind::Water: DrawSpecial(10, 11); return;
-    case TSquareKind::GoToJail: DrawSpecial(14, 3); return;
+    case TSquareKind::Chance: DrawSpecial(-1, 14, square); return;
+    case TSquareKind::Jail: DrawSpecial(13, 1, square); return;
+    case TSquareKind::Parking: DrawSpecial(12, 12, square); return;
+    case TSquareKind::GoToJail: DrawSpecial(14, 3, square); return;
+    case TSquareKind::Starport:
+    case TSquareKind::Electro:
+    case TSquareKind::Water: {
+      const TSquareKind k = SquareKind(square);
+      DrawSpecial(k == TSquareKind::Starport ? 17 : k == TSquareKind::Electro ? 11 : 10,
+                  k == TSquareKind::Starport ? 9 : k == TSquareKind::Electro ? 2 : 11, square);
+      DrawCardMarks(square);
+      // Over the big picture's art, which the tile beside it shows anyway.
+      if (!status.empty()) Draw(StatusPanel(76, status), 642, 530);
+      return;
+    }
     case TSquareKind::Street: break;
   }
   MakeSquareCardPanelsIfNeeded();
   Draw(ILBack[30 + SquareGroup(square) - 1], 582, 527);
-  Draw(ILCRent[0], 642, 530);
+  DrawCardMarks(square);
+  // The legend tells what the levels are until the street has an owner.
+  if (status.empty()) Draw(ILCRent[0], 642, 530);
+  else Draw(StatusPanel(79, status), 642, 530);
   Draw(ILCPrice[PricePanelIndex(square)], 642, 501);
   Draw(ILCRent[RentTableIndex(square)], 721, 530);
   Draw(ILCRent2[RentHeaderIndex(square)], 721, 501);

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/surface.h"
+
 // One text of a panel, its top-left corner inside the panel.
 struct TPanelText {
   int X = 0, Y = 0;
   std::string Text;
+  plat::TRgb Colour = plat::kWhite;
   friend bool operator==(const TPanelText&, const TPanelText&) = default;
 };
 
@@ -30,5 +33,7 @@ int RentHeaderIndex(int square);
 int RentTableIndex(int square);
 
 // The card of a square, drawn from (582, 501) over whatever is there; a
-// street's card carries its name above the tile.
+// street's card carries its name above the tile. The tile shows the
+// square's owner flag, mortgage and buildings, and an owned square's card
+// says who owns it, what stands on it and whether it is mortgaged.
 void PaintSquareCard(int square);

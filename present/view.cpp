@@ -11,6 +11,7 @@
 #include "present/notice.h"
 #include "present/title.h"
 #include "present/tradescreen.h"
+#include "present/words.h"
 
 void TPresentView::PaintScreen(int32_t screen) {
   still_ = false;
@@ -19,7 +20,10 @@ void TPresentView::PaintScreen(int32_t screen) {
   FramePulse() = {};
   switch (screen) {
     case kTitleScreen: PaintTitle(); break;
-    case kBoardScreen: ::PaintBoard(); break;
+    case kBoardScreen:
+      RefreshCardWords();
+      ::PaintBoard();
+      break;
     case kTradeScreen: PaintTrade(); break;
     case kBuildScreen: PaintBuildScreen(); break;
     default: FramePulse() = before; return;
@@ -31,7 +35,9 @@ void TPresentView::PaintScreen(int32_t screen) {
 
 void TPresentView::PaintBoard() {
   still_ = false;
-  if (painting_) ::PaintBoard();
+  if (!painting_) return;
+  RefreshCardWords();
+  ::PaintBoard();
 }
 
 void TPresentView::StillFramesPassedOver(uint64_t frames) {

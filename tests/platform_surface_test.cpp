@@ -310,6 +310,109 @@ TEST(Text, CacheStaysBounded) {
 
 namespace {
 
+// Where a picture differs from another of its size, and whether any pixel
+// became the key there.
+struct TChange {
+  int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+  int rows = 0;  // row bands with changes, separated by unchanged rows
+  bool newKey = false, keyLost = false;
+};
+TChange Compare(const TPicture& before, const TPicture& after, uint16_t key) {
+  TChange c;
+  bool inBand = false;
+  for (int y = 0; y < before.Height(); ++y) {
+    bool row = false;
+    for (int x = 0; x < before.Width(); ++x) {
+      const uint16_t a = before.Pixels()[y * before.Width() + x], b = after.Pixels()[y * after.Width() + x];
+      if (a == b) continue;
+      row = true;
+      c.left = std::min(c.left, x), c.right = std::max(c.right, x + 1);
+      c.top = std::min(c.top, y), c.bottom = std::max(c.bottom, y + 1);
+      c.newKey = c.newKey || b == key;
+      c.keyLost = c.keyLost || a == key;
+    }
+    if (row && !inBand) ++c.rows;
+    inBand = row;
+  }
+  return c;
+}
+
+TPictureText Word(TRect box, const std::string& text, int px) {
+  TPictureText t;
+  t.Box = box;
+  t.Text = text;
+  t.Colour = {255, 255, 255};
+  t.Shadow = {0, 0, 0};
+  t.ShadowAlpha = 200;
+  t.PixelSize = px;
+  return t;
+}
+
+}  // namespace
+
+// Words written on a keyed picture stay in their boxes, leave the key where
+// it was and make no new key, however the picture's colours fall.
+TEST(PictureText, StaysInItsBoxAndKeepsTheKey) {
+  const TPicture face = Pattern(120, 40);
+  const TRect box{10, 5, 110, 35};
+  const TPicture written = WithTexts(face, {Word(box, "Options", 14)}, true, kKey);
+  ASSERT_EQ(written.Width(), 120);
+  const TChange c = Compare(face, written, kKey);
+  EXPECT_GT(c.right - c.left, 30);
+  EXPECT_GE(c.left, box.Left);
+  EXPECT_LE(c.right, box.Right);
+  EXPECT_GE(c.top, box.Top);
+  EXPECT_LE(c.bottom, box.Bottom);
+  EXPECT_FALSE(c.newKey);
+  EXPECT_FALSE(c.keyLost);
+  // Unkeyed, the same words change the same pixels and more of them.
+  const TChange plain = Compare(face, WithTexts(face, {Word(box, "Options", 14)}, false, 0), kKey);
+  EXPECT_TRUE(plain.keyLost);
+}
+
+// A word too wide for its box shrinks, a sentence breaks between its words:
+// both keep inside the box, and nothing is cut off.
+TEST(PictureText, ShrinksOrBreaksRatherThanBeingCut) {
+  const TPicture card = Solid(160, 100, 0x203040);
+  struct {
+    TPictureText text;
+    int bands;  // lines of text, at least
+  } cases[] = {
+      {Word({0, 0, 60, 20}, "Karte nutzen", 11), 1},
+      {Word({0, 0, 60, 60}, "Vorschlagen und zurückkaufen", 11), 2},
+      {Word({5, 10, 150, 90}, "Fliege vor zum nächsten Werk. Gehört es einem anderen Spieler, zahle.", 11), 3},
+  };
+  cases[2].text.Wrap = true;
+  cases[2].text.Top = true;
+  cases[2].text.Align = -1;
+  for (const auto& c : cases) {
+    const TChange ch = Compare(card, WithTexts(card, {c.text}, false, 0), kKey);
+    EXPECT_GE(ch.rows, c.bands) << c.text.Text;
+    EXPECT_GE(ch.left, c.text.Box.Left) << c.text.Text;
+    EXPECT_LE(ch.right, c.text.Box.Right) << c.text.Text;
+    EXPECT_LE(ch.bottom, c.text.Box.Bottom) << c.text.Text;
+  }
+  // One line that fits is not broken.
+  EXPECT_EQ(Compare(card, WithTexts(card, {Word({0, 0, 160, 40}, "Karte nutzen", 11)}, false, 0), kKey).rows, 1);
+}
+
+// The watch hears every text asked for, drawn afresh or from the cache.
+TEST(PictureText, TheWatchHearsEveryTextCachedOrNot) {
+  std::vector<std::string> heard;
+  WatchTexts([&heard](std::string_view t) { heard.emplace_back(t); });
+  TSurface s;
+  DrawText(s, 0, 0, "Buy", kWhite, kBlack);
+  DrawText(s, 0, 0, "Buy", kWhite, kBlack);
+  DrawTextSized(s, 0, 0, "rent", kWhite, kBlack, 9);
+  WithTexts(Solid(20, 20, 0), {Word({0, 0, 20, 20}, "OK", 9)}, false, 0);
+  TellText("again");
+  WatchTexts({});
+  DrawText(s, 0, 0, "unheard", kWhite, kBlack);
+  EXPECT_EQ(heard, (std::vector<std::string>{"Buy", "Buy", "rent", "OK", "again"}));
+}
+
+namespace {
+
 // Keeps the parts of each present.
 class TPartsDisplay : public IDisplay {
  public:

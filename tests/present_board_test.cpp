@@ -342,6 +342,46 @@ TEST_F(PaintTest, OwnershipMarksFollowTheOwner) {
   }
 }
 
+// The square card shows on its own tile what a token may hide on the board
+// (the owner's flag, the mortgage, the buildings) and says who owns the
+// square, what stands on it and whether it is mortgaged; an unowned
+// street's card keeps the legend of the levels.
+TEST_F(PaintTest, TheCardShowsOwnerBuildingsAndMortgage) {
+  std::vector<std::string> said;
+  plat::WatchTexts([&said](std::string_view t) { said.emplace_back(t); });
+  const struct {
+    int square;
+    int8_t owner, houses;
+    bool mortgaged;
+    const char* tile;
+    std::vector<std::string> words;
+  } cases[] = {
+      {1, 0, 0, false, "Grounds\\1", {}},
+      {1, 1, 2, false, "House\\house_2", {"Owner", "Ann", "2 domes"}},
+      {3, 2, 0, true, "Flags\\mask", {"Owner", "Bob", "no buildings", "mortgaged"}},
+      {5, 2, 0, false, "Flags\\2", {"Owner", "Bob"}},
+      {5, 1, 0, true, "Flags\\mask", {"Owner", "Ann", "mortgaged"}},
+  };
+  for (const auto& c : cases) {
+    Squares[c.square].Owner = c.owner;
+    Squares[c.square].Houses = c.houses;
+    Squares[c.square].Mortgaged = c.mortgaged;
+    said.clear();
+    plat::BackBuffer().Fill(0);
+    PaintSquareCard(c.square);
+    EXPECT_EQ(plat::BackBuffer().At(612, 572), Skin(c.tile)) << c.square << " " << c.tile;
+    for (const std::string& w : c.words)
+      EXPECT_NE(std::find(said.begin(), said.end(), w), said.end()) << c.square << " " << w;
+    if (c.words.empty()) {
+      EXPECT_EQ(std::find(said.begin(), said.end(), "Owner"), said.end());
+    }
+    if (c.square == 1) {
+      EXPECT_EQ(plat::BackBuffer().At(643, 598) == Skin("Misc\\house"), c.owner == 0);
+    }
+  }
+  plat::WatchTexts({});
+}
+
 TEST_F(PaintTest, FadingPulsesTheCurrentPlayerOncePerFrame) {
   PulseAlpha = 128;
   PulseRising = true;
@@ -355,20 +395,32 @@ TEST_F(PaintTest, FadingPulsesTheCurrentPlayerOncePerFrame) {
   EXPECT_NE(Px(223, 586), Skin("Players\\big_1")) << "the card is blended";
 }
 
-TEST_F(PaintTest, PlanetNamesAreWrittenOnTheirTiles) {
-  auto whiteOn = [this](int square) {
-    int n = 0;
-    for (int y = 0; y < 12; ++y)
-      for (int x = 0; x < 20; ++x)
-        n += Px(IL_Land[square].Left + x, IL_Land[square].Top + y) ==
-             plat::ToRgb565(plat::kWhite);
-    return n;
-  };
-  PaintBoard();
-  EXPECT_EQ(whiteOn(kSquareAt90x210), 0);
-  PlanetNames = true;
-  PaintBoard();
-  EXPECT_GT(whiteOn(kSquareAt90x210), 0);
+// With "Planet names" on, each name is written over its tile's top rows,
+// clear of the buildings below and of the tile's sides (so neighbouring
+// names stay apart), and ringed rather than boxed: the tile shows around
+// it. A long name shrinks to fit.
+TEST_F(PaintTest, PlanetNamesStayOnTheirTilesTopRows) {
+  const TScreenItem& tile = IL_Land[kSquareAt90x210];
+  const int L = tile.Left, T = tile.Top;
+  for (const char* name : {"Sq5", "A name of twenty ch."}) {
+    Squares[kSquareAt90x210].Name = name;
+    PlanetNames = false;
+    PaintBoard();
+    const plat::TSurface before = capture_.Frame;
+    PlanetNames = true;
+    PaintBoard();
+    int inside = 0, outside = 0, groundInRows = 0;
+    for (int y = T - 10; y < T + 70; ++y)
+      for (int x = L - 10; x < L + 70; ++x) {
+        const bool changed = capture_.Frame.At(x, y) != before.At(x, y);
+        const bool inRows = x > L && x < L + 59 && y >= T && y < T + 15;
+        (inRows ? inside : outside) += changed;
+        groundInRows += inRows && !changed;
+      }
+    EXPECT_GT(inside, 20) << name;
+    EXPECT_EQ(outside, 0) << name;
+    EXPECT_GT(groundInRows, 100) << name;
+  }
 }
 
 // --- the board's buttons: one table for the painter and the click ---
@@ -515,9 +567,9 @@ TEST_F(PaintTest, StreetCardCarriesTheNameOverItsTile) {
 
 TEST_F(PaintTest, PanelsHoldTheBoardTableValues) {
   using T = TPanelText;
-  EXPECT_EQ(PricePanelTexts(6), (std::vector<T>{{11, 6, "Price: 100"}}));
-  EXPECT_EQ(RentHeaderTexts(8), (std::vector<T>{{8, 6, "build"}, {40, 6, "rent"}, {8, 19, "0"},
-                                                {40, 19, "6"}}));
+  EXPECT_EQ(PricePanelTexts(6), (std::vector<T>{{8, 8, "Price: 100"}}));
+  EXPECT_EQ(RentHeaderTexts(8), (std::vector<T>{{8, 2, "build"}, {40, 2, "rent"}, {8, 15, "0"},
+                                                {40, 15, "6"}}));
   const struct { int square; const char* price; const char* rent0; std::vector<std::string> rows; }
       cases[] = {
           {6, "Price: 100", "6", {"50", "30", "100", "90", "150", "270", "200", "400", "250", "550"}},
@@ -534,7 +586,7 @@ TEST_F(PaintTest, PanelsHoldTheBoardTableValues) {
     for (size_t k = 0; k < rows.size(); ++k) {
       EXPECT_EQ(rows[k].Text, c.rows[k]) << "square " << c.square << " text " << k;
       EXPECT_EQ(rows[k].X, k % 2 ? 40 : 10);
-      EXPECT_EQ(rows[k].Y, 1 + 9 * int(k / 2));
+      EXPECT_EQ(rows[k].Y, 1 + 11 * int(k / 2));
     }
   }
   // The panels are opaque, of their sizes, with light text on black.

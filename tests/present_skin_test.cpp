@@ -7,6 +7,7 @@
 #include "game/services.h"
 #include "game/state.h"
 #include "present/lists.h"
+#include "present/words.h"
 #include "present_skin.h"
 
 namespace {
@@ -157,6 +158,67 @@ TEST_F(SkinTest, AMissingPictureStopsLoadSkinWithItsName) {
   EXPECT_EQ(FirstPixel(ILButtons[2]), SkinPixel("Buttons\\options_1", 0));
   EXPECT_EQ(FirstPixel(IL_Land[0]), SkinPixel("Misc\\start", 0));
   EXPECT_EQ(FirstPixel(ILMoney[0]), SkinPixel("trade\\1000_1", 0));
+}
+
+int Pixels(const TScreenItem& item, uint16_t colour) {
+  int n = 0;
+  for (int i = 0; i < Width(item) * Height(item); ++i) n += item.Prepared.Pixels()[i] == colour;
+  return n;
+}
+
+// Pixels mostly of one channel (0 red, 1 green): only ink of that colour makes them.
+int Inked(const TScreenItem& item, int channel) {
+  int n = 0;
+  for (int i = 0; i < Width(item) * Height(item); ++i) {
+    const uint16_t p = item.Prepared.Pixels()[i];
+    const int r = (p >> 11) << 3, g = ((p >> 5) & 63) << 2;
+    n += channel == 0 ? r >= 200 && g < 80 : g >= 200 && r < 80;
+  }
+  return n;
+}
+
+// Only a skin marked word-free gets words written on its pictures, in the
+// colours its marker names; any other keeps its pictures pixel for pixel.
+TEST_F(SkinTest, OnlyAWordFreeSkinGetsWordsInTheColoursItNames) {
+  app_.WriteSkin("plain", 0);
+  app_.WriteSkin("free", 1);
+  app_.WriteFile("Skins/free/wordfree.txt", "# words\nbutton 255 0 0\nlit 0 255 0\nbogus 1 2 3\nbutton 300 0 0\nlit 0 0\n");
+  const struct { TPictureList* list; int index; const char* file; bool words; } items[] = {
+      {&ILButtons, 0, "Buttons\\exit_1", true}, {&ILButtons, 19, "Buttons\\new_2", true},
+      {&IL_Land, 0, "Misc\\start", true},       {&IL_Land, 1, "Grounds\\1", false},
+      {&ILCC, 3, "cc\\3", true},                {&ILMisc, 16, "Misc\\trade", true},
+      {&ILMisc, 5, "Misc\\back_gnd", false},
+  };
+  LoadSkinNamed("plain");
+  EXPECT_FALSE(SkinIsWordFree());
+  for (const auto& e : items)
+    EXPECT_EQ(Pixels((*e.list)[e.index], SkinPixel(e.file, 0)), Width((*e.list)[e.index]) * Height((*e.list)[e.index]))
+        << e.file;
+  LoadSkinNamed("free");
+  EXPECT_TRUE(SkinIsWordFree());
+  for (const auto& e : items) {
+    const TScreenItem& item = (*e.list)[e.index];
+    EXPECT_EQ(Pixels(item, SkinPixel(e.file, 1)) < Width(item) * Height(item), e.words) << e.file;
+  }
+  // Lines that name no colour, or numbers beyond 255, are passed over.
+  EXPECT_GT(Inked(ILButtons[0], 0), 0);
+  EXPECT_EQ(Inked(ILButtons[0], 1), 0);
+  EXPECT_GT(Inked(ILButtons[1], 1), 0) << "a lit face in the lit colour";
+}
+
+// A card that names a square shows the name the game has now.
+TEST_F(SkinTest, CardFacesShowTheNamesOfTheGameShown) {
+  app_.WriteSkin("free", 1);
+  app_.WriteFile("Skins/free/wordfree.txt", "");
+  for (int i = 0; i < 40; ++i) Squares[i].Name = "Sq" + std::to_string(i);
+  LoadSkinNamed("free");
+  const plat::TPicture naming = ILChance[1].Prepared, plain = ILChance[2].Prepared;
+  RefreshCardWords();
+  EXPECT_EQ(ILChance[1].Prepared.Buffer(), naming.Buffer()) << "no name changed";
+  Squares[11].Name = "Loaded name";
+  RefreshCardWords();
+  EXPECT_NE(ILChance[1].Prepared.Buffer(), naming.Buffer());
+  EXPECT_EQ(ILChance[2].Prepared.Buffer(), plain.Buffer());
 }
 
 std::string Lower(const std::string& s) {

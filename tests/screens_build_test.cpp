@@ -1,5 +1,10 @@
 // The build screen: what each level picture shows, and what its clicks do.
 #include "present/buildscreen.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "present/board.h"
 #include "screens_fixture.h"
 
@@ -109,6 +114,31 @@ TEST_F(BuildScreenTest, HumanSeesPricesAndRefundsOfAffordableLevels) {
   PointAt(IL_House[5]);
   PaintBuildScreen();
   EXPECT_FALSE(TextShown(25, 550, "money :", plat::kYellow)) << "no price for a dimmed level";
+}
+
+// Every slot says what its level costs from the street's own (a sale what it
+// gives back), dimmed or not and whoever builds, and the level the street
+// has is framed and says so.
+TEST_F(BuildScreenTest, EverySlotShowsItsPriceAndTheCurrentLevelIsFramed) {
+  std::vector<std::string> said;
+  plat::WatchTexts([&said](std::string_view t) { said.emplace_back(t); });
+  for (const bool human : {true, false}) {
+    Players[1].IsHuman = human;
+    for (const int houses : {2, 0}) {
+      Squares[6].Houses = int8_t(houses);
+      said.clear();
+      PaintBuildScreen();
+      const std::vector<std::string> want =
+          houses == 2 ? std::vector<std::string>{"+100", "+50", "now", "-100", "-200", "-300"}
+                      : std::vector<std::string>{"now", "-100", "-200", "-300", "-400", "-500"};
+      for (const std::string& w : want)
+        EXPECT_NE(std::find(said.begin(), said.end(), w), said.end()) << w << " human " << human;
+      const uint16_t frame = display_.Frame.At(142 + 70 * houses - 4, 530);
+      EXPECT_EQ(frame, display_.Frame.At(142 + 70 * houses + 63, 590)) << houses;
+      EXPECT_NE(frame, display_.Frame.At(142 + 70 * (houses + 1) - 4, 530)) << houses;
+    }
+  }
+  plat::WatchTexts({});
 }
 
 TEST_F(BuildScreenTest, ComputerRunPulsesItsLevelAndDimsWhatItCannotPay) {

@@ -312,7 +312,8 @@ TEST(Generator, OutputIsDeterministic) {
     seen.insert(rel);
     EXPECT_EQ(ReadAll(path), ReadAll(kData + "/" + rel)) << rel.toStdString();
   }
-  EXPECT_EQ(seen.size(), 302u) << "two skins of 150 files (German names included), coordinates and the click";
+  EXPECT_EQ(seen.size(), 304u)
+      << "two skins of 151 files (German names and the word-free marker included), coordinates and the click";
 }
 
 }  // namespace

@@ -41,11 +41,11 @@
     </message>
     <message>
         <source>Mortgage: press Trade and choose the bank as partner (PageUp / PageDown). The mortgage list shows your squares: pick them and OK for half their price. The buy-back list takes them back for the same half. A group with buildings on it can be neither mortgaged nor traded.</source>
-        <translation>Hypothek: Drücke Trade und wähle die Bank als Partner (Bild auf / Bild ab). Die Hypothekenliste zeigt deine Felder: wähle sie und OK für ihren halben Preis. Die Rückkaufliste holt sie für dieselbe Hälfte zurück. Eine Gruppe mit Gebäuden kann weder belastet noch gehandelt werden.</translation>
+        <translation>Hypothek: Drücke Handel und wähle die Bank als Partner (Bild auf / Bild ab). Die Hypothekenliste zeigt deine Felder: wähle sie und OK für ihren halben Preis. Die Rückkaufliste holt sie für dieselbe Hälfte zurück. Eine Gruppe mit Gebäuden kann weder belastet noch gehandelt werden.</translation>
     </message>
     <message>
         <source>Trade: press Trade, choose a player as partner, pick squares and money on both sides and OK. A computer partner answers whether it takes the offer.</source>
-        <translation>Handel: Drücke Trade, wähle einen Spieler als Partner, wähle Felder und Geld auf beiden Seiten und OK. Ein Computer als Partner antwortet, ob er das Angebot annimmt.</translation>
+        <translation>Handel: Drücke Handel, wähle einen Spieler als Partner, wähle Felder und Geld auf beiden Seiten und OK. Ein Computer als Partner antwortet, ob er das Angebot annimmt.</translation>
     </message>
     <message>
         <source>%1 offers %2 this trade.</source>
@@ -54,6 +54,246 @@
     <message>
         <source>OK accepts it, Cancel declines it.</source>
         <translation>OK nimmt an, Abbrechen lehnt ab.</translation>
+    </message>
+</context>
+<!-- The words on the skin's pictures, the square card and the build screen. -->
+<context>
+    <name>Board</name>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Trade</source>
+        <translation>Handel</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Kaufen</translation>
+    </message>
+    <message>
+        <source>Use card</source>
+        <translation>Karte nutzen</translation>
+    </message>
+    <message>
+        <source>Pay 100</source>
+        <translation>100 zahlen</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Warten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Load game</source>
+        <translation>Spiel laden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>End turn</source>
+        <translation>Zug beenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Propose</source>
+        <translation>Vorschlagen</translation>
+    </message>
+    <message>
+        <source>Mortgage</source>
+        <translation>Hypothek</translation>
+    </message>
+    <message>
+        <source>Buy back</source>
+        <translation>Rückkauf</translation>
+    </message>
+    <message>
+        <source>ROLL</source>
+        <translation>WÜRFELN</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>JAIL</source>
+        <translation>HAFT</translation>
+    </message>
+    <message>
+        <source>TO JAIL</source>
+        <translation>IN HAFT</translation>
+    </message>
+    <message>
+        <source>PARKING</source>
+        <translation>PARKEN</translation>
+    </message>
+    <message>
+        <source>TAX</source>
+        <translation>ZOLL</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <translation>DOCK</translation>
+    </message>
+    <message>
+        <source>CHANCE</source>
+        <translation>EREIGNIS</translation>
+    </message>
+    <message>
+        <source>CARGO CRATE</source>
+        <translation>FRACHTKISTE</translation>
+    </message>
+    <message>
+        <source>BANK</source>
+        <translation>BANK</translation>
+    </message>
+    <message>
+        <source>LIEN</source>
+        <translation>PFAND</translation>
+    </message>
+    <message>
+        <source>BANKRUPT</source>
+        <translation>BANKROTT</translation>
+    </message>
+    <message>
+        <source>raise money to go on</source>
+        <translation>Geld beschaffen, dann weiter</translation>
+    </message>
+    <message>
+        <source>a trading game among the stars</source>
+        <translation>ein Handelsspiel zwischen den Sternen</translation>
+    </message>
+    <message>
+        <source>1-4: domes</source>
+        <translation>1-4: Kuppeln</translation>
+    </message>
+    <message>
+        <source>5: station</source>
+        <translation>5: Station</translation>
+    </message>
+    <message>
+        <source>CURRENT PLAYER</source>
+        <translation>AM ZUG</translation>
+    </message>
+    <message>
+        <source>PARTNER</source>
+        <translation>PARTNER</translation>
+    </message>
+    <message>
+        <source>PAYS</source>
+        <translation>ZAHLT</translation>
+    </message>
+    <message>
+        <source>bank: buy-back</source>
+        <translation>Bank: Rückkauf</translation>
+    </message>
+    <message>
+        <source>bank: mortgage</source>
+        <translation>Bank: Hypothek</translation>
+    </message>
+    <message>
+        <source>BUILD: choose a level</source>
+        <translation>BAUEN: wähle eine Stufe</translation>
+    </message>
+    <message>
+        <source>bare</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>1 dome</source>
+        <translation>1 Kuppel</translation>
+    </message>
+    <message>
+        <source>%1 domes</source>
+        <translation>%1 Kuppeln</translation>
+    </message>
+    <message>
+        <source>station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Collect 200 each time you pass, and 200 more landing here.</source>
+        <translation>Erhalte 200 bei jedem Überqueren und 200 mehr, wenn du hier landest.</translation>
+    </message>
+    <message>
+        <source>Just visiting. Jailed: pay 100, use a card or wait 3 turns.</source>
+        <translation>Nur zu Besuch. In Haft: zahle 100, nutze eine Karte oder warte 3 Runden.</translation>
+    </message>
+    <message>
+        <source>Go straight to jail. No 200 for passing Start.</source>
+        <translation>Geh direkt in Haft. Keine 200 für Start.</translation>
+    </message>
+    <message>
+        <source>Pay %1 into the parking pot.</source>
+        <translation>Zahle %1 in die Parkkasse.</translation>
+    </message>
+    <message>
+        <source>Collect every tax and fine paid into the parking pot.</source>
+        <translation>Erhalte alle Steuern und Strafen aus der Parkkasse.</translation>
+    </message>
+    <message>
+        <source>Draw a cargo card.</source>
+        <translation>Ziehe eine Frachtkarte.</translation>
+    </message>
+    <message>
+        <source>Draw a chance card.</source>
+        <translation>Ziehe eine Ereigniskarte.</translation>
+    </message>
+    <message>
+        <source>1 port: %1</source>
+        <translation>1 Dock: %1</translation>
+    </message>
+    <message>
+        <source>%1 ports: %2</source>
+        <translation>%1 Docks: %2</translation>
+    </message>
+    <message>
+        <source>One owned:</source>
+        <translation>Eins im Besitz:</translation>
+    </message>
+    <message>
+        <source>%1 × dice</source>
+        <translation>%1 × Würfel</translation>
+    </message>
+    <message>
+        <source>Both owned:</source>
+        <translation>Beide im Besitz:</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Besitzer</translation>
+    </message>
+    <message>
+        <source>no buildings</source>
+        <translation>keine Gebäude</translation>
+    </message>
+    <message>
+        <source>a station</source>
+        <translation>eine Station</translation>
+    </message>
+    <message>
+        <source>mortgaged</source>
+        <translation>mit Hypothek</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>jetzt</translation>
     </message>
 </context>
 <context>

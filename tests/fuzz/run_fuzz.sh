@@ -34,7 +34,7 @@ paint=("${rules[@]}" platform/surface.cpp platform/files.cpp platform/pointer.cp
        platform/report.cpp platform/errortext.cpp present/items.cpp present/lists.cpp
        present/squarecard.cpp present/board.cpp present/title.cpp present/tradescreen.cpp
        present/buildscreen.cpp present/hittest.cpp present/view.cpp present/keyboard.cpp
-       present/notice.cpp present/logtext.cpp)
+       present/notice.cpp present/logtext.cpp present/words.cpp)
 
 mkdir -p "$out/obj"
 

@@ -89,13 +89,12 @@ QImage Logo(const TPalette& pal) {
   p.setPen(QPen(pal.Dark ? QColor(60, 20, 0) : QColor(255, 255, 255), 2));
   p.setBrush(tg);
   p.drawPath(t);
-  Label(p, QRectF(0, 184, 800, 30), "a trading game among the stars", 18,
-        pal.Dark ? QColor(200, 214, 255) : QColor(20, 40, 100), false, Qt::AlignCenter,
-        pal.Dark ? QColor(0, 0, 0, 200) : QColor(255, 255, 255, 160));
-  // A soft bed behind the three buttons at x 340, y 250 / 322 / 394.
+  // The line under the name (y 184 to 214) is the game's to write. A soft
+  // bed behind the title's five buttons at x 340, y 250, 322, 394, 466 and
+  // 538, running on past the bottom edge.
   p.setPen(QPen(WithAlpha(pal.PanelLine, 160), 1));
   p.setBrush(pal.Dark ? QColor(8, 10, 30, 150) : QColor(255, 255, 255, 120));
-  p.drawRoundedRect(QRectF(324, 236, 232, 232), 14, 14);
+  p.drawRoundedRect(QRectF(324, 236, 232, 400), 14, 14);
   p.end();
   return Opaque(img);
 }

@@ -11,7 +11,7 @@
 namespace skingen {
 
 // Each name fits its 60-pixel tile in the game's default font (DejaVu Sans,
-// 12 px), where "Planet names" writes it.
+// 12 px); "Planet names" writes it a little smaller, clear of the sides.
 std::vector<std::string> SquareNames() {
   return {"Start",      "Cinder",     "Cargo",      "Ashfall",    "Customs",
           "Mira Port",  "Glacia",     "Chance",     "Frostia",    "Boreal",

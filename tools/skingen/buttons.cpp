@@ -59,13 +59,11 @@ void DieFace(QPainter& p, const QRectF& r, int n, bool lit) {
 
 }  // namespace
 
-QImage Button(const TPalette& pal, int w, int h, const QString& label, bool lit, int px, double radius) {
+QImage Button(const TPalette& pal, int w, int h, bool lit, double radius) {
   QImage img = Canvas(w, h);
   QPainter p(&img);
   Begin(p);
   ButtonFace(p, pal, QRectF(0, 0, w, h), lit, radius);
-  const QColor shadow = pal.Dark ? QColor(0, 0, 30, 180) : QColor(255, 255, 255, lit ? 120 : 200);
-  Label(p, QRectF(0, 0, w, h - 1), label, px, lit ? pal.LitText : pal.BtnText, true, Qt::AlignCenter, shadow);
   p.end();
   return Keyed(img, pal.Matte);
 }
@@ -96,8 +94,6 @@ QImage DiceButton(const TPalette& pal, bool lit) {
   p.rotate(10);
   DieFace(p, QRectF(-11, -11, 22, 22), 3, lit);
   p.restore();
-  const QColor shadow = pal.Dark ? QColor(0, 0, 30, 180) : QColor(255, 255, 255, 200);
-  Label(p, QRectF(0, 39, 64, 15), "ROLL", 11, lit ? pal.LitText : pal.BtnText, true, Qt::AlignCenter, shadow);
   p.end();
   return Keyed(img, pal.Matte);
 }

@@ -1,22 +1,15 @@
-// Chance and cargo cards, their wording and pictures, and the bankrupt stamp.
+// Chance and cargo cards and the bankrupt stamp.
 
 #include <QLinearGradient>
 #include <QPainter>
 
-#include "game/cardtext.h"
 #include "tools/skingen/skingen.h"
 
 namespace skingen {
 
-// Card n of each deck; the wording is ours (game/cardtext.cpp), the effect is that card number's.
-QString ChanceText(int n) {
-  return QString::fromStdString(
-      CardWording(true, n, [](int square) { return SquareName(square).toStdString(); }));
-}
-
-QString ChestText(int n) { return QString::fromStdString(CardWording(false, n, nullptr)); }
-
-QImage Card(const TPalette& pal, bool chance, int n) {
+// A card of each deck, alike for every card of it: the game writes each
+// card's words (game/cardtext.cpp) on it.
+QImage Card(const TPalette& pal, bool chance) {
   QImage img = Canvas(158, 99);
   QPainter p(&img);
   Begin(p);
@@ -41,15 +34,9 @@ QImage Card(const TPalette& pal, bool chance, int n) {
   p.drawRect(QRectF(0.5, 0.5, 157, 98));
   p.setPen(QPen(QColor(255, 255, 255, 220), 1.5));
   p.drawRoundedRect(QRectF(3, 3, 152, 93), 5, 5);
-  const QColor ink(24, 24, 56);
-  Label(p, QRectF(8, 5, 142, 16), chance ? "CHANCE" : "CARGO CRATE", 12, chance ? QColor(140, 40, 0) : QColor(0, 70, 90),
-        true, Qt::AlignLeft | Qt::AlignVCenter, QColor(255, 255, 255, 150));
-  p.setPen(QPen(WithAlpha(ink, 90), 1));
+  // The heading goes above the rule and the card's words below it: the game writes both.
+  p.setPen(QPen(QColor(24, 24, 56, 90), 1));
   p.drawLine(QPointF(8, 22.5), QPointF(150, 22.5));
-  p.setFont(Font(11, false));
-  p.setPen(ink);
-  p.drawText(QRectF(9, 26, 140, 68), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-             chance ? ChanceText(n) : ChestText(n));
   p.end();
   return Opaque(img);
 }
@@ -69,11 +56,7 @@ QImage Bankrupt(const TPalette& pal) {
   p.drawRoundedRect(QRectF(-70, -22, 140, 44), 6, 6);
   p.setPen(QPen(QColor(230, 30, 30), 1.5));
   p.drawRoundedRect(QRectF(-64, -16, 128, 32), 4, 4);
-  Label(p, QRectF(-70, -22, 140, 44), "BANKRUPT", 22, QColor(240, 40, 40), true, Qt::AlignCenter,
-        QColor(0, 0, 0, 0));
-  p.resetTransform();
-  Label(p, QRectF(0, 81, 158, 16), "raise money to go on", 10, pal.Dark ? QColor(255, 180, 180) : QColor(140, 0, 0),
-        false, Qt::AlignCenter, QColor(0, 0, 0, 0));
+  // The stamp's word and the line below it are the game's to write.
   p.end();
   return Opaque(img);
 }

@@ -74,8 +74,7 @@ QImage MortgageMask(const TPalette& pal) {
   p.setClipping(false);
   p.setPen(QPen(QColor(120, 0, 0), 1));
   p.setBrush(QColor(230, 30, 30));
-  p.drawRoundedRect(QRectF(3, 10, 33, 12), 2, 2);
-  Label(p, QRectF(3, 10, 33, 12), "LIEN", 9, Qt::white, true, Qt::AlignCenter, QColor(0, 0, 0, 0));
+  p.drawRoundedRect(QRectF(3, 10, 33, 12), 2, 2);  // the game writes the stamp's word
   p.end();
   return Keyed(img, pal.Matte);
 }
@@ -159,10 +158,7 @@ QImage HouseLegend(const TPalette& pal) {
   };
   keyedOver(dome, QPointF(-12, 29 - kBuildingsTop));
   keyedOver(station, QPointF(30, 23 - kBuildingsTop));
-  p.setFont(Font(9, true));
-  p.setPen(pal.BigText);
-  p.drawText(QRectF(2, 2, 75, 11), Qt::AlignLeft, "1-4: domes");
-  p.drawText(QRectF(2, 13, 75, 11), Qt::AlignLeft, "5: station");
+  // The two top lines are left for the game's words on what the levels are.
   p.setPen(QPen(pal.TileEdge, 1));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(0.5, 0.5, 78, 68));

@@ -61,6 +61,13 @@ TPalette SpacePalette() {
   p.BigBottom = QColor(10, 12, 34);
   p.BigText = QColor(226, 232, 255);
   p.BigHead = QColor(255, 206, 96);
+  p.Caption = QColor(240, 244, 255);
+  p.StartCaption = QColor(170, 255, 170);
+  p.DangerCaption = QColor(255, 120, 110);
+  p.PortCaption = QColor(180, 210, 255);
+  p.Tagline = QColor(200, 214, 255);
+  p.Warning = QColor(255, 180, 180);
+  p.Shadow = QColor(0, 0, 30, 180);
   return p;
 }
 
@@ -101,6 +108,13 @@ TPalette DaylightPalette() {
   p.BigBottom = QColor(204, 220, 242);
   p.BigText = QColor(20, 30, 64);
   p.BigHead = QColor(150, 60, 0);
+  p.Caption = QColor(20, 30, 70);
+  p.StartCaption = QColor(10, 100, 30);
+  p.DangerCaption = QColor(170, 20, 10);
+  p.PortCaption = QColor(40, 60, 120);
+  p.Tagline = QColor(20, 40, 100);
+  p.Warning = QColor(140, 0, 0);
+  p.Shadow = QColor(255, 255, 255, 170);
   return p;
 }
 

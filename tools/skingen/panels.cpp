@@ -68,21 +68,9 @@ QImage TradePanel(const TPalette& pal) {
     Well(p, pal, QRectF(x1 + 1, y + 1, 38, 38), 3);
     Well(p, pal, QRectF(x2 + 1, y + 1, 38, 38), 3);
   }
-  const QColor shadow = pal.Dark ? QColor(0, 0, 0, 200) : QColor(255, 255, 255, 200);
-  Label(p, QRectF(20, 5, 200, 15), "CURRENT PLAYER", 10, pal.TextDim, true, Qt::AlignLeft | Qt::AlignVCenter, shadow);
-  Label(p, QRectF(580, 5, 200, 15), "PARTNER", 10, pal.TextDim, true, Qt::AlignRight | Qt::AlignVCenter, shadow);
   Well(p, pal, QRectF(296, 47, 168, 68), 5);   // the two cards
-  // The two totals are written at x 250 and 510, y 575: what each side pays
-  // the other, which in bank mode is the buy-back cost and the mortgage money.
-  // Their captions line up with the money buttons' left column.
-  const struct {
-    double X;
-    const char* Bank;
-  } totals[] = {{234, "bank: buy-back"}, {486, "bank: mortgage"}};
-  for (const auto& t : totals) {
-    Label(p, QRectF(t.X, 84, 60, 11), "PAYS", 9, pal.Text, true, Qt::AlignLeft | Qt::AlignVCenter, shadow);
-    Label(p, QRectF(t.X, 110, 72, 10), t.Bank, 8, pal.Text, false, Qt::AlignLeft | Qt::AlignVCenter, shadow);
-  }
+  // The sides' headings and the captions of the two totals (at x 250 and
+  // 510, y 575) are the game's words.
   p.end();
   // The trade screen draws the two player cards before this panel: leave
   // their places transparent so they show through.
@@ -98,15 +86,10 @@ QImage BuildPanel(const TPalette& pal) {
   Begin(p);
   PanelBase(p, pal);
   Well(p, pal, QRectF(18, 44, 120, 74));  // card, name and price texts
-  const QColor shadow = pal.Dark ? QColor(0, 0, 0, 200) : QColor(255, 255, 255, 200);
-  Label(p, QRectF(150, 6, 420, 32), "BUILD: choose a level", 17, pal.Accent, true, Qt::AlignCenter, shadow);
-  const char* const names[6] = {"bare", "1 dome", "2 domes", "3 domes", "4 domes", "station"};
+  // The heading and each level's name below its slot are the game's words.
   for (int i = 0; i <= 5; ++i) {
     const double x = 142 + 70 * i;
     Well(p, pal, QRectF(x - 4, 44, 68, 77), 5);
-    // The slot stays empty: the level picture alone shows the level, so a
-    // dimmed (unaffordable) level reads as dimmed.
-    Label(p, QRectF(x - 4, 106, 68, 14), names[i], 9, pal.Text, true, Qt::AlignCenter, shadow);
   }
   SquareCardWell(p, pal);
   p.end();

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/squares.h"
@@ -25,37 +26,25 @@ std::vector<TPicture> SkinPictures(const TPalette& pal) {
   std::vector<TPicture> out;
   auto add = [&](const QString& dir, const QString& name, QImage img) { out.push_back({dir, name, std::move(img)}); };
 
-  auto big = [&](ESpecial k, int square, const QStringList& lines) {
-    return BigPicture(pal, k, square < 0 ? QString("Starport") : SquareName(square), lines);
-  };
-  using K = TSquareKind;
-  const auto of = [](K kind) { return FirstSquareOf(kind); };
-  const TSquare port = BoardRow(of(K::Starport)), electro = BoardRow(of(K::Electro));
-  const TSquare water = BoardRow(of(K::Water)), inc = BoardRow(of(K::IncomeTax));
-  const TSquare lux = BoardRow(of(K::LuxuryTax));
-  QStringList portLines{QString("Price %1").arg(port.Price)};
-  for (int n = 1; n <= 4; ++n)
-    portLines << QString("%1 port%2: %3").arg(n).arg(n > 1 ? "s" : "").arg(port.Rent[n]);
-  auto utilityLines = [](const TSquare& u) {
-    return QStringList{QString("Price %1").arg(u.Price), "One owned:", QString("  %1 \u00d7 dice").arg(u.Rent[1]),
-                       "Both owned:", QString("  %1 \u00d7 dice").arg(u.Rent[2])};
-  };
+  // The square card's big pictures: the game writes each square's name and
+  // rules on them.
+  auto big = [&](ESpecial k) { return BigPicture(pal, k); };
 
   add("Misc", "net", Net(pal));
-  add("Misc", "big_jail_out", big(kJailOut, of(K::Jail), {"Just visiting.", "Jailed: pay 100,", "use a card or", "wait 3 turns."}));
-  add("Misc", "big_electro", big(kElectro, of(K::Electro), utilityLines(electro)));
-  add("Misc", "big_jail_in", big(kJailIn, of(K::GoToJail), {"Go straight to", "jail. No 200", "for passing", "Start."}));
-  add("Misc", "big_start", big(kStart, of(K::Start), {"Collect 200", "each time you", "pass, and 200", "more landing", "here."}));
+  add("Misc", "big_jail_out", big(kJailOut));
+  add("Misc", "big_electro", big(kElectro));
+  add("Misc", "big_jail_in", big(kJailIn));
+  add("Misc", "big_start", big(kStart));
   add("Misc", "back_gnd", Background(pal));
   add("Misc", "toolbar", Toolbar(pal));
-  add("Misc", "big_inctax", big(kTax, of(K::IncomeTax), {QString("Pay %1").arg(inc.Rent[0]), "into the", "parking pot."}));
-  add("Misc", "big_luxtax", big(kLuxTax, of(K::LuxuryTax), {QString("Pay %1").arg(lux.Rent[0]), "into the", "parking pot."}));
-  add("Misc", "big_starport", big(kStarport, -1, portLines));
+  add("Misc", "big_inctax", big(kTax));
+  add("Misc", "big_luxtax", big(kLuxTax));
+  add("Misc", "big_starport", big(kStarport));
   add("Misc", "logo", Logo(pal));
-  add("Misc", "big_water", big(kWater, of(K::Water), utilityLines(water)));
-  add("Misc", "big_park", big(kPark, of(K::Parking), {"Collect every", "tax and fine", "paid into the", "parking pot."}));
-  add("Misc", "big_chest", big(kChest, of(K::Chest), {"Draw a", "cargo card."}));
-  add("Misc", "big_chance", big(kChance, of(K::Chance), {"Draw a", "chance card."}));
+  add("Misc", "big_water", big(kWater));
+  add("Misc", "big_park", big(kPark));
+  add("Misc", "big_chest", big(kChest));
+  add("Misc", "big_chance", big(kChance));
   add("Misc", "bankrupt", Bankrupt(pal));
   add("Misc", "trade", TradePanel(pal));
   add("Misc", "build", BuildPanel(pal));
@@ -81,43 +70,57 @@ std::vector<TPicture> SkinPictures(const TPalette& pal) {
   for (int i = 0; i <= 5; ++i) add("House", QString("house_%1").arg(i), House(pal, i));
   for (int g = 1; g <= 8; ++g) add("Grounds", QString::number(g), StreetTile(pal, g));
 
-  const struct {
-    const char* Name;
-    const char* Text;
-  } boardButtons[] = {{"exit", "Exit"},      {"options", "Options"}, {"trade", "Trade"}, {"buy", "Buy"},
-                      {"usecard", "Use card"}, {"pay", "Pay 100"},   {"wait", "Wait"},   {"end", "End turn"}};
-  for (const auto& b : boardButtons)
+  // The buttons' faces carry no words: the game writes them on.
+  for (const char* name : {"exit", "options", "trade", "buy", "usecard", "pay", "wait", "end"})
     for (int lit = 0; lit <= 1; ++lit)
-      add("Buttons", QString("%1_%2").arg(b.Name).arg(lit + 1), Button(pal, 74, 25, b.Text, lit, 11));
+      add("Buttons", QString("%1_%2").arg(name).arg(lit + 1), Button(pal, 74, 25, lit));
   add("Buttons", "dice_01", DiceButton(pal, false));
   add("Buttons", "dice_02", DiceButton(pal, true));
   for (int lit = 0; lit <= 1; ++lit) {
-    add("Buttons", QString("ok_%1").arg(lit + 1), Button(pal, 48, 30, "OK", lit, 13));
-    add("Buttons", QString("new_%1").arg(lit + 1), Button(pal, 200, 60, "New game", lit, 22, 12));
-    add("Buttons", QString("load_%1").arg(lit + 1), Button(pal, 200, 60, "Load game", lit, 22, 12));
-    add("Buttons", QString("close_%1").arg(lit + 1), Button(pal, 200, 60, "Close", lit, 22, 12));
-    add("Buttons", QString("cancel_%1").arg(lit + 1), Button(pal, 130, 37, "Cancel", lit, 15, 8));
+    add("Buttons", QString("ok_%1").arg(lit + 1), Button(pal, 48, 30, lit));
+    for (const char* name : {"new", "load", "close"})
+      add("Buttons", QString("%1_%2").arg(name).arg(lit + 1), Button(pal, 200, 60, lit, 12));
+    add("Buttons", QString("cancel_%1").arg(lit + 1), Button(pal, 130, 37, lit, 8));
   }
-  add("Buttons", "mortgage", Button(pal, 88, 20, "Mortgage", false, 11, 4));
-  add("Buttons", "unmortgage", Button(pal, 88, 20, "Buy back", false, 11, 4));
+  add("Buttons", "mortgage", Button(pal, 88, 20, false, 4));
+  add("Buttons", "unmortgage", Button(pal, 88, 20, false, 4));
   add("Buttons", "select", SelectMarker(pal));
 
-  for (int n = 1; n <= 10; ++n) add("cc", QString::number(n), Card(pal, false, n));
-  for (int n = 1; n <= 10; ++n) add("chance", QString::number(n), Card(pal, true, n));
+  for (int n = 1; n <= 10; ++n) add("cc", QString::number(n), Card(pal, false));
+  for (int n = 1; n <= 10; ++n) add("chance", QString::number(n), Card(pal, true));
   for (int n = 1; n <= 6; ++n) add("Dice", QString::number(n), Die(pal, n));
 
   for (int amount : {1000, 500, 200, 100, 50, 10})
     for (int lit = 0; lit <= 1; ++lit)
       add("trade", QString("%1_%2").arg(amount).arg(lit + 1), Chip(pal, amount, lit));
   for (int lit = 0; lit <= 1; ++lit) {
-    add("trade", QString("ok_%1").arg(lit + 1), Button(pal, 100, 20, "OK", lit, 11, 4));
-    add("trade", QString("cancel_%1").arg(lit + 1), Button(pal, 100, 20, "Cancel", lit, 11, 4));
-    add("trade", QString("propose_%1").arg(lit + 1), Button(pal, 100, 20, "Propose", lit, 11, 4));
+    for (const char* name : {"ok", "cancel", "propose"})
+      add("trade", QString("%1_%2").arg(name).arg(lit + 1), Button(pal, 100, 20, lit, 4));
   }
   for (int lit = 0; lit <= 1; ++lit) {
     add("trade", QString("LArrow_%1").arg(lit + 1), Arrow(pal, false, lit));
     add("trade", QString("RArrow_%1").arg(lit + 1), Arrow(pal, true, lit));
   }
+  return out;
+}
+
+// The marker of a skin whose pictures carry no words, with the colours the
+// game writes them in.
+QByteArray WordColours(const TPalette& pal) {
+  QByteArray out =
+      "# The pictures of this skin carry no words: the game writes them on in the\n"
+      "# player's language, in these colours (red green blue).\n";
+  const std::pair<const char*, QColor> inks[] = {
+      {"button", pal.BtnText},     {"lit", pal.LitText},          {"text", pal.Text},
+      {"dim", pal.TextDim},        {"accent", pal.Accent},        {"head", pal.BigHead},
+      {"body", pal.BigText},       {"caption", pal.Caption},      {"start", pal.StartCaption},
+      {"danger", pal.DangerCaption}, {"port", pal.PortCaption},   {"tagline", pal.Tagline},
+      {"warning", pal.Warning}};
+  for (const auto& [name, c] : inks)
+    out += QByteArray(name) + " " + QByteArray::number(c.red()) + " " + QByteArray::number(c.green()) + " " +
+           QByteArray::number(c.blue()) + "\n";
+  out += "shadow " + QByteArray::number(pal.Shadow.red()) + " " + QByteArray::number(pal.Shadow.green()) + " " +
+         QByteArray::number(pal.Shadow.blue()) + " " + QByteArray::number(pal.Shadow.alpha()) + "\n";
   return out;
 }
 
@@ -156,6 +159,7 @@ int WriteSkin(const QString& out, const TPalette& pal, bool lowerDirs) {
     german += QByteArray::fromStdString(n) + "\n";
   }
   if (!WriteFile(root + "/names.de.txt", german)) return Fail("cannot write names.de.txt");
+  if (!WriteFile(root + "/wordfree.txt", WordColours(pal))) return Fail("cannot write wordfree.txt");
   return 0;
 }
 

@@ -61,6 +61,10 @@ struct TPalette {
   QColor LitTop, LitBottom, LitEdge, LitText;
   QColor Outline, Matte, Dialog;
   QColor BigTop, BigBottom, BigText, BigHead;
+  // The words the game writes on the pictures (wordfree.txt): on tiles, the
+  // Start, go-to-jail and starport tiles, the title's line, under the
+  // bankrupt stamp, and the shadow under a word (with its opacity).
+  QColor Caption, StartCaption, DangerCaption, PortCaption, Tagline, Warning, Shadow;
 };
 extern const QColor kGroup[9];   // index 1..8
 extern const QColor kPlayer[7];  // index 1..6, by token
@@ -91,7 +95,7 @@ enum ESpecial { kStart, kJailOut, kJailIn, kPark, kChance, kChest, kTax, kLuxTax
 void SpecialArt(QPainter& p, const TPalette& pal, ESpecial kind);
 QImage SpecialTile(const TPalette& pal, ESpecial kind);
 QImage StreetTile(const TPalette& pal, int group);
-QImage BigPicture(const TPalette& pal, ESpecial kind, const QString& title, const QStringList& lines);
+QImage BigPicture(const TPalette& pal, ESpecial kind);
 
 // tokens.cpp
 QImage Token(const TPalette& pal, int token);
@@ -108,7 +112,8 @@ QImage House(const TPalette& pal, int level);
 QImage HouseLegend(const TPalette& pal);
 
 // buttons.cpp
-QImage Button(const TPalette& pal, int w, int h, const QString& label, bool lit, int px, double radius = 5);
+// A button's face; the game writes its word on it.
+QImage Button(const TPalette& pal, int w, int h, bool lit, double radius = 5);
 QImage Die(const TPalette& pal, int n);
 QImage DiceButton(const TPalette& pal, bool lit);
 QImage Chip(const TPalette& pal, int amount, bool lit);
@@ -116,9 +121,7 @@ QImage Arrow(const TPalette& pal, bool right, bool lit);
 QImage SelectMarker(const TPalette& pal);
 
 // cards.cpp
-QString ChanceText(int n);
-QString ChestText(int n);
-QImage Card(const TPalette& pal, bool chance, int n);
+QImage Card(const TPalette& pal, bool chance);
 QImage Bankrupt(const TPalette& pal);
 
 // backgrounds.cpp

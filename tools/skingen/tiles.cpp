@@ -1,6 +1,5 @@
 // Board tiles: the special squares' art, the street planets and the square card's big pictures.
 
-#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -72,12 +71,9 @@ void Bars(QPainter& p, double x0, double x1, double y0, double y1, int n, double
 
 }  // namespace
 
+// The art leaves a tile's lowest rows (from 40 on) clear for the word the
+// game writes there on some squares.
 void SpecialArt(QPainter& p, const TPalette& pal, ESpecial kind) {
-  const QColor labelCol = pal.Dark ? QColor(240, 244, 255) : QColor(20, 30, 70);
-  const QColor labelShadow = pal.Dark ? QColor(0, 0, 0, 200) : QColor(255, 255, 255, 200);
-  auto caption = [&](const QString& s, QColor col) {
-    Label(p, QRectF(0, 44, 60, 14), s, 9, col, true, Qt::AlignCenter, labelShadow);
-  };
   switch (kind) {
     case kStart: {
       // Launch pad with the arrow of travel (the ring runs leftwards from here).
@@ -105,7 +101,6 @@ void SpecialArt(QPainter& p, const TPalette& pal, ESpecial kind) {
       p.setBrush(ag);
       p.setPen(QPen(QColor(10, 60, 20), 1.2));
       p.drawPath(arrow);
-      caption("START", pal.Dark ? QColor(170, 255, 170) : QColor(10, 100, 30));
       break;
     }
     case kJailOut:
@@ -122,19 +117,21 @@ void SpecialArt(QPainter& p, const TPalette& pal, ESpecial kind) {
         p.setPen(QPen(QColor(20, 20, 30), 0.8));
         p.setBrush(QColor(150, 156, 170));
         p.drawRect(QRectF(5, 20, 50, 4));
-        caption("TO JAIL", pal.Dark ? QColor(255, 120, 110) : QColor(170, 20, 10));
-      } else {
-        caption("JAIL", labelCol);
       }
       break;
     }
     case kPark: {
+      // The sign stands below row 15, clear of the square's name when
+      // "Planet names" writes it over the top rows.
+      p.save();
+      p.translate(-4, 0);
       p.setPen(Qt::NoPen);
       p.setBrush(QColor(70, 80, 110));
       p.drawEllipse(QRectF(8, 30, 44, 12));
       p.setBrush(QColor(120, 220, 255, 160));
       for (int i = 0; i < 6; ++i) p.drawEllipse(QPointF(11 + i * 7.6, 36), 1.2, 1.2);
       // A parked shuttle.
+      p.translate(-2, 0);
       QPainterPath body;
       body.moveTo(14, 31);
       body.cubicTo(16, 22, 36, 20, 46, 27);
@@ -150,12 +147,12 @@ void SpecialArt(QPainter& p, const TPalette& pal, ESpecial kind) {
       p.drawEllipse(QRectF(36, 24, 7, 4));
       p.setBrush(QColor(200, 60, 60));
       p.drawPolygon(QPolygonF({QPointF(18, 27), QPointF(12, 19), QPointF(24, 25)}));
+      p.restore();
       // Parking sign.
       p.setBrush(QColor(40, 100, 220));
       p.setPen(QPen(Qt::white, 1.2));
-      p.drawRoundedRect(QRectF(39, 5, 15, 15), 3, 3);
-      Label(p, QRectF(39, 5, 15, 15), "P", 12, Qt::white, true, Qt::AlignCenter, QColor(0, 0, 0, 0));
-      caption("PARKING", labelCol);
+      p.drawRoundedRect(QRectF(43, 15, 13, 13), 3, 3);
+      Label(p, QRectF(43, 15, 13, 13), "P", 11, Qt::white, true, Qt::AlignCenter, QColor(0, 0, 0, 0));
       break;
     }
     case kChance: {
@@ -208,7 +205,6 @@ void SpecialArt(QPainter& p, const TPalette& pal, ESpecial kind) {
       } else {
         Label(p, QRectF(18, 10, 24, 16), "\u00a4", 14, QColor(255, 220, 90), true);
       }
-      caption("TAX", labelCol);
       break;
     }
     case kStarport: {
@@ -237,8 +233,6 @@ void SpecialArt(QPainter& p, const TPalette& pal, ESpecial kind) {
       p.setBrush(QColor(240, 240, 250));
       p.drawEllipse(QRectF(-6, -4, 12, 8));
       p.restore();
-      Label(p, QRectF(2, 40, 56, 12), "PORT", 8, pal.Dark ? QColor(180, 210, 255) : QColor(40, 60, 120), true,
-            Qt::AlignCenter, labelShadow);
       break;
     }
     case kElectro: {
@@ -316,8 +310,9 @@ QImage StreetTile(const TPalette& pal, int group) {
   return Opaque(img);
 }
 
-// Big picture of a special square for the square card: art, name and rules.
-QImage BigPicture(const TPalette& pal, ESpecial kind, const QString& title, const QStringList& lines) {
+// Big picture of a special square for the square card: its art, with room
+// for the name above and the rules to the right, which the game writes on.
+QImage BigPicture(const TPalette& pal, ESpecial kind) {
   QImage img = Canvas(158, 99);
   QPainter p(&img);
   Begin(p);
@@ -330,8 +325,6 @@ QImage BigPicture(const TPalette& pal, ESpecial kind, const QString& title, cons
   p.drawRect(QRectF(0.5, 0.5, 157, 98));
   p.setPen(QPen(pal.PanelLine, 1));
   p.drawRoundedRect(QRectF(2.5, 2.5, 153, 94), 4, 4);
-  Label(p, QRectF(6, 4, 146, 16), title, 12, pal.BigHead, true, Qt::AlignLeft | Qt::AlignVCenter,
-        pal.Dark ? QColor(0, 0, 0, 200) : QColor(255, 255, 255, 0));
   p.setPen(QPen(WithAlpha(pal.PanelLine, 140), 1));
   p.drawLine(QPointF(6, 21.5), QPointF(152, 21.5));
   p.save();
@@ -340,13 +333,6 @@ QImage BigPicture(const TPalette& pal, ESpecial kind, const QString& title, cons
   p.setClipRect(QRectF(1, 1, 58, 58));
   SpecialArt(p, pal, kind);
   p.restore();
-  p.setPen(pal.BigText);
-  for (int i = 0; i < lines.size(); ++i) {
-    int px = 10;  // a long line steps down a size rather than being cut
-    while (px > 8 && QFontMetrics(Font(px)).horizontalAdvance(lines[i]) > 76) --px;
-    p.setFont(Font(px));
-    p.drawText(QRectF(78, 25 + i * 14, 78, 14), Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
-  }
   p.end();
   return Opaque(img);
 }

@@ -201,8 +201,7 @@ QImage BankCard(const TPalette& pal) {
   }
   p.setBrush(QColor(90, 60, 0));
   p.drawEllipse(QPointF(57, 30), 3.5, 3.5);
-  Label(p, QRectF(4, 40, 40, 16), "BANK", 11, QColor(255, 232, 150), true, Qt::AlignLeft | Qt::AlignVCenter);
-  p.end();
+  p.end();  // the game writes the card's word at (4, 40)
   return Opaque(img);
 }
 
