@@ -15,7 +15,7 @@ constexpr struct {
     {TKey::Tab, "Tab"},
     {TKey::Left, "Left"},     {TKey::Right, "Right"},       {TKey::Up, "Up"},
     {TKey::Down, "Down"},     {TKey::PageUp, "PageUp"},     {TKey::PageDown, "PageDown"},
-    {TKey::F1, "F1"},         {TKey::Pause, "Pause"},
+    {TKey::F1, "F1"},         {TKey::Pause, "Pause"},       {TKey::Minus, "Minus"},
 };
 
 int Digit(TKey key) {
@@ -74,6 +74,7 @@ std::optional<TCommand> TradeKey(TKey key, const TKeyState& s) {
       return s.Focus >= 0 ? std::optional(TCommand{TControl::TradeSquare, s.Focus}) : std::nullopt;
     case TKey::PageUp: return TCommand{TControl::TradePartner, -1};
     case TKey::PageDown: return TCommand{TControl::TradePartner, +1};
+    case TKey::Minus: return TCommand{TControl::TradeTakeBack};
     case TKey::M: return TCommand{TControl::BankList, 1};
     case TKey::U: return TCommand{TControl::BankList, 0};
     case TKey::Enter:
