@@ -89,6 +89,94 @@ std::array<TTokenShift, 5> TokenShifts(const std::array<int32_t, 5>& P, int play
 
 namespace {
 
+plat::TRgb FromRgb565(uint16_t v) {
+  const int r = v >> 11, g = (v >> 5) & 63, b = v & 31;
+  return {uint8_t((r << 3) | (r >> 2)), uint8_t((g << 2) | (g >> 4)), uint8_t((b << 3) | (b >> 2))};
+}
+
+}  // namespace
+
+plat::TRgb RowColour(const TScreenItem& item, int x, int y, int w) {
+  const plat::TPicture& p = item.Prepared;
+  if (p.Empty() || y < 0 || y >= p.Height()) return plat::kBlack;
+  const uint16_t* row = p.Pixels() + size_t(y) * size_t(p.Width());
+  const int from = std::max(0, x), to = std::min(p.Width(), x + w);
+  if (from >= to) return plat::kBlack;
+  std::vector<uint16_t> seen(row + from, row + to);
+  std::sort(seen.begin(), seen.end());
+  uint16_t best = seen[0];
+  size_t bestCount = 0;
+  for (size_t i = 0; i < seen.size();) {
+    size_t j = i;
+    while (j < seen.size() && seen[j] == seen[i]) ++j;
+    if (j - i > bestCount) best = seen[i], bestCount = j - i;
+    i = j;
+  }
+  return FromRgb565(best);
+}
+
+plat::TRgb InkOn(plat::TRgb back) {
+  const int luminance = back.R * 3 + back.G * 6 + back.B;
+  return luminance > 1300 ? plat::TRgb{20, 24, 60} : plat::kWhite;
+}
+
+void DrawFaded(const TScreenItem& item, int x, int y, const TScreenItem* under, plat::TRgb flat, int alpha) {
+  const plat::TPicture& pic = item.Prepared;
+  if (!item.IsPrepared || pic.Empty()) return;
+  const plat::TPicture* below = under && !under->Prepared.Empty() ? &under->Prepared : nullptr;
+  struct TMade {
+    plat::TPicture source, below;  // held, so that their buffers name these alone
+    int x, y, alpha;
+    uint16_t flat, key;
+    plat::TPicture faded;
+  };
+  static std::vector<TMade> made;
+  const uint16_t flat565 = plat::ToRgb565(flat);
+  const TMade* found = nullptr;
+  for (const TMade& m : made)
+    if (m.source.Buffer() == pic.Buffer() && m.below.Buffer() == (below ? below->Buffer() : nullptr) &&
+        m.x == x && m.y == y && m.alpha == alpha && m.flat == flat565 && m.key == item.PreparedKey)
+      found = &m;
+  if (!found) {
+    if (made.size() >= 160) made.clear();
+    const int w = pic.Width(), h = pic.Height();
+    const uint32_t a = uint32_t(std::clamp(alpha, 0, 256)), b = 256 - a;
+    std::vector<uint32_t> rgb(size_t(w) * size_t(h));
+    for (int py = 0; py < h; ++py)
+      for (int px = 0; px < w; ++px) {
+        uint16_t v = pic.Pixels()[size_t(py) * size_t(w) + size_t(px)];
+        if (!(item.Transparent && v == item.PreparedKey)) {
+          uint16_t u = flat565;
+          const int bx = x + px, by = y + py;
+          if (below && bx >= 0 && by >= 0 && bx < below->Width() && by < below->Height())
+            u = below->Pixels()[size_t(by) * size_t(below->Width()) + size_t(bx)];
+          const uint32_t r = ((v >> 11) * a + (u >> 11) * b) >> 8;
+          const uint32_t g = (((v >> 5) & 63) * a + ((u >> 5) & 63) * b) >> 8;
+          const uint32_t bl = ((v & 31) * a + (u & 31) * b) >> 8;
+          v = uint16_t((r << 11) | (g << 5) | bl);
+          if (item.Transparent && v == item.PreparedKey) v ^= 1;  // never the key by chance
+        }
+        const plat::TRgb c = FromRgb565(v);
+        rgb[size_t(py) * size_t(w) + size_t(px)] = (uint32_t(c.R) << 16) | (uint32_t(c.G) << 8) | c.B;
+      }
+    TMade m{pic, below ? *below : plat::TPicture{}, x, y, alpha, flat565, item.PreparedKey, {}};
+    m.faded.SetRgb(w, h, rgb.data());
+    made.push_back(std::move(m));
+    found = &made.back();
+  }
+  plat::Draw(plat::BackBuffer(), found->faded, x, y, item.Transparent, item.PreparedKey);
+}
+
+plat::TRgb TokenColour(int token) {
+  const TScreenItem& flag = ILF[token >= 1 && token <= 6 ? token : 0];
+  const plat::TPicture& p = flag.Prepared;
+  if (token < 1 || token > 6 || p.Empty() || p.Width() <= 30 || p.Height() <= 26) return plat::kWhite;
+  const uint16_t v = p.Pixels()[size_t(26) * size_t(p.Width()) + 30];
+  return v == flag.PreparedKey ? plat::kWhite : FromRgb565(v);
+}
+
+namespace {
+
 // The current player's record; seat 0's blank record when the index is off.
 const TPlayer& Cur() {
   return (CurrentPlayer >= 1 && CurrentPlayer <= 4) ? Players[CurrentPlayer] : Players[0];

@@ -5,6 +5,9 @@
 #include <cstdint>
 
 #include "loop/buttons.h"
+#include "platform/surface.h"
+
+struct TScreenItem;
 
 // Opacity and direction of the highlight pulse; shared with the trade and
 // build screens and never reset.
@@ -38,6 +41,23 @@ std::array<TTokenShift, 5> TokenShifts(const std::array<int32_t, 5>& position, i
 // Over square i's tile: its owner's flag, the mortgage mask, and (when
 // `buildings`) its building picture. Nothing for an unowned square.
 void DrawSquareMarks(int square, bool buildings);
+
+// The colour of a token's owner flag (the strip along its foot), which
+// stands for the player on the panels; white where that flag has none.
+plat::TRgb TokenColour(int token);
+// The colour most of row y of an item's picture has from x to x + w
+// (picture coordinates), so that a text's box drawn on it does not show;
+// black off the picture.
+plat::TRgb RowColour(const TScreenItem& item, int x, int y, int w);
+// Light or dark ink, whichever reads on `back`.
+plat::TRgb InkOn(plat::TRgb back);
+
+// The item drawn at (x, y) faded: each of its pixels (but the key) mixed,
+// `alpha` of 256 its own, with what `under` shows there (`under` drawn at
+// 0, 0) or, without one, with `flat`. Made once per picture, place and
+// shade and then drawn as a plain picture, so that a frame showing it again
+// changes nothing (a blend would be drawn afresh every frame).
+void DrawFaded(const TScreenItem& item, int x, int y, const TScreenItem* under, plat::TRgb flat, int alpha);
 
 // One frame of the board with its buttons as `buttons` has them.
 void PaintBoard(TBoardButtons buttons = BoardButtons());

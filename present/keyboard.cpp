@@ -92,6 +92,8 @@ const TParagraph kHelp[] = {
                                 "partner's money    PageUp / PageDown the partner    M mortgage list    "
                                 "U buy-back list    Enter or K OK    Escape cancel"),
      false},
+    {QT_TRANSLATE_NOOP("Board", "Minus switches the money keys and buttons between adding and taking back."),
+     true},
     {QT_TRANSLATE_NOOP("Board", "Build:  0-5 the number of buildings (5 a station)    Arrows and Enter "
                                 "another street    Escape cancel"),
      false},

@@ -1192,4 +1192,32 @@ Das Spiel geht weiter, aber Weiterspielen findet diesen Zug nicht.</translation>
         <translation>Gib den Namen deines Platzes in jenem Spiel an.</translation>
     </message>
 </context>
+<!-- The trade screen's sides and the board's marks: a block of their own. -->
+<context>
+    <name>Board</name>
+    <message>
+        <source>− Take back</source>
+        <translation>− Abziehen</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>pays</source>
+        <translation>zahlt</translation>
+    </message>
+    <message>
+        <source>for the mortgage</source>
+        <translation>für die Hypothek</translation>
+    </message>
+    <message>
+        <source>to buy back</source>
+        <translation>für den Rückkauf</translation>
+    </message>
+    <message>
+        <source>Minus switches the money keys and buttons between adding and taking back.</source>
+        <translation>Minus schaltet die Geldtasten und -knöpfe zwischen Hinzufügen und Abziehen um.</translation>
+    </message>
+</context>
 </TS>

@@ -68,21 +68,9 @@ QImage TradePanel(const TPalette& pal) {
     Well(p, pal, QRectF(x1 + 1, y + 1, 38, 38), 3);
     Well(p, pal, QRectF(x2 + 1, y + 1, 38, 38), 3);
   }
-  const QColor shadow = pal.Dark ? QColor(0, 0, 0, 200) : QColor(255, 255, 255, 200);
-  Label(p, QRectF(20, 5, 200, 15), "CURRENT PLAYER", 10, pal.TextDim, true, Qt::AlignLeft | Qt::AlignVCenter, shadow);
-  Label(p, QRectF(580, 5, 200, 15), "PARTNER", 10, pal.TextDim, true, Qt::AlignRight | Qt::AlignVCenter, shadow);
+  // The words (each side's player, what its total pays, the bank's lists)
+  // are the game's own, written in the player's language over this panel.
   Well(p, pal, QRectF(296, 47, 168, 68), 5);   // the two cards
-  // The two totals are written at x 250 and 510, y 575: what each side pays
-  // the other, which in bank mode is the buy-back cost and the mortgage money.
-  // Their captions line up with the money buttons' left column.
-  const struct {
-    double X;
-    const char* Bank;
-  } totals[] = {{234, "bank: buy-back"}, {486, "bank: mortgage"}};
-  for (const auto& t : totals) {
-    Label(p, QRectF(t.X, 84, 60, 11), "PAYS", 9, pal.Text, true, Qt::AlignLeft | Qt::AlignVCenter, shadow);
-    Label(p, QRectF(t.X, 110, 72, 10), t.Bank, 8, pal.Text, false, Qt::AlignLeft | Qt::AlignVCenter, shadow);
-  }
   p.end();
   // The trade screen draws the two player cards before this panel: leave
   // their places transparent so they show through.
