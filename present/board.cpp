@@ -205,26 +205,53 @@ void PaintCards() {
   }
 }
 
+void Fill(plat::TRect r, plat::TRgb colour) { plat::FillRect(plat::BackBuffer(), r, plat::ToRgb565(colour)); }
+
 void PaintTiles() {
   for (int i = 0; i < 40; ++i) {
     Draw(IL_Land[i], IL_Land[i].Left, IL_Land[i].Top);
-    DrawSquareMarks(i, true);
+    if (Squares[i].Owner >= 1 && Squares[i].Owner <= 4 && Squares[i].Mortgaged)
+      Draw(ILF[0], IL_Land[i].Left, IL_Land[i].Top + 30);
   }
 }
 
+// Bars over a jailed token, where a visitor of the jail square stands free.
+void JailBars(int x, int y) {
+  const plat::TRect box{x + 8, y + 18, x + 37, y + 59};
+  Fill({box.Left, box.Top, box.Right, box.Top + 3}, plat::TRgb{20, 22, 30});
+  Fill({box.Left, box.Bottom - 3, box.Right, box.Bottom}, plat::TRgb{20, 22, 30});
+  Fill({box.Left + 1, box.Top + 1, box.Right - 1, box.Top + 2}, plat::TRgb{200, 206, 222});
+  Fill({box.Left + 1, box.Bottom - 2, box.Right - 1, box.Bottom - 1}, plat::TRgb{200, 206, 222});
+  for (int bx = box.Left + 2; bx + 3 <= box.Right; bx += 7) {
+    Fill({bx, box.Top, bx + 3, box.Bottom}, plat::TRgb{20, 22, 30});
+    Fill({bx + 1, box.Top + 1, bx + 2, box.Bottom - 1}, plat::TRgb{200, 206, 222});
+  }
+}
+
+// The tokens, then the owners' flags and the buildings over them, so that
+// a token never hides what a square holds. Tokens sharing a square stand a
+// little apart within it.
 void PaintTokens() {
   std::array<int32_t, 5> pos{};
   for (int p = 1; p <= 4; ++p) pos[size_t(p)] = Players[p].Position;
   const auto shift = TokenShifts(pos, PlayerCount);
   for (int p = 1; p <= PlayerCount && p <= 4; ++p) {
     const TScreenItem& token = ILP[Players[p].Token];
-    const int x = token.Left + shift[size_t(p)].Dx, y = token.Top + shift[size_t(p)].Dy;
+    const int x = token.Left + shift[size_t(p)].Dx * 3 / 5, y = token.Top + shift[size_t(p)].Dy;
     if (p == CurrentPlayer && FadePlayers) {
       DrawBlended(token, {x, y, x + 60, y + 60}, ShownPulse());
       AdvancePulse();
     } else {
       Draw(token, x, y);
     }
+    if (Players[p].InJail) JailBars(x, y);
+  }
+  for (int i = 0; i < 40; ++i) {
+    const TScreenItem& land = IL_Land[i];
+    const TSquare& sq = Squares[i];
+    if (sq.Owner < 1 || sq.Owner > 4) continue;
+    Draw(ILF[Players[sq.Owner].Token], land.Left, land.Top + 30);
+    if (sq.Houses > 0) Draw(IL_House[sq.Houses], land.Left, land.Top);
   }
 }
 

@@ -165,9 +165,26 @@ TEST_F(PaintTest, TwoPlayersLeaveSeatsThreeAndFourToTheToolbar) {
   for (int y = 535; y < 550; ++y)
     for (int x = 230; x < 260; ++x) white += Px(x, y) == plat::ToRgb565(plat::kWhite);
   EXPECT_GT(white, 0) << "player 1's name";
-  // Both tokens on square 0, 20 pixels left and right of its corner.
-  EXPECT_EQ(Px(IL_Land[0].Left + 10, IL_Land[0].Top + 30), Skin("Players\\player_1"));
+  // Both tokens on square 0, 12 pixels left and right of its corner.
+  EXPECT_EQ(Px(IL_Land[0].Left + 5, IL_Land[0].Top + 30), Skin("Players\\player_1"));
   EXPECT_EQ(Px(IL_Land[0].Left + 70, IL_Land[0].Top + 30), Skin("Players\\player_2"));
+}
+
+// A jailed token stands behind bars; a visitor of the jail square does not.
+TEST_F(PaintTest, JailedTokenStandsBehindBars) {
+  Players[1].Position = 10;
+  Players[2].Position = 20;
+  view_.PlaceToken(1);
+  PaintBoard();
+  const plat::TSurface visiting = capture_.Frame;
+  Players[1].InJail = true;
+  PaintBoard();
+  const int L = IL_Land[10].Left, T = IL_Land[10].Top;
+  int barred = 0;
+  for (int y = T; y < T + 60; ++y)
+    for (int x = L; x < L + 60; ++x) barred += Px(x, y) != visiting.At(x, y);
+  EXPECT_GT(barred, 100);
+  EXPECT_EQ(Px(L + 1, T + 10), Skin("Players\\player_1")) << "the token still shows";
 }
 
 TEST_F(PaintTest, ExitButtonLightsOnlyStrictlyInsideItsHotRectangle) {
@@ -213,18 +230,33 @@ TEST_F(PaintTest, DebtShowsBankruptAndHidesEndTurnAndDice) {
   EXPECT_EQ(Px(643, 502), Skin("Misc\\bankrupt"));
 }
 
-TEST_F(PaintTest, OwnershipMarksFollowTheOwner) {
-  const struct { int8_t owner, houses; bool mortgaged; const char* shown; } cases[] = {
-      {0, 3, true, "Grounds\\1"},     {2, 0, false, "Flags\\2"},
-      {2, 0, true, "Flags\\mask"},    {2, 3, true, "House\\house_3"},
+// The owner's flag and the buildings stand over a token, the mortgage mark
+// under it: a token hides nothing a square holds. The test skin's flags
+// leave their left half clear, as a pennant on the right does.
+TEST_F(PaintTest, OwnershipMarksFollowTheOwnerOverTheTokens) {
+  const char* const token = "Players\\player_1";
+  // The left half and the right half of the square's lower part, without
+  // and with player 1's token on it.
+  const struct { int8_t owner, houses; bool mortgaged; const char* shown[2][2]; } cases[] = {
+      {0, 3, true, {{"Grounds\\1", "Grounds\\1"}, {token, token}}},
+      {2, 0, false, {{"Grounds\\1", "Flags\\2"}, {token, "Flags\\2"}}},
+      {2, 0, true, {{"Flags\\mask", "Flags\\2"}, {token, "Flags\\2"}}},
+      {2, 3, true, {{"House\\house_3", "House\\house_3"}, {"House\\house_3", "House\\house_3"}}},
   };
   const int L = IL_Land[1].Left, T = IL_Land[1].Top;
   for (const auto& c : cases) {
     Squares[1].Owner = c.owner;
     Squares[1].Houses = c.houses;
     Squares[1].Mortgaged = c.mortgaged;
-    PaintBoard();
-    EXPECT_EQ(Px(L + 30, T + 45), Skin(c.shown)) << c.shown;
+    for (const int on : {0, 1}) {
+      Players[1].Position = on;
+      view_.PlaceToken(1);
+      PaintBoard();
+      const std::string what = std::to_string(c.owner) + "/" + std::to_string(c.houses) +
+                               (c.mortgaged ? " mortgaged" : "") + (on ? ", a token on it" : "");
+      EXPECT_EQ(Px(L + 20, T + 45), Skin(c.shown[on][0])) << what;
+      EXPECT_EQ(Px(L + 45, T + 45), Skin(c.shown[on][1])) << what;
+    }
   }
 }
 

@@ -159,16 +159,18 @@ TEST_P(SkinFiles, EveryPictureIsA24BitBitmapOfItsSize) {
   }
 }
 
-// Tokens share a tile 20 px left and right of its corner, so each must stay
-// narrow and centred; flags leave the tile's planet visible.
-TEST_P(SkinFiles, TokensAreNarrowAndFlagsMostlyClear) {
+// A token stands in its tile's lower left, beside the owner's pennant (from
+// x 37) and below most of the domes, narrow enough for two to share a tile
+// 12 px either side of its place; flags leave the tile's planet visible.
+TEST_P(SkinFiles, TokensStandClearOfThePennantAndFlagsMostlyClear) {
   const QString skin = kData + "/Skins/" + GetParam();
   for (int n = 1; n <= 6; ++n) {
     SCOPED_TRACE(n);
     const QRect box = PaintedBox(QImage(FindNoCase(skin, QString("Players/player_%1.bmp").arg(n))));
     ASSERT_FALSE(box.isEmpty());
-    EXPECT_LE(box.width(), 30);
-    EXPECT_NEAR(box.center().x(), 30, 4);
+    EXPECT_LE(box.width(), 24);
+    EXPECT_LT(box.right(), 37);
+    EXPECT_GE(box.top(), 18);
     const QImage flag = ToKeyedArgb(QImage(FindNoCase(skin, QString("Flags/%1.bmp").arg(n))));
     int painted = 0;
     for (int y = 0; y < flag.height(); ++y)

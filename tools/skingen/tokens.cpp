@@ -126,10 +126,16 @@ void TokenShape(QPainter& p, const TPalette& pal, int token, QColor col) {
 
 }  // namespace
 
+// On the board: smaller than the tile and in its lower left, so that the
+// domes along the top and the owner's pennant on the right stay in sight
+// (the game draws those over the tokens as well).
 QImage Token(const TPalette& pal, int token) {
   QImage img = Canvas(60, 60);
   QPainter p(&img);
   Begin(p);
+  p.translate(22, 39);
+  p.scale(0.78, 0.78);
+  p.translate(-30, -29.5);
   TokenShape(p, pal, token, kPlayer[token]);
   p.end();
   return Keyed(img, pal.Matte);
