@@ -1,5 +1,7 @@
 #include "present/board.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -96,8 +98,9 @@ plat::TRgb FromRgb565(uint16_t v) {
 
 }  // namespace
 
-plat::TRgb RowColour(const TScreenItem& item, int x, int y, int w) {
-  const plat::TPicture& p = item.Prepared;
+plat::TRgb RowColour(const TScreenItem& item, int x, int y, int w) { return RowColour(item.Prepared, x, y, w); }
+
+plat::TRgb RowColour(const plat::TPicture& p, int x, int y, int w) {
   if (p.Empty() || y < 0 || y >= p.Height()) return plat::kBlack;
   const uint16_t* row = p.Pixels() + size_t(y) * size_t(p.Width());
   const int from = std::max(0, x), to = std::min(p.Width(), x + w);
@@ -120,9 +123,11 @@ plat::TRgb InkOn(plat::TRgb back) {
   return luminance > 1300 ? plat::TRgb{20, 24, 60} : plat::kWhite;
 }
 
-void DrawFaded(const TScreenItem& item, int x, int y, const TScreenItem* under, plat::TRgb flat, int alpha) {
+const plat::TPicture& DrawFaded(const TScreenItem& item, int x, int y, const TScreenItem* under, plat::TRgb flat,
+                                int alpha) {
+  static const plat::TPicture kNone;
   const plat::TPicture& pic = item.Prepared;
-  if (!item.IsPrepared || pic.Empty()) return;
+  if (!item.IsPrepared || pic.Empty()) return kNone;
   const plat::TPicture* below = under && !under->Prepared.Empty() ? &under->Prepared : nullptr;
   struct TMade {
     plat::TPicture source, below;  // held, so that their buffers name these alone
@@ -165,6 +170,7 @@ void DrawFaded(const TScreenItem& item, int x, int y, const TScreenItem* under, 
     found = &made.back();
   }
   plat::Draw(plat::BackBuffer(), found->faded, x, y, item.Transparent, item.PreparedKey);
+  return found->faded;
 }
 
 plat::TRgb TokenColour(int token) {
@@ -176,6 +182,10 @@ plat::TRgb TokenColour(int token) {
 }
 
 namespace {
+
+[[maybe_unused]] const char* const kWords[] = {
+    QT_TRANSLATE_NOOP("Board", "CPU"), QT_TRANSLATE_NOOP("Board", "pod card"),
+    QT_TRANSLATE_NOOP("Board", "BANKRUPT")};
 
 // The current player's record; seat 0's blank record when the index is off.
 const TPlayer& Cur() {
@@ -194,18 +204,84 @@ const TBoardButton* Row(TBoardButtons buttons, TControl control) {
   return nullptr;
 }
 
-void PaintCards() {
-  for (int p = 1; p <= Shown(); ++p) {
-    const TScreenItem& card = ILPCard[Players[p].Token];
-    const int x = 222 + 90 * (p - 1);
-    if (p == CurrentPlayer && FadePlayers)
-      DrawBlended(card, {x, 527, x + 80, 587}, ShownPulse());
-    else
-      Draw(card, x, 527);
-  }
+void Fill(plat::TRect r, plat::TRgb colour) { plat::FillRect(plat::BackBuffer(), r, plat::ToRgb565(colour)); }
+
+constexpr int kCardTop = 527;
+int CardLeft(int p) { return 222 + 90 * (p - 1); }
+
+// The bands of a seat's card (card coordinates) that hold its name and its
+// money, each written on the band's own colour.
+constexpr plat::TRect kNameBand{2, 2, 78, 18}, kMoneyBand{2, 41, 50, 58};
+
+// The shade the cards of the seats not on turn fade into: the skin's veil.
+plat::TRgb Veil() {
+  const TScreenItem& net = ILMisc[0];
+  const plat::TPicture& p = net.Prepared;
+  if (p.Empty()) return plat::kBlack;
+  for (int i = 0; i < p.Width() * p.Height(); ++i)
+    if (p.Pixels()[i] != net.PreparedKey) return FromRgb565(p.Pixels()[i]);
+  return plat::kBlack;
 }
 
-void Fill(plat::TRect r, plat::TRgb colour) { plat::FillRect(plat::BackBuffer(), r, plat::ToRgb565(colour)); }
+// A small word on a box of its own colour.
+int Badge(int x, int y, const std::string& text, plat::TRgb fill) {
+  const plat::TTextSize size = plat::TextSize(text, 9);
+  Fill({x, y, x + size.W + 6, y + size.H + 1}, fill);
+  plat::DrawTextSized(plat::BackBuffer(), x + 3, y, text, plat::kWhite, fill, 9);
+  return size.W + 6;
+}
+
+void BandText(const plat::TPicture& card, int x, plat::TRect band, const std::string& text, plat::TRgb ink) {
+  const plat::TRgb back = RowColour(card, band.Left + 2, (band.Top + band.Bottom) / 2, band.Right - band.Left - 4);
+  const int h = plat::TextSize(text).H;
+  plat::DrawTextClipped(plat::BackBuffer(), x + band.Left + 2, kCardTop + band.Top + std::max(0, (band.Bottom - band.Top - h) / 2),
+                        text, ink == plat::kBlack ? InkOn(back) : ink, back, band.Right - band.Left - 4);
+}
+
+// Each seat's card: the one on turn as it is (pulsing with "fade players"),
+// the others faded into the veil, a bankrupt one further, with a band that
+// says so; on each its name, its money and its marks.
+void PaintCards() {
+  const plat::TRgb veil = Veil();
+  for (int p = 1; p <= Shown(); ++p) {
+    const TPlayer& pl = Players[p];
+    const TScreenItem& card = ILPCard[pl.Token];
+    const int x = CardLeft(p);
+    const plat::TPicture* shown = &card.Prepared;
+    if (p == CurrentPlayer && !pl.Bankrupt) {
+      if (FadePlayers) {
+        DrawBlended(card, {x, kCardTop, x + 80, kCardTop + 60}, ShownPulse());
+        // The bands stay whole, so that the words on them keep their boxes.
+        for (const plat::TRect& b : {kNameBand, kMoneyBand})
+          Fill({x + b.Left, kCardTop + b.Top, x + b.Right, kCardTop + b.Bottom},
+               RowColour(card, b.Left + 2, (b.Top + b.Bottom) / 2, b.Right - b.Left - 4));
+      } else {
+        Draw(card, x, kCardTop);
+      }
+    } else {
+      shown = &DrawFaded(card, x, kCardTop, nullptr, veil, pl.Bankrupt ? 70 : 140);
+    }
+    // A computer's mark closes the name's band; the name gives way to it.
+    plat::TRect nameBand = kNameBand;
+    if (!pl.IsHuman) {
+      const std::string cpu = BoardWord("CPU");
+      const int w = plat::TextSize(cpu, 9).W + 6;
+      nameBand.Right -= w + 2;
+      Badge(x + kNameBand.Right - w - 1, kCardTop + kNameBand.Top + 2, cpu, plat::TRgb{40, 70, 150});
+    }
+    BandText(*shown, x, nameBand, pl.Name.Str(), plat::kBlack);
+    BandText(*shown, x, kMoneyBand, std::to_string(pl.Money),
+             pl.Money < 0 ? plat::TRgb{255, 110, 110} : plat::kBlack);
+    if (pl.HasJailCard) Badge(x + 3, kCardTop + 22, BoardWord("pod card"), plat::TRgb{170, 90, 10});
+    if (pl.Bankrupt) {
+      const std::string word = BoardWord("BANKRUPT");
+      const plat::TTextSize size = plat::TextSize(word);
+      Fill({x, kCardTop + 21, x + 80, kCardTop + 39}, plat::TRgb{150, 16, 20});
+      plat::DrawTextClipped(plat::BackBuffer(), x + std::max(2, (80 - size.W) / 2), kCardTop + 22, word, plat::kWhite,
+                            plat::TRgb{150, 16, 20}, 76);
+    }
+  }
+}
 
 void PaintTiles() {
   for (int i = 0; i < 40; ++i) {
@@ -313,14 +389,6 @@ void PaintBoard(TBoardButtons buttons) {
   if (cur.IsHuman) PaintHumanButtons(buttons);
   else PaintComputerButtons(buttons);
   if (cur.Money < 0) Draw(ILMisc[15], 642, 501);
-
-  for (int p = 1; p <= Shown(); ++p) {
-    const int x = 230 + 90 * (p - 1);
-    DrawText(x, 535, Players[p].Name.Str(), plat::kWhite, plat::kBlack);
-    DrawText(x, 565, std::to_string(Players[p].Money), plat::kWhite, plat::kBlack);
-  }
-  for (int p = 1; p <= Shown(); ++p)
-    if (p != CurrentPlayer) Draw(ILMisc[0], 222 + 90 * (p - 1), 527);
 
   if (PlanetNames)
     for (int i = 0; i < 40; ++i)

@@ -49,6 +49,7 @@ plat::TRgb TokenColour(int token);
 // (picture coordinates), so that a text's box drawn on it does not show;
 // black off the picture.
 plat::TRgb RowColour(const TScreenItem& item, int x, int y, int w);
+plat::TRgb RowColour(const plat::TPicture& picture, int x, int y, int w);
 // Light or dark ink, whichever reads on `back`.
 plat::TRgb InkOn(plat::TRgb back);
 
@@ -56,8 +57,10 @@ plat::TRgb InkOn(plat::TRgb back);
 // `alpha` of 256 its own, with what `under` shows there (`under` drawn at
 // 0, 0) or, without one, with `flat`. Made once per picture, place and
 // shade and then drawn as a plain picture, so that a frame showing it again
-// changes nothing (a blend would be drawn afresh every frame).
-void DrawFaded(const TScreenItem& item, int x, int y, const TScreenItem* under, plat::TRgb flat, int alpha);
+// changes nothing (a blend would be drawn afresh every frame). Returns the
+// faded picture.
+const plat::TPicture& DrawFaded(const TScreenItem& item, int x, int y, const TScreenItem* under, plat::TRgb flat,
+                                int alpha);
 
 // One frame of the board with its buttons as `buttons` has them.
 void PaintBoard(TBoardButtons buttons = BoardButtons());

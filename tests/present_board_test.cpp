@@ -158,16 +158,56 @@ TEST_F(PaintTest, TwoPlayersLeaveSeatsThreeAndFourToTheToolbar) {
   const int L = IL_Land[20].Left, T = IL_Land[20].Top;
   EXPECT_EQ(Px(L + 30, T + 15), Skin("Misc\\park")) << "a token of a seat not playing";
 
-  // The seats that play: own card, the net over the one not on turn, names written.
+  // The seats that play: the card on turn as it is, the other faded towards
+  // the net's shade, each with its name written on its band.
   EXPECT_EQ(Px(223, 586), Skin("Players\\big_1"));
-  EXPECT_EQ(Px(313, 586), Skin("Misc\\net"));
-  int white = 0;
-  for (int y = 535; y < 550; ++y)
-    for (int x = 230; x < 260; ++x) white += Px(x, y) == plat::ToRgb565(plat::kWhite);
-  EXPECT_GT(white, 0) << "player 1's name";
+  EXPECT_NE(Px(313, 586), Skin("Players\\big_2"));
+  EXPECT_NE(Px(313, 586), Skin("Misc\\net"));
+  for (int p = 1; p <= 2; ++p) {
+    const int x = 222 + 90 * (p - 1);
+    int written = 0;
+    for (int y = 529; y < 545; ++y)
+      for (int dx = 4; dx < 30; ++dx) written += Px(x + dx, y) != Px(x + 60, 536);
+    EXPECT_GT(written, 0) << "player " << p << "'s name";
+  }
   // Both tokens on square 0, 12 pixels left and right of its corner.
   EXPECT_EQ(Px(IL_Land[0].Left + 5, IL_Land[0].Top + 30), Skin("Players\\player_1"));
   EXPECT_EQ(Px(IL_Land[0].Left + 70, IL_Land[0].Top + 30), Skin("Players\\player_2"));
+}
+
+// What a seat's card says beyond name and money: a computer plays it (at
+// the end of the name's band), it holds the escape pod card, it is bankrupt
+// (each in the row between the bands, and only there).
+TEST_F(PaintTest, SeatCardsMarkAComputerThePodCardAndBankruptcy) {
+  const auto paint = [this] {
+    PaintBoard();
+    return capture_.Frame;
+  };
+  const auto changed = [this](const plat::TSurface& before, int seat, int top, int bottom) {
+    const int x = 222 + 90 * (seat - 1);
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int dx = 0; dx < 80; ++dx) n += Px(x + dx, y) != before.At(x + dx, y);
+    return n;
+  };
+  const plat::TSurface plain = paint();
+  const struct { const char* what; int seat; void (*mark)(int); int top, bottom; } cases[] = {
+      {"a computer", 2, [](int p) { Players[p].IsHuman = false; }, 529, 545},
+      {"the pod card", 1, [](int p) { Players[p].HasJailCard = true; }, 548, 566},
+      {"the pod card, not on turn", 2, [](int p) { Players[p].HasJailCard = true; }, 548, 566},
+      {"bankrupt", 2, [](int p) { Players[p].Bankrupt = true; }, 548, 566},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    c.mark(c.seat);
+    paint();
+    EXPECT_GT(changed(plain, c.seat, c.top, c.bottom), 0) << c.what;
+    if (std::string(c.what) != "bankrupt") {
+      EXPECT_EQ(changed(plain, c.seat, 527, c.top), 0) << c.what << ": above the mark";
+      EXPECT_EQ(changed(plain, c.seat, c.bottom, 587), 0) << c.what << ": below the mark";
+    }
+    EXPECT_EQ(changed(plain, 3 - c.seat, 527, 587), 0) << c.what << ": the other seat";
+  }
 }
 
 // A jailed token stands behind bars; a visitor of the jail square does not.

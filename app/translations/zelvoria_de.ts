@@ -1216,6 +1216,18 @@ Das Spiel geht weiter, aber Weiterspielen findet diesen Zug nicht.</translation>
         <translation>für den Rückkauf</translation>
     </message>
     <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>pod card</source>
+        <translation>Kapsel</translation>
+    </message>
+    <message>
+        <source>BANKRUPT</source>
+        <translation>BANKROTT</translation>
+    </message>
+    <message>
         <source>Minus switches the money keys and buttons between adding and taking back.</source>
         <translation>Minus schaltet die Geldtasten und -knöpfe zwischen Hinzufügen und Abziehen um.</translation>
     </message>

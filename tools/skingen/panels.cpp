@@ -43,12 +43,9 @@ QImage Toolbar(const TPalette& pal) {
   PanelBase(p, pal);
   Well(p, pal, QRectF(3, 6, 155, 113));    // eight buttons
   Well(p, pal, QRectF(157, 36, 62, 85));   // dice button and faces
-  for (int k = 0; k < 4; ++k) {
-    const QRectF slot(220 + 90 * k, 45, 84, 66);
-    Well(p, pal, slot, 4);
-    Label(p, slot, QString::number(k + 1), 26, WithAlpha(pal.TextDim, 90), true, Qt::AlignCenter,
-          QColor(0, 0, 0, 0));
-  }
+  // The four seats' places: a seat in the game covers its own with its card,
+  // an empty seat leaves a quiet well.
+  for (int k = 0; k < 4; ++k) Well(p, pal, QRectF(220 + 90 * k, 45, 84, 66), 4);
   Label(p, QRectF(222, 8, 350, 30), "SPACE ZELVORIA", 20, WithAlpha(pal.Accent, 220), true, Qt::AlignCenter,
         pal.Dark ? QColor(0, 0, 0, 200) : QColor(255, 255, 255, 200));
   SquareCardWell(p, pal);
