@@ -185,7 +185,8 @@ namespace {
 
 [[maybe_unused]] const char* const kWords[] = {
     QT_TRANSLATE_NOOP("Board", "CPU"), QT_TRANSLATE_NOOP("Board", "pod card"),
-    QT_TRANSLATE_NOOP("Board", "BANKRUPT")};
+    QT_TRANSLATE_NOOP("Board", "BANKRUPT"), QT_TRANSLATE_NOOP("Board", "out of the game"),
+    QT_TRANSLATE_NOOP("Board", "%1: raise %2 (mortgage, sell or trade)")};
 
 // The current player's record; seat 0's blank record when the index is off.
 const TPlayer& Cur() {
@@ -331,6 +332,36 @@ void PaintTokens() {
   }
 }
 
+// A seat that has to raise money is told how much, over the toolbar's title.
+void PaintDebt(const TPlayer& cur) {
+  if (cur.Money >= 0) return;
+  if (cur.Bankrupt) {
+    // Only a real bankruptcy shows the stamp, its foot saying what it means.
+    const TScreenItem& stamp = ILMisc[15];
+    Draw(stamp, 642, 501);
+    if (Height(stamp) > 20) {
+      const plat::TRgb back = RowColour(stamp, 0, Height(stamp) - 10, Width(stamp));
+      Fill({642, 501 + Height(stamp) - 19, 642 + Width(stamp), 501 + Height(stamp)}, back);
+      const std::string out = BoardWord("out of the game");
+      const plat::TTextSize size = plat::TextSize(out);
+      DrawText(642 + std::max(0, (Width(stamp) - size.W) / 2), 501 + Height(stamp) - 18, out, InkOn(back), back);
+    }
+    return;
+  }
+  std::string line = BoardWord("%1: raise %2 (mortgage, sell or trade)");
+  const std::string amount = std::to_string(-int64_t(cur.Money));
+  if (const size_t at = line.find("%1"); at != std::string::npos) line.replace(at, 2, cur.Name.Str());
+  if (const size_t at = line.find("%2"); at != std::string::npos) line.replace(at, 2, amount);
+  const plat::TRect box{222, 488, 572, 516};
+  const plat::TRgb back{110, 12, 18};
+  Fill(box, plat::TRgb{235, 60, 60});
+  Fill({box.Left + 2, box.Top + 2, box.Right - 2, box.Bottom - 2}, back);
+  const plat::TTextSize size = plat::TextSize(line);
+  plat::DrawTextClipped(plat::BackBuffer(), box.Left + std::max(6, (box.Right - box.Left - size.W) / 2),
+                        box.Top + std::max(2, (box.Bottom - box.Top - size.H) / 2), line, plat::kWhite, back,
+                        box.Right - box.Left - 12);
+}
+
 // Each card on show with its OK button, lit while the pointer is on it.
 void PaintDrawnCards(TBoardButtons buttons) {
   const struct { const TCardDeck& deck; const TPictureList& pictures; } decks[] = {
@@ -388,7 +419,7 @@ void PaintBoard(TBoardButtons buttons) {
   PaintDrawnCards(buttons);
   if (cur.IsHuman) PaintHumanButtons(buttons);
   else PaintComputerButtons(buttons);
-  if (cur.Money < 0) Draw(ILMisc[15], 642, 501);
+  PaintDebt(cur);
 
   if (PlanetNames)
     for (int i = 0; i < 40; ++i)

@@ -258,16 +258,35 @@ TEST_F(PaintTest, ComputerButtonsShowOnlyWhatItIsAboutToPress) {
   }
 }
 
-TEST_F(PaintTest, DebtShowsBankruptAndHidesEndTurnAndDice) {
+// In debt a seat is told what it still has to raise, over the toolbar's
+// title; only a bankrupt seat's turn shows the stamp.
+TEST_F(PaintTest, DebtAsksForTheAmountAndOnlyBankruptcyShowsTheStamp) {
   BBNext = {true, true};
   PaintBoard();
   EXPECT_EQ(Px(9, 570), Skin("Buttons\\end_1"));
   EXPECT_EQ(Px(159, 519), Skin("Buttons\\dice_01"));
+  const plat::TSurface solvent = capture_.Frame;
+  const auto banner = [&](const plat::TSurface& before) {
+    int n = 0;
+    for (int y = 488; y < 516; ++y)
+      for (int x = 222; x < 572; ++x) n += capture_.Frame.At(x, y) != before.At(x, y);
+    return n;
+  };
   Players[1].Money = -1;
   PaintBoard();
   EXPECT_EQ(Px(9, 570), Skin("Misc\\toolbar"));
   EXPECT_EQ(Px(159, 519), Skin("Misc\\toolbar"));
+  EXPECT_NE(Px(643, 502), Skin("Misc\\bankrupt")) << "raising money is no bankruptcy";
+  EXPECT_GT(banner(solvent), 1000);
+  const plat::TSurface owingOne = capture_.Frame;
+  Players[1].Money = -250;
+  PaintBoard();
+  EXPECT_GT(banner(owingOne), 0) << "the amount to raise";
+
+  Players[1].Bankrupt = true;
+  PaintBoard();
   EXPECT_EQ(Px(643, 502), Skin("Misc\\bankrupt"));
+  EXPECT_EQ(banner(solvent), 0);
 }
 
 // The owner's flag and the buildings stand over a token, the mortgage mark

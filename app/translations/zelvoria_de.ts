@@ -1228,6 +1228,14 @@ Das Spiel geht weiter, aber Weiterspielen findet diesen Zug nicht.</translation>
         <translation>BANKROTT</translation>
     </message>
     <message>
+        <source>out of the game</source>
+        <translation>aus dem Spiel</translation>
+    </message>
+    <message>
+        <source>%1: raise %2 (mortgage, sell or trade)</source>
+        <translation>%1: %2 aufbringen (Hypothek, Verkauf oder Handel)</translation>
+    </message>
+    <message>
         <source>Minus switches the money keys and buttons between adding and taking back.</source>
         <translation>Minus schaltet die Geldtasten und -knöpfe zwischen Hinzufügen und Abziehen um.</translation>
     </message>
