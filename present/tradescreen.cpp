@@ -34,6 +34,13 @@ bool Listed(const TradeSide& s, int square) {
   return false;
 }
 
+// Whether the screen takes picks now: not while a computer answers or fills
+// its own list, nor while a computer's offer waits for a person's answer.
+bool TakesPicks() {
+  return !PendingProposal().Active && !Timers().Enabled(TimerId::Timer_Propose) &&
+         !Timers().Enabled(TimerId::Timer_Mortgage);
+}
+
 // What the screen offers to pick: the offer's own rules decide on the click.
 bool Pickable(int square) {
   const TSquare& sq = Squares[square];
@@ -222,10 +229,11 @@ void PaintTrade() {
 
   // What can be picked stands out; the rest recedes.
   constexpr int kReceded = 120;
+  const bool picks = TakesPicks();
   for (int i = 0; i < 40; ++i) {
     const TScreenItem& land = IL_Land[i];
     const int L = land.Left, T = land.Top;
-    const bool pickable = Pickable(i);
+    const bool pickable = picks && Pickable(i);
     if (pickable)
       Draw(land, L, T);
     else

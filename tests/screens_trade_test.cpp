@@ -329,6 +329,8 @@ TEST_F(TradeScreenTest, ClicksWaitWhileAComputerAnswerOrListIsPending) {
   ASSERT_TRUE(On(TimerId::Timer_Propose));
   EXPECT_TRUE(ComputerAccepts);
   EXPECT_EQ(pointer_.Shape(), plat::TPointerShape::Hidden);
+  PaintTrade();
+  EXPECT_NE(Px(IL_Land[1].Left + 30, IL_Land[1].Top + 10), Skin("Grounds\\1")) << "nothing looks pickable meanwhile";
 
   ClickSquare(1);
   ClickMoney(18);
