@@ -232,12 +232,14 @@ int Badge(int x, int y, const std::string& text, plat::TRgb fill) {
   return size.W + 6;
 }
 
-void BandText(const plat::TPicture& card, int x, plat::TRect band, const std::string& text, plat::TRgb ink) {
+void BandText(const plat::TPicture& card, int x, int y, plat::TRect band, const std::string& text, plat::TRgb ink) {
   const plat::TRgb back = RowColour(card, band.Left + 2, (band.Top + band.Bottom) / 2, band.Right - band.Left - 4);
   const int h = plat::TextSize(text).H;
-  plat::DrawTextClipped(plat::BackBuffer(), x + band.Left + 2, kCardTop + band.Top + std::max(0, (band.Bottom - band.Top - h) / 2),
+  plat::DrawTextClipped(plat::BackBuffer(), x + band.Left + 2, y + band.Top + std::max(0, (band.Bottom - band.Top - h) / 2),
                         text, ink == plat::kBlack ? InkOn(back) : ink, back, band.Right - band.Left - 4);
 }
+
+plat::TRgb MoneyInk(int32_t money) { return money < 0 ? plat::TRgb{255, 110, 110} : plat::kBlack; }
 
 // Each seat's card: the one on turn as it is (pulsing with "fade players"),
 // the others faded into the veil, a bankrupt one further, with a band that
@@ -270,9 +272,8 @@ void PaintCards() {
       nameBand.Right -= w + 2;
       Badge(x + kNameBand.Right - w - 1, kCardTop + kNameBand.Top + 2, cpu, plat::TRgb{40, 70, 150});
     }
-    BandText(*shown, x, nameBand, pl.Name.Str(), plat::kBlack);
-    BandText(*shown, x, kMoneyBand, std::to_string(pl.Money),
-             pl.Money < 0 ? plat::TRgb{255, 110, 110} : plat::kBlack);
+    BandText(*shown, x, kCardTop, nameBand, pl.Name.Str(), plat::kBlack);
+    BandText(*shown, x, kCardTop, kMoneyBand, std::to_string(pl.Money), MoneyInk(pl.Money));
     if (pl.HasJailCard) Badge(x + 3, kCardTop + 22, BoardWord("pod card"), plat::TRgb{170, 90, 10});
     if (pl.Bankrupt) {
       const std::string word = BoardWord("BANKRUPT");
@@ -392,6 +393,15 @@ void PaintComputerButtons(TBoardButtons buttons) {
 }
 
 }  // namespace
+
+void WriteSeatCard(int player, int x, int y) {
+  if (player < 1 || player > 4) return;
+  const TPlayer& pl = Players[player];
+  const plat::TPicture& card = ILPCard[pl.Token].Prepared;
+  if (card.Empty()) return;
+  BandText(card, x, y, kNameBand, pl.Name.Str(), plat::kBlack);
+  BandText(card, x, y, kMoneyBand, std::to_string(pl.Money), MoneyInk(pl.Money));
+}
 
 void DrawSquareMarks(int square, bool buildings) {
   const TScreenItem& land = IL_Land[square];

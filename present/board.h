@@ -38,6 +38,10 @@ struct TTokenShift {
 // positions of players 1..4, so that tokens on one square stay apart.
 std::array<TTokenShift, 5> TokenShifts(const std::array<int32_t, 5>& position, int playerCount);
 
+// A seat's name and money written on the bands of its card, the card
+// standing at (x, y).
+void WriteSeatCard(int player, int x, int y);
+
 // Over square i's tile: its owner's flag, the mortgage mask, and (when
 // `buildings`) its building picture. Nothing for an unowned square.
 void DrawSquareMarks(int square, bool buildings);

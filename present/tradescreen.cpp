@@ -279,6 +279,8 @@ void PaintTrade() {
     }
   }
 
+  WriteSeatCard(CurrentPlayer, 300, 530);
+  WriteSeatCard(Partner(), 380, 530);
   Heading(1);
   Heading(2);
   const std::string pays = BoardWord("pays");
