@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -232,14 +233,20 @@ int Badge(int x, int y, const std::string& text, plat::TRgb fill) {
   return size.W + 6;
 }
 
-void BandText(const plat::TPicture& card, int x, int y, plat::TRect band, const std::string& text, plat::TRgb ink) {
+// A word on one of a card's bands, on the band's own colour, in `ink` or
+// else in whatever reads there.
+void BandText(const plat::TPicture& card, int x, int y, plat::TRect band, const std::string& text,
+              std::optional<plat::TRgb> ink = std::nullopt) {
   const plat::TRgb back = RowColour(card, band.Left + 2, (band.Top + band.Bottom) / 2, band.Right - band.Left - 4);
   const int h = plat::TextSize(text).H;
   plat::DrawTextClipped(plat::BackBuffer(), x + band.Left + 2, y + band.Top + std::max(0, (band.Bottom - band.Top - h) / 2),
-                        text, ink == plat::kBlack ? InkOn(back) : ink, back, band.Right - band.Left - 4);
+                        text, ink.value_or(InkOn(back)), back, band.Right - band.Left - 4);
 }
 
-plat::TRgb MoneyInk(int32_t money) { return money < 0 ? plat::TRgb{255, 110, 110} : plat::kBlack; }
+// Money owed stands out in red.
+std::optional<plat::TRgb> MoneyInk(int32_t money) {
+  return money < 0 ? std::optional(plat::TRgb{255, 110, 110}) : std::nullopt;
+}
 
 // Each seat's card: the one on turn as it is (pulsing with "fade players"),
 // the others faded into the veil, a bankrupt one further, with a band that
@@ -272,7 +279,7 @@ void PaintCards() {
       nameBand.Right -= w + 2;
       Badge(x + kNameBand.Right - w - 1, kCardTop + kNameBand.Top + 2, cpu, plat::TRgb{40, 70, 150});
     }
-    BandText(*shown, x, kCardTop, nameBand, pl.Name.Str(), plat::kBlack);
+    BandText(*shown, x, kCardTop, nameBand, pl.Name.Str());
     BandText(*shown, x, kCardTop, kMoneyBand, std::to_string(pl.Money), MoneyInk(pl.Money));
     if (pl.HasJailCard) Badge(x + 3, kCardTop + 22, BoardWord("pod card"), plat::TRgb{170, 90, 10});
     if (pl.Bankrupt) {
@@ -351,8 +358,9 @@ void PaintDebt(const TPlayer& cur) {
   }
   std::string line = BoardWord("%1: raise %2 (mortgage, sell or trade)");
   const std::string amount = std::to_string(-int64_t(cur.Money));
-  if (const size_t at = line.find("%1"); at != std::string::npos) line.replace(at, 2, cur.Name.Str());
+  // The amount first: a name may hold a "%2" of its own.
   if (const size_t at = line.find("%2"); at != std::string::npos) line.replace(at, 2, amount);
+  if (const size_t at = line.find("%1"); at != std::string::npos) line.replace(at, 2, cur.Name.Str());
   const plat::TRect box{222, 488, 572, 516};
   const plat::TRgb back{110, 12, 18};
   Fill(box, plat::TRgb{235, 60, 60});
@@ -399,7 +407,7 @@ void WriteSeatCard(int player, int x, int y) {
   const TPlayer& pl = Players[player];
   const plat::TPicture& card = ILPCard[pl.Token].Prepared;
   if (card.Empty()) return;
-  BandText(card, x, y, kNameBand, pl.Name.Str(), plat::kBlack);
+  BandText(card, x, y, kNameBand, pl.Name.Str());
   BandText(card, x, y, kMoneyBand, std::to_string(pl.Money), MoneyInk(pl.Money));
 }
 

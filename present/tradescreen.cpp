@@ -80,10 +80,9 @@ constexpr int kPanelTop = 479;
 constexpr int kCaptionPx = 10;
 
 // A caption on the panel, on a box of the panel's own colour in its row, in
-// the ink that reads there. `right` aligns its right edge at x.
-void Caption(int x, int y, const std::string& text, bool right = false, int px = 0) {
+// the ink that reads there; `px` 0 is the default font.
+void Caption(int x, int y, const std::string& text, int px = 0) {
   const plat::TTextSize size = plat::TextSize(text, px);
-  if (right) x -= size.W;
   const TScreenItem& panel = ILMisc[16];
   const plat::TRgb back = RowColour(panel, x, y - kPanelTop + size.H / 2, std::max(size.W, 1));
   if (px > 0)
@@ -284,16 +283,16 @@ void PaintTrade() {
   Heading(1);
   Heading(2);
   const std::string pays = BoardWord("pays");
-  Caption(234, 562, pays, false, kCaptionPx);
-  Caption(486, 562, pays, false, kCaptionPx);
+  Caption(234, 562, pays, kCaptionPx);
+  Caption(486, 562, pays, kCaptionPx);
   DrawText(250, 575, std::to_string(TradeOffer.Side[0].Money), plat::kRed, plat::kBlack);
   DrawText(510, 575, std::to_string(TradeOffer.Side[1].Money), plat::kRed, plat::kBlack);
   if (BankMode()) {
     // What the bank's total is for: buying back costs side 1, a mortgage pays side 2.
     if (MortgageMode)
-      Caption(486, 589, BoardWord("for the mortgage"), false, kCaptionPx);
+      Caption(486, 589, BoardWord("for the mortgage"), kCaptionPx);
     else
-      Caption(234, 589, BoardWord("to buy back"), false, kCaptionPx);
+      Caption(234, 589, BoardWord("to buy back"), kCaptionPx);
   }
   if (PendingProposal().Active) {
     // A computer's offer to a person waits for the answer.
