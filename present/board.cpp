@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -99,10 +100,29 @@ plat::TRgb FromRgb565(uint16_t v) {
 
 }  // namespace
 
+plat::TTextSize MeasuredText(const std::string& text, int pixelSize) {
+  static std::map<std::pair<int, std::string>, plat::TTextSize> known;
+  const auto key = std::make_pair(pixelSize, text);
+  if (const auto at = known.find(key); at != known.end()) return at->second;
+  if (known.size() >= 512) known.clear();
+  return known[key] = plat::TextSize(text, pixelSize);
+}
+
 plat::TRgb RowColour(const TScreenItem& item, int x, int y, int w) { return RowColour(item.Prepared, x, y, w); }
 
 plat::TRgb RowColour(const plat::TPicture& p, int x, int y, int w) {
   if (p.Empty() || y < 0 || y >= p.Height()) return plat::kBlack;
+  // Remembered per picture and row piece; the picture is held, so that its
+  // buffer names it alone.
+  struct TSeen {
+    plat::TPicture picture;
+    int x, y, w;
+    plat::TRgb colour;
+  };
+  static std::vector<TSeen> seenBefore;
+  for (const TSeen& s : seenBefore)
+    if (s.picture.Buffer() == p.Buffer() && s.x == x && s.y == y && s.w == w) return s.colour;
+  if (seenBefore.size() >= 64) seenBefore.clear();
   const uint16_t* row = p.Pixels() + size_t(y) * size_t(p.Width());
   const int from = std::max(0, x), to = std::min(p.Width(), x + w);
   if (from >= to) return plat::kBlack;
@@ -116,7 +136,8 @@ plat::TRgb RowColour(const plat::TPicture& p, int x, int y, int w) {
     if (j - i > bestCount) best = seen[i], bestCount = j - i;
     i = j;
   }
-  return FromRgb565(best);
+  seenBefore.push_back({p, x, y, w, FromRgb565(best)});
+  return seenBefore.back().colour;
 }
 
 plat::TRgb InkOn(plat::TRgb back) {
@@ -138,11 +159,15 @@ const plat::TPicture& DrawFaded(const TScreenItem& item, int x, int y, const TSc
   };
   static std::vector<TMade> made;
   const uint16_t flat565 = plat::ToRgb565(flat);
+  const void* const source = pic.Buffer().get();
+  const void* const beneath = below ? below->Buffer().get() : nullptr;
   const TMade* found = nullptr;
   for (const TMade& m : made)
-    if (m.source.Buffer() == pic.Buffer() && m.below.Buffer() == (below ? below->Buffer() : nullptr) &&
-        m.x == x && m.y == y && m.alpha == alpha && m.flat == flat565 && m.key == item.PreparedKey)
+    if (m.x == x && m.y == y && m.source.Buffer().get() == source && m.below.Buffer().get() == beneath &&
+        m.alpha == alpha && m.flat == flat565 && m.key == item.PreparedKey) {
       found = &m;
+      break;
+    }
   if (!found) {
     if (made.size() >= 160) made.clear();
     const int w = pic.Width(), h = pic.Height();
@@ -227,7 +252,7 @@ plat::TRgb Veil() {
 
 // A small word on a box of its own colour.
 int Badge(int x, int y, const std::string& text, plat::TRgb fill) {
-  const plat::TTextSize size = plat::TextSize(text, 9);
+  const plat::TTextSize size = MeasuredText(text, 9);
   Fill({x, y, x + size.W + 6, y + size.H + 1}, fill);
   plat::DrawTextSized(plat::BackBuffer(), x + 3, y, text, plat::kWhite, fill, 9);
   return size.W + 6;
@@ -238,7 +263,7 @@ int Badge(int x, int y, const std::string& text, plat::TRgb fill) {
 void BandText(const plat::TPicture& card, int x, int y, plat::TRect band, const std::string& text,
               std::optional<plat::TRgb> ink = std::nullopt) {
   const plat::TRgb back = RowColour(card, band.Left + 2, (band.Top + band.Bottom) / 2, band.Right - band.Left - 4);
-  const int h = plat::TextSize(text).H;
+  const int h = MeasuredText(text).H;
   plat::DrawTextClipped(plat::BackBuffer(), x + band.Left + 2, y + band.Top + std::max(0, (band.Bottom - band.Top - h) / 2),
                         text, ink.value_or(InkOn(back)), back, band.Right - band.Left - 4);
 }
@@ -275,7 +300,7 @@ void PaintCards() {
     plat::TRect nameBand = kNameBand;
     if (!pl.IsHuman) {
       const std::string cpu = BoardWord("CPU");
-      const int w = plat::TextSize(cpu, 9).W + 6;
+      const int w = MeasuredText(cpu, 9).W + 6;
       nameBand.Right -= w + 2;
       Badge(x + kNameBand.Right - w - 1, kCardTop + kNameBand.Top + 2, cpu, plat::TRgb{40, 70, 150});
     }
@@ -284,7 +309,7 @@ void PaintCards() {
     if (pl.HasJailCard) Badge(x + 3, kCardTop + 22, BoardWord("pod card"), plat::TRgb{170, 90, 10});
     if (pl.Bankrupt) {
       const std::string word = BoardWord("BANKRUPT");
-      const plat::TTextSize size = plat::TextSize(word);
+      const plat::TTextSize size = MeasuredText(word);
       Fill({x, kCardTop + 21, x + 80, kCardTop + 39}, plat::TRgb{150, 16, 20});
       plat::DrawTextClipped(plat::BackBuffer(), x + std::max(2, (80 - size.W) / 2), kCardTop + 22, word, plat::kWhite,
                             plat::TRgb{150, 16, 20}, 76);
@@ -351,7 +376,7 @@ void PaintDebt(const TPlayer& cur) {
       const plat::TRgb back = RowColour(stamp, 0, Height(stamp) - 10, Width(stamp));
       Fill({642, 501 + Height(stamp) - 19, 642 + Width(stamp), 501 + Height(stamp)}, back);
       const std::string out = BoardWord("out of the game");
-      const plat::TTextSize size = plat::TextSize(out);
+      const plat::TTextSize size = MeasuredText(out);
       DrawText(642 + std::max(0, (Width(stamp) - size.W) / 2), 501 + Height(stamp) - 18, out, InkOn(back), back);
     }
     return;
@@ -365,7 +390,7 @@ void PaintDebt(const TPlayer& cur) {
   const plat::TRgb back{110, 12, 18};
   Fill(box, plat::TRgb{235, 60, 60});
   Fill({box.Left + 2, box.Top + 2, box.Right - 2, box.Bottom - 2}, back);
-  const plat::TTextSize size = plat::TextSize(line);
+  const plat::TTextSize size = MeasuredText(line);
   plat::DrawTextClipped(plat::BackBuffer(), box.Left + std::max(6, (box.Right - box.Left - size.W) / 2),
                         box.Top + std::max(2, (box.Bottom - box.Top - size.H) / 2), line, plat::kWhite, back,
                         box.Right - box.Left - 12);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "loop/buttons.h"
 #include "platform/surface.h"
@@ -54,6 +55,9 @@ plat::TRgb TokenColour(int token);
 // black off the picture.
 plat::TRgb RowColour(const TScreenItem& item, int x, int y, int w);
 plat::TRgb RowColour(const plat::TPicture& picture, int x, int y, int w);
+// plat::TextSize, remembered: the painters measure the same few words on
+// every frame, and measuring asks the font each time.
+plat::TTextSize MeasuredText(const std::string& text, int pixelSize = 0);
 // Light or dark ink, whichever reads on `back`.
 plat::TRgb InkOn(plat::TRgb back);
 

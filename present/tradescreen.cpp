@@ -82,7 +82,7 @@ constexpr int kCaptionPx = 10;
 // A caption on the panel, on a box of the panel's own colour in its row, in
 // the ink that reads there; `px` 0 is the default font.
 void Caption(int x, int y, const std::string& text, int px = 0) {
-  const plat::TTextSize size = plat::TextSize(text, px);
+  const plat::TTextSize size = MeasuredText(text, px);
   const TScreenItem& panel = ILMisc[16];
   const plat::TRgb back = RowColour(panel, x, y - kPanelTop + size.H / 2, std::max(size.W, 1));
   if (px > 0)
@@ -99,7 +99,7 @@ void Heading(int side) {
   const std::string name = person ? Players[player].Name.Str() : BoardWord("Bank");
   const plat::TRgb colour = person ? TokenColour(Players[player].Token) : plat::TRgb{255, 206, 96};
   constexpr int kY = 483, kSwatch = 11;
-  const int w = plat::TextSize(name).W;
+  const int w = MeasuredText(name).W;
   const int swatchX = side == 1 ? 20 : 780 - w - kSwatch - 5;
   Fill({swatchX, kY + 2, swatchX + kSwatch, kY + 2 + kSwatch}, plat::kBlack);
   Fill({swatchX + 1, kY + 3, swatchX + kSwatch - 1, kY + 1 + kSwatch}, colour);
@@ -130,7 +130,7 @@ const plat::TPicture& WordFace(const TScreenItem& face, const std::string& text,
   const uint16_t mid = s.At(inset, h / 2);
   const plat::TRgb back{uint8_t((mid >> 11) << 3), uint8_t(((mid >> 5) & 63) << 2), uint8_t((mid & 31) << 3)};
   // The text's own box stays out: only the pixels it changed are copied.
-  const plat::TTextSize size = plat::TextSize(text, px);
+  const plat::TTextSize size = MeasuredText(text, px);
   plat::TSurface ink;
   const int tx = (w - size.W) / 2, ty = (h - size.H) / 2;
   plat::DrawTextSized(ink, tx, ty, text, InkOn(back), back, px);
@@ -178,10 +178,11 @@ void PaintChip(int picture, int place) {
              face.Transparent, face.PreparedKey);
 }
 
-// A square that can be picked: its corners marked in the pulse's light.
+// A square that can be picked: its corners marked, light between dark edges.
+// Steady, so that a screen waiting for a pick changes nothing (a pulse here
+// would redraw every such square on every frame).
 void PickableCorners(const TScreenItem& land) {
-  const int a = ShownPulse();
-  const plat::TRgb light{255, uint8_t(150 + a * 105 / 255), uint8_t(a * 160 / 255)};
+  constexpr plat::TRgb light{255, 214, 90};
   const int L = land.Left, T = land.Top, R = L + 60, B = T + 60;
   constexpr int kArm = 12, kThick = 3;
   const plat::TRect arms[8] = {

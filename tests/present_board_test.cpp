@@ -103,17 +103,20 @@ TEST_F(PaintTest, StillScreensAreToldAndPassedOverFramesStepThePulseAsPaintingWo
     int32_t screen;
     bool fade;
     bool still;
+    int8_t ownerOfSquare1;
   };
   const TCase cases[] = {
-      {"the title", kTitleScreen, true, true},
-      {"the board, its current player pulsing", kBoardScreen, true, false},
-      {"the board without the pulse", kBoardScreen, false, true},
-      {"the trade screen with nothing to pick", kTradeScreen, true, true},
+      {"the title", kTitleScreen, true, true, 0},
+      {"the board, its current player pulsing", kBoardScreen, true, false, 0},
+      {"the board without the pulse", kBoardScreen, false, true, 0},
+      {"the trade screen with nothing to pick", kTradeScreen, true, true, 0},
+      {"the trade screen waiting for a pick", kTradeScreen, true, true, 1},
   };
   for (const TCase& c : cases) {
     for (const uint64_t passed : {uint64_t(1), uint64_t(25), uint64_t(1000003)}) {
       ScreenState = c.screen;
       FadePlayers = c.fade;
+      Squares[1].Owner = c.ownerOfSquare1;
       PulseAlpha = 128;
       PulseRising = true;
       for (int frame = 0; frame < 3; ++frame) view_.PaintScreen(c.screen);
