@@ -17,6 +17,7 @@ TKey KeyFromQt(int qtKey) {
     case Qt::Key_PageDown: return TKey::PageDown;
     case Qt::Key_F1: return TKey::F1;
     case Qt::Key_Pause: return TKey::Pause;
+    case Qt::Key_Minus: return TKey::Minus;
     default: break;
   }
   if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return TKey(int(TKey::D0) + (qtKey - Qt::Key_0));
@@ -39,6 +40,7 @@ int QtFromKey(TKey key) {
     case TKey::PageDown: return Qt::Key_PageDown;
     case TKey::F1: return Qt::Key_F1;
     case TKey::Pause: return Qt::Key_Pause;
+    case TKey::Minus: return Qt::Key_Minus;
     default: break;
   }
   if (key >= TKey::D0 && key <= TKey::D9) return Qt::Key_0 + (int(key) - int(TKey::D0));

@@ -22,6 +22,8 @@ enum class TControl : uint8_t {
   // The title's network play (host or join), last so that the numbers of
   // the others stay as they travel.
   TitleNetwork,
+  // The trade screen: the money buttons switch between adding and taking back.
+  TradeTakeBack,
 };
 
 struct TCommand {
@@ -29,7 +31,8 @@ struct TCommand {
   // Square, TradeSquare, Street: the square, -1 for a click off every square
   // (which still refreshes the buildable groups); Level: 0..5; TradePartner:
   // -1 or +1; BankList: 1 the mortgage list, 0 the buy-back list;
-  // TradeMoney: the amount of one of its buttons.
+  // TradeMoney: the amount of one of its buttons (added, or taken back
+  // while MoneyTakesBack).
   int32_t Value = 0;
   int32_t Side = 0;  // TradeMoney: side 1 or 2
   friend bool operator==(const TCommand&, const TCommand&) = default;

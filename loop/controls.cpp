@@ -23,7 +23,9 @@ bool MoneyButton(int amount) {
 }  // namespace
 
 int32_t ScreenOf(TControl control) {
-  if (control == TControl::ProposalAccept || control == TControl::ProposalDecline) return kTradeScreen;
+  if (control == TControl::ProposalAccept || control == TControl::ProposalDecline ||
+      control == TControl::TradeTakeBack)
+    return kTradeScreen;
   if (control <= TControl::TitleContinue || control == TControl::TitleNetwork) return kTitleScreen;
   if (control <= TControl::Square) return kBoardScreen;
   if (control <= TControl::TradeCancel) return kTradeScreen;
@@ -130,7 +132,14 @@ void TGameLoop::ApplyTrade(const TCommand& c) {
       MortgageMode = c.Value != 0;
       return;
     case TControl::TradeMoney:
-      if (!BankMode() && MoneyButton(c.Value) && !AddOfferMoney(c.Side, c.Value)) TellRefusal(c);
+      if (BankMode() || !MoneyButton(c.Value)) return;
+      if (MoneyTakesBack)
+        TakeOfferMoney(c.Side, c.Value);
+      else if (!AddOfferMoney(c.Side, c.Value))
+        TellRefusal(c);
+      return;
+    case TControl::TradeTakeBack:
+      if (!BankMode()) MoneyTakesBack = !MoneyTakesBack;
       return;
     case TControl::TradePartner: {
       ClearBothSides();

@@ -15,7 +15,7 @@ constexpr struct {
     {TKey::Tab, "Tab"},
     {TKey::Left, "Left"},     {TKey::Right, "Right"},       {TKey::Up, "Up"},
     {TKey::Down, "Down"},     {TKey::PageUp, "PageUp"},     {TKey::PageDown, "PageDown"},
-    {TKey::F1, "F1"},         {TKey::Pause, "Pause"},
+    {TKey::F1, "F1"},         {TKey::Pause, "Pause"},       {TKey::Minus, "Minus"},
 };
 
 int Digit(TKey key) {
@@ -91,6 +91,8 @@ const TKeyRow kRows[] = {
      [](int i, const TKeyState&) { return TPressed(TCommand{TControl::TradeMoney, kMoneyButtons[i], 1}); }},
     {Trade, {TKey::Q, TKey::W, TKey::E, TKey::R, TKey::T, TKey::Y}, HELP("Q-Y"), HELP("the partner's money"),
      [](int i, const TKeyState&) { return TPressed(TCommand{TControl::TradeMoney, kMoneyButtons[i], 2}); }},
+    {Trade, {TKey::Minus}, HELP("Minus"), HELP("the money keys and buttons take back, or add again"),
+     [](int, const TKeyState&) { return Plain(TControl::TradeTakeBack); }},
     {Trade, {TKey::PageUp, TKey::PageDown}, HELP("PageUp / PageDown"), HELP("the partner (the bank among them)"),
      [](int i, const TKeyState&) { return TPressed(TCommand{TControl::TradePartner, i == 0 ? -1 : +1}); }},
     {Trade, {TKey::M, TKey::U}, HELP("M, U"), HELP("the bank's mortgage list, its buy-back list"),

@@ -22,9 +22,10 @@ enum class TKey : uint8_t {
   Space, Enter, Escape, Tab, Left, Right, Up, Down, PageUp, PageDown, F1, Pause,
   D0, D1, D2, D3, D4, D5, D6, D7, D8, D9,
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Minus,
 };
 
-// "Space", "Enter", "Escape", "Tab", "Left", ..., "F1", "Pause", "0".."9", "A".."Z";
+// "Space", "Enter", "Escape", "Tab", "Left", ..., "F1", "Pause", "Minus", "0".."9", "A".."Z";
 // None for any other name (letters in either case).
 TKey KeyFromName(std::string_view name);
 std::string KeyName(TKey key);

@@ -43,6 +43,10 @@ void Trade(std::vector<TCommand>& out) {
     if (MouseOver(ILMoney[2 * a])) out.push_back({TControl::TradeMoney, kMoneyButtons[a], 1});
     if (MouseOver(ILMoney[2 * a + 1])) out.push_back({TControl::TradeMoney, kMoneyButtons[a], 2});
   }
+  const plat::TRect back = kTakeBackButton;
+  if (TradeOffer.Side[1].Player != 0 &&
+      plat::InHotRect(back.Left, back.Top, back.Right - back.Left, back.Bottom - back.Top))
+    out.push_back({TControl::TradeTakeBack});
   if (MouseOver(ILMoney[kTradeLeftArrow])) out.push_back({TControl::TradePartner, -1});
   if (MouseOver(ILMoney[kTradeRightArrow])) out.push_back({TControl::TradePartner, +1});
   if (MouseOver(ILMoney[kTradeOk])) out.push_back({TControl::TradeOk});

@@ -13,7 +13,7 @@
 // The controls of the current screen under the pointer, in the order a click
 // applies them: the title's buttons; the board's buttons in the table's
 // order, then the squares (or Square -1 off every square); the trade
-// screen's squares, bank lists, money, arrows, OK and Cancel; the build
+// screen's squares, bank lists, money, take-back, arrows, OK and Cancel; the build
 // screen's streets (or Street -1), levels and Cancel.
 std::vector<TCommand> PointerCommands(TBoardButtons buttons = BoardButtons());
 

@@ -1,5 +1,11 @@
 #include "present/tradescreen.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "game/rules.h"
 #include "game/services.h"
 #include "loop/commands.h"
@@ -26,6 +32,13 @@ bool Listed(const TradeSide& s, int square) {
   for (int k = 0; k < s.Count && k < 10; ++k)
     if (s.Squares[k] == square) return true;
   return false;
+}
+
+// Whether the screen takes picks now: not while a computer answers or fills
+// its own list, nor while a computer's offer waits for a person's answer.
+bool TakesPicks() {
+  return !PendingProposal().Active && !Timers().Enabled(TimerId::Timer_Propose) &&
+         !Timers().Enabled(TimerId::Timer_Mortgage);
 }
 
 // What the screen offers to pick: the offer's own rules decide on the click.
@@ -59,6 +72,133 @@ int32_t GridToPixels(int32_t v) {
   return int32_t(px);
 }
 
+void Fill(plat::TRect r, plat::TRgb colour) {
+  plat::FillRect(plat::BackBuffer(), r, plat::ToRgb565(colour));
+}
+
+constexpr int kPanelTop = 479;
+constexpr int kCaptionPx = 10;
+
+// A caption on the panel, on a box of the panel's own colour in its row, in
+// the ink that reads there; `px` 0 is the default font.
+void Caption(int x, int y, const std::string& text, int px = 0) {
+  const plat::TTextSize size = MeasuredText(text, px);
+  const TScreenItem& panel = ILMisc[16];
+  const plat::TRgb back = RowColour(panel, x, y - kPanelTop + size.H / 2, std::max(size.W, 1));
+  if (px > 0)
+    plat::DrawTextSized(plat::BackBuffer(), x, y, text, InkOn(back), back, px);
+  else
+    DrawText(x, y, text, InkOn(back), back);
+}
+
+// The side's heading: the player's colour as a swatch, then the name (the
+// bank for side 2 without a partner); side 2's stands at the right edge.
+void Heading(int side) {
+  const int player = TradeOffer.Side[side - 1].Player;
+  const bool person = player >= 1 && player <= 4;
+  const std::string name = person ? Players[player].Name.Str() : BoardWord("Bank");
+  const plat::TRgb colour = person ? TokenColour(Players[player].Token) : plat::TRgb{255, 206, 96};
+  constexpr int kY = 483, kSwatch = 11;
+  const int w = MeasuredText(name).W;
+  const int swatchX = side == 1 ? 20 : 780 - w - kSwatch - 5;
+  Fill({swatchX, kY + 2, swatchX + kSwatch, kY + 2 + kSwatch}, plat::kBlack);
+  Fill({swatchX + 1, kY + 3, swatchX + kSwatch - 1, kY + 1 + kSwatch}, colour);
+  Caption(swatchX + kSwatch + 5, kY, name);
+}
+
+// A face of the skin's with our own word on it in a `px` font: its label
+// wiped row by row (all but `margin` rows at either edge) with the colour at
+// the face's left. Made once per face and word.
+const plat::TPicture& WordFace(const TScreenItem& face, const std::string& text, int px = 11, int margin = 4) {
+  struct TMade {
+    plat::TPicture face;  // held, so that its buffer names this face alone
+    std::string text;
+    plat::TPicture picture;
+  };
+  static std::vector<TMade> made;
+  for (const TMade& m : made)
+    if (m.face.Buffer() == face.Prepared.Buffer() && m.text == text) return m.picture;
+  if (made.size() >= 32) made.clear();
+  const int w = std::min(Width(face), plat::TSurface::kWidth), h = std::min(Height(face), plat::TSurface::kHeight);
+  plat::TSurface s;
+  plat::Draw(s, face.Prepared, 0, 0, false, 0);
+  const int inset = std::max(6, w / 12);
+  for (int y = margin; y < h - margin; ++y) {
+    uint16_t* row = s.Pixels() + y * plat::TSurface::kWidth;
+    std::fill(row + inset, row + std::max(inset, w - inset), row[inset]);
+  }
+  const uint16_t mid = s.At(inset, h / 2);
+  const plat::TRgb back{uint8_t((mid >> 11) << 3), uint8_t(((mid >> 5) & 63) << 2), uint8_t((mid & 31) << 3)};
+  // The text's own box stays out: only the pixels it changed are copied.
+  const plat::TTextSize size = MeasuredText(text, px);
+  plat::TSurface ink;
+  const int tx = (w - size.W) / 2, ty = (h - size.H) / 2;
+  plat::DrawTextSized(ink, tx, ty, text, InkOn(back), back, px);
+  const uint16_t backKey = plat::ToRgb565(back);
+  for (int y = std::max(0, ty); y < std::min(h, ty + size.H); ++y)
+    for (int x = std::max(0, tx); x < std::min(w, tx + size.W); ++x)
+      if (const uint16_t v = ink.At(x, y); v != backKey) s.Pixels()[y * plat::TSurface::kWidth + x] = v;
+  std::vector<uint32_t> rgb(size_t(std::max(w, 0)) * size_t(std::max(h, 0)));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const uint16_t v = s.At(x, y);
+      rgb[size_t(y) * size_t(w) + size_t(x)] =
+          (uint32_t((v >> 11) << 3) << 16) | (uint32_t(((v >> 5) & 63) << 2) << 8) | uint32_t((v & 31) << 3);
+    }
+  TMade m{face.Prepared, text, {}};
+  m.picture.SetRgb(w, h, rgb.data());
+  made.push_back(std::move(m));
+  return made.back().picture;
+}
+
+// Take back: the Cancel face with its word, lit while the money buttons
+// take back.
+void PaintTakeBack() {
+  const plat::TRect r = kTakeBackButton;
+  const bool over = plat::InHotRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+  const TScreenItem& face = ILMoney[MoneyTakesBack || over ? kCancelLit : kCancel];
+  if (Width(face) == 0) return;
+  const plat::TPicture& button = WordFace(face, BoardWord("\u2212 Take back"));
+  plat::Draw(plat::BackBuffer(), button, r.Left, r.Top, face.Transparent, face.PreparedKey);
+  if (!MoneyTakesBack) return;
+  // On: framed, so that it does not read as merely lit under the pointer.
+  const plat::TRect f{r.Left - 2, r.Top - 2, r.Left + button.Width() + 2, r.Top + button.Height() + 2};
+  Fill({f.Left, f.Top, f.Right, f.Top + 2}, plat::kYellow);
+  Fill({f.Left, f.Bottom - 2, f.Right, f.Bottom}, plat::kYellow);
+  Fill({f.Left, f.Top, f.Left + 2, f.Bottom}, plat::kYellow);
+  Fill({f.Right - 2, f.Top, f.Right, f.Bottom}, plat::kYellow);
+}
+
+// A money button; while they take back, its face says so ("−200").
+void PaintChip(int picture, int place) {
+  const TScreenItem& face = ILMoney[picture];
+  if (!MoneyTakesBack || Width(face) == 0) return DrawAt(picture, place);
+  const std::string text = "\u2212" + std::to_string(kMoneyButtons[picture / 2]);
+  plat::Draw(plat::BackBuffer(), WordFace(face, text, 10, 5), ILMoney[place].Left, ILMoney[place].Top,
+             face.Transparent, face.PreparedKey);
+}
+
+// A square that can be picked: its corners marked, light between dark edges.
+// Steady, so that a screen waiting for a pick changes nothing (a pulse here
+// would redraw every such square on every frame).
+void PickableCorners(const TScreenItem& land) {
+  constexpr plat::TRgb light{255, 214, 90};
+  const int L = land.Left, T = land.Top, R = L + 60, B = T + 60;
+  constexpr int kArm = 12, kThick = 3;
+  const plat::TRect arms[8] = {
+      {L, T, L + kArm, T + kThick}, {L, T, L + kThick, T + kArm},
+      {R - kArm, T, R, T + kThick}, {R - kThick, T, R, T + kArm},
+      {L, B - kThick, L + kArm, B}, {L, B - kArm, L + kThick, B},
+      {R - kArm, B - kThick, R, B}, {R - kThick, B - kArm, R, B}};
+  for (const plat::TRect& r : arms) Fill({r.Left - 1, r.Top - 1, r.Right + 1, r.Bottom + 1}, plat::kBlack);
+  for (const plat::TRect& r : arms) Fill(r, light);
+}
+
+[[maybe_unused]] const char* const kWords[] = {
+    QT_TRANSLATE_NOOP("Board", "\u2212 Take back"), QT_TRANSLATE_NOOP("Board", "Bank"),
+    QT_TRANSLATE_NOOP("Board", "pays"), QT_TRANSLATE_NOOP("Board", "for the mortgage"),
+    QT_TRANSLATE_NOOP("Board", "to buy back")};
+
 }  // namespace
 
 plat::TPoint TradeSlot(int side, int k) {
@@ -74,7 +214,7 @@ void PaintTrade() {
   Draw(ILMisc[5], 0, 0);
   Draw(Card(CurrentPlayer), 300, 530);
   Draw(Card(Partner()), 380, 530);
-  Draw(ILMisc[16], 0, 479);
+  Draw(ILMisc[16], 0, kPanelTop);
 
   if (BankMode()) {
     for (int b = 2; b <= 3; ++b) {
@@ -87,22 +227,28 @@ void PaintTrade() {
     Draw(IL_Buttons[4], 472, MortgageMode ? 511 : 531);
   }
 
+  // What can be picked stands out; the rest recedes.
+  constexpr int kReceded = 120;
+  const bool picks = TakesPicks();
   for (int i = 0; i < 40; ++i) {
     const TScreenItem& land = IL_Land[i];
     const int L = land.Left, T = land.Top;
-    if (Pickable(i))
-      DrawBlended(land, {L, T, L + 60, T + 60}, ShownPulse());
-    else
+    const bool pickable = picks && Pickable(i);
+    if (pickable)
       Draw(land, L, T);
-    DrawSquareMarks(i, false);  // the trade screen shows no buildings
+    else
+      DrawFaded(land, L, T, &ILMisc[5], plat::kBlack, kReceded);
+    DrawSquareMarks(i, true);
+    if (pickable) PickableCorners(land);
   }
 
   if (!BankMode()) {
     for (int a = 0; a < 6; ++a) {
       const int even = 2 * a, odd = 2 * a + 1;
-      DrawAt(MouseOver(ILMoney[even]) ? odd : even, even);
-      DrawAt(MouseOver(ILMoney[odd]) ? odd : even, odd);
+      PaintChip(MouseOver(ILMoney[even]) ? odd : even, even);
+      PaintChip(MouseOver(ILMoney[odd]) ? odd : even, odd);
     }
+    PaintTakeBack();
   }
 
   if (MouseOver(ILMoney[kOk]))
@@ -133,8 +279,22 @@ void PaintTrade() {
     }
   }
 
+  WriteSeatCard(CurrentPlayer, 300, 530);
+  WriteSeatCard(Partner(), 380, 530);
+  Heading(1);
+  Heading(2);
+  const std::string pays = BoardWord("pays");
+  Caption(234, 562, pays, kCaptionPx);
+  Caption(486, 562, pays, kCaptionPx);
   DrawText(250, 575, std::to_string(TradeOffer.Side[0].Money), plat::kRed, plat::kBlack);
   DrawText(510, 575, std::to_string(TradeOffer.Side[1].Money), plat::kRed, plat::kBlack);
+  if (BankMode()) {
+    // What the bank's total is for: buying back costs side 1, a mortgage pays side 2.
+    if (MortgageMode)
+      Caption(486, 589, BoardWord("for the mortgage"), kCaptionPx);
+    else
+      Caption(234, 589, BoardWord("to buy back"), kCaptionPx);
+  }
   if (PendingProposal().Active) {
     // A computer's offer to a person waits for the answer.
     std::string line = BoardWord("%1 offers %2 this trade.");

@@ -4,12 +4,17 @@
 #pragma once
 
 #include "platform/pointer.h"
+#include "platform/surface.h"
 
 // The ILMoney items: a normal picture (even) and its lit one (odd), which for
 // the amounts of kMoneyButtons (loop/commands.h), in that order, are side 1's
 // and side 2's button.
 inline constexpr int kTradeOk = 12, kTradeCancel = 14, kTradePropose = 16;
 inline constexpr int kTradeLeftArrow = 18, kTradeRightArrow = 20;
+
+// The button that switches the money buttons between adding and taking
+// back, below Cancel; shown while the partner is a player.
+inline constexpr plat::TRect kTakeBackButton{350, 502, 450, 522};
 
 // The panel slot of the k-th offered square (k from 1) of side 1 or 2.
 plat::TPoint TradeSlot(int side, int k);

@@ -298,17 +298,8 @@ void WriteRest() {
                                Ink(TInk::Body), true, -1);
   Write(ILCRent[0], {domes, station});
 
-  std::vector<TPictureText> trade = {
-      SkinText({20, 5, 220, 20}, Word(QT_TRANSLATE_NOOP("Board", "CURRENT PLAYER")), 10, TInk::Dim, true, -1),
-      SkinText({580, 5, 780, 20}, Word(QT_TRANSLATE_NOOP("Board", "PARTNER")), 10, TInk::Dim, true, 1)};
-  const std::pair<int, const char*> totals[] = {{234, QT_TRANSLATE_NOOP("Board", "bank: buy-back")},
-                                                {486, QT_TRANSLATE_NOOP("Board", "bank: mortgage")}};
-  for (const auto& [x, bankWord] : totals) {
-    trade.push_back(SkinText({x, 84, x + 60, 95}, Word(QT_TRANSLATE_NOOP("Board", "PAYS")), 9, TInk::Text,
-                             true, -1));
-    trade.push_back(SkinText({x, 110, x + 72, 120}, Word(bankWord), 8, TInk::Text, false, -1));
-  }
-  Write(ILMisc[16], trade);
+  // The trade panel's words (each side's player, what its total pays, the
+  // bank's lists) change with the offer: the trade screen writes them.
 
   std::vector<TPictureText> build = {
       SkinText({150, 6, 570, 38}, Word(QT_TRANSLATE_NOOP("Board", "BUILD: choose a level")), 17, TInk::Accent)};

@@ -119,6 +119,8 @@ TEST(KeysTest, EachScreenMapsItsKeys) {
       {kTradeScreen, TKey::Q, none, TCommand{TControl::TradeMoney, 1000, 2}},
       {kTradeScreen, TKey::Y, none, TCommand{TControl::TradeMoney, 10, 2}},
       {kTradeScreen, TKey::D7, none, std::nullopt},
+      {kTradeScreen, TKey::Minus, none, TCommand{TControl::TradeTakeBack}},
+      {kBoardScreen, TKey::Minus, none, std::nullopt},
       {kTradeScreen, TKey::PageUp, none, TCommand{TControl::TradePartner, -1}},
       {kTradeScreen, TKey::PageDown, none, TCommand{TControl::TradePartner, +1}},
       {kTradeScreen, TKey::M, none, TCommand{TControl::BankList, 1}},
@@ -141,7 +143,7 @@ TEST(KeysTest, EachScreenMapsItsKeys) {
 }
 
 TEST(KeysTest, NamesGoBothWays) {
-  for (int k = 1; k <= int(TKey::Z); ++k) EXPECT_EQ(KeyFromName(KeyName(TKey(k))), TKey(k));
+  for (int k = 1; k <= int(TKey::Minus); ++k) EXPECT_EQ(KeyFromName(KeyName(TKey(k))), TKey(k));
   EXPECT_EQ(KeyFromName("b"), TKey::B);
   EXPECT_EQ(KeyFromName("Shift"), TKey::None);
   EXPECT_EQ(KeyFromName(""), TKey::None);

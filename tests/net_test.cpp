@@ -62,7 +62,7 @@ TEST(NetWire, EveryMessageComesBackAsSent) {
       TState{9, true, snapshot, {}},
       TState{10, false, {}, {{uint32_t(SlotOf("ParkingPot")), {250, ""}}, {uint32_t(snapshot.size() - 1), {1, ""}}}},
       TLatest{},
-      TRequest{4, 9, {{TControl::TradeMoney, 500, 2}, {TControl::Square, -1, 0}}},
+      TRequest{4, 9, {{TControl::TradeMoney, 500, 2}, {TControl::Square, -1, 0}, {TControl::TradeTakeBack, 0, 0}}},
       TRefusal{4, "turn", "it is not seat 2's turn"},
       TAck{10, 0xFEDCBA9876543210ull},
       TComputerOffer{2},

@@ -78,6 +78,26 @@ TEST_F(OfferTest, MoneyMustBeCoveredByThePlayer) {
   EXPECT_FALSE(AddOfferMoney(1, 10));
 }
 
+TEST_F(OfferTest, MoneyIsTakenBackAsItWasAddedDownToNothing) {
+  const struct { int32_t offered; int side, amount; int32_t left; bool changed; } cases[] = {
+      {400, 1, 200, 200, true},  {400, 2, 200, 200, true},  {250, 1, 200, 50, true},
+      {50, 1, 200, 0, true},     {200, 1, 200, 0, true},    {0, 1, 10, 0, false},
+      {300, 3, 100, 300, false}, {300, 1, 0, 300, false},   {300, 1, -100, 300, false},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    WithPartner(2);
+    TradeOffer.Side[c.side == 2 ? 1 : 0].Money = c.offered;
+    EXPECT_EQ(TakeOfferMoney(c.side, c.amount), c.changed) << c.offered << " less " << c.amount;
+    EXPECT_EQ(TradeOffer.Side[c.side == 2 ? 1 : 0].Money, c.left) << c.offered << " less " << c.amount;
+    TearDown();
+  }
+  WithPartner(0);  // the bank's totals are the lists' own
+  TradeOffer.Side[1].Money = 205;
+  EXPECT_FALSE(TakeOfferMoney(2, 200));
+  EXPECT_EQ(TradeOffer.Side[1].Money, 205);
+}
+
 TEST_F(OfferTest, MortgageListPaysHalfThePrices) {
   Give(1, 1);
   Give(37, 1);
@@ -194,6 +214,7 @@ TEST_F(OfferTest, OpeningTheScreenResetsToBankModeAndTellsTheView) {
   TradeOffer.Side[0].Money = 40;
   PartnerIsComputer = true;
   MortgageMode = false;
+  MoneyTakesBack = true;
 
   BBTradeClick();
   EXPECT_EQ(ScreenState, kTradeScreen);
@@ -201,6 +222,7 @@ TEST_F(OfferTest, OpeningTheScreenResetsToBankModeAndTellsTheView) {
   EXPECT_EQ(TradeOffer.Side[1].Player, 0);
   EXPECT_EQ(TradeOffer.Side[0].Money, 0);
   EXPECT_FALSE(PartnerIsComputer);
+  EXPECT_FALSE(MoneyTakesBack) << "the money buttons add again";
   EXPECT_FALSE(MortgageMode);  // kept between visits
   EXPECT_FALSE(On(TimerId::Timer_Mortgage)) << "a human fills the list by hand";
   ASSERT_GE(tv.Events.size(), 2u);

@@ -106,17 +106,20 @@ TEST_F(PaintTest, StillScreensAreToldAndPassedOverFramesStepThePulseAsPaintingWo
     int32_t screen;
     bool fade;
     bool still;
+    int8_t ownerOfSquare1;
   };
   const TCase cases[] = {
-      {"the title", kTitleScreen, true, true},
-      {"the board, its current player pulsing", kBoardScreen, true, false},
-      {"the board without the pulse", kBoardScreen, false, true},
-      {"the trade screen with nothing to pick", kTradeScreen, true, true},
+      {"the title", kTitleScreen, true, true, 0},
+      {"the board, its current player pulsing", kBoardScreen, true, false, 0},
+      {"the board without the pulse", kBoardScreen, false, true, 0},
+      {"the trade screen with nothing to pick", kTradeScreen, true, true, 0},
+      {"the trade screen waiting for a pick", kTradeScreen, true, true, 1},
   };
   for (const TCase& c : cases) {
     for (const uint64_t passed : {uint64_t(1), uint64_t(25), uint64_t(1000003)}) {
       ScreenState = c.screen;
       FadePlayers = c.fade;
+      Squares[1].Owner = c.ownerOfSquare1;
       PulseAlpha = 128;
       PulseRising = true;
       for (int frame = 0; frame < 3; ++frame) view_.PaintScreen(c.screen);
@@ -272,16 +275,73 @@ TEST_F(PaintTest, TwoPlayersLeaveSeatsThreeAndFourToTheToolbar) {
   const int L = IL_Land[20].Left, T = IL_Land[20].Top;
   EXPECT_EQ(Px(L + 30, T + 15), Skin("Misc\\park")) << "a token of a seat not playing";
 
-  // The seats that play: own card, the net over the one not on turn, names written.
+  // The seats that play: the card on turn as it is, the other faded towards
+  // the net's shade, each with its name written on its band.
   EXPECT_EQ(Px(223, 586), Skin("Players\\big_1"));
-  EXPECT_EQ(Px(313, 586), Skin("Misc\\net"));
-  int white = 0;
-  for (int y = 535; y < 550; ++y)
-    for (int x = 230; x < 260; ++x) white += Px(x, y) == plat::ToRgb565(plat::kWhite);
-  EXPECT_GT(white, 0) << "player 1's name";
-  // Both tokens on square 0, 20 pixels left and right of its corner.
-  EXPECT_EQ(Px(IL_Land[0].Left + 10, IL_Land[0].Top + 30), Skin("Players\\player_1"));
+  EXPECT_NE(Px(313, 586), Skin("Players\\big_2"));
+  EXPECT_NE(Px(313, 586), Skin("Misc\\net"));
+  for (int p = 1; p <= 2; ++p) {
+    const int x = 222 + 90 * (p - 1);
+    int written = 0;
+    for (int y = 529; y < 545; ++y)
+      for (int dx = 4; dx < 30; ++dx) written += Px(x + dx, y) != Px(x + 60, 536);
+    EXPECT_GT(written, 0) << "player " << p << "'s name";
+  }
+  // Both tokens on square 0, 12 pixels left and right of its corner.
+  EXPECT_EQ(Px(IL_Land[0].Left + 5, IL_Land[0].Top + 30), Skin("Players\\player_1"));
   EXPECT_EQ(Px(IL_Land[0].Left + 70, IL_Land[0].Top + 30), Skin("Players\\player_2"));
+}
+
+// What a seat's card says beyond name and money: a computer plays it (at
+// the end of the name's band), it holds the escape pod card, it is bankrupt
+// (each in the row between the bands, and only there).
+TEST_F(PaintTest, SeatCardsMarkAComputerThePodCardAndBankruptcy) {
+  const auto paint = [this] {
+    PaintBoard();
+    return capture_.Frame;
+  };
+  const auto changed = [this](const plat::TSurface& before, int seat, int top, int bottom) {
+    const int x = 222 + 90 * (seat - 1);
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int dx = 0; dx < 80; ++dx) n += Px(x + dx, y) != before.At(x + dx, y);
+    return n;
+  };
+  const plat::TSurface plain = paint();
+  const struct { const char* what; int seat; void (*mark)(int); int top, bottom; } cases[] = {
+      {"a computer", 2, [](int p) { Players[p].IsHuman = false; }, 529, 545},
+      {"the pod card", 1, [](int p) { Players[p].HasJailCard = true; }, 548, 566},
+      {"the pod card, not on turn", 2, [](int p) { Players[p].HasJailCard = true; }, 548, 566},
+      {"bankrupt", 2, [](int p) { Players[p].Bankrupt = true; }, 548, 566},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    c.mark(c.seat);
+    paint();
+    EXPECT_GT(changed(plain, c.seat, c.top, c.bottom), 0) << c.what;
+    if (std::string(c.what) != "bankrupt") {
+      EXPECT_EQ(changed(plain, c.seat, 527, c.top), 0) << c.what << ": above the mark";
+      EXPECT_EQ(changed(plain, c.seat, c.bottom, 587), 0) << c.what << ": below the mark";
+    }
+    EXPECT_EQ(changed(plain, 3 - c.seat, 527, 587), 0) << c.what << ": the other seat";
+  }
+}
+
+// A jailed token stands behind bars; a visitor of the jail square does not.
+TEST_F(PaintTest, JailedTokenStandsBehindBars) {
+  Players[1].Position = 10;
+  Players[2].Position = 20;
+  view_.PlaceToken(1);
+  PaintBoard();
+  const plat::TSurface visiting = capture_.Frame;
+  Players[1].InJail = true;
+  PaintBoard();
+  const int L = IL_Land[10].Left, T = IL_Land[10].Top;
+  int barred = 0;
+  for (int y = T; y < T + 60; ++y)
+    for (int x = L; x < L + 60; ++x) barred += Px(x, y) != visiting.At(x, y);
+  EXPECT_GT(barred, 100);
+  EXPECT_EQ(Px(L + 1, T + 10), Skin("Players\\player_1")) << "the token still shows";
 }
 
 TEST_F(PaintTest, ExitButtonLightsOnlyStrictlyInsideItsHotRectangle) {
@@ -315,30 +375,64 @@ TEST_F(PaintTest, ComputerButtonsShowOnlyWhatItIsAboutToPress) {
   }
 }
 
-TEST_F(PaintTest, DebtShowsBankruptAndHidesEndTurnAndDice) {
+// In debt a seat is told what it still has to raise, over the toolbar's
+// title; only a bankrupt seat's turn shows the stamp.
+TEST_F(PaintTest, DebtAsksForTheAmountAndOnlyBankruptcyShowsTheStamp) {
   BBNext = {true, true};
   PaintBoard();
   EXPECT_EQ(Px(9, 570), Skin("Buttons\\end_1"));
   EXPECT_EQ(Px(159, 519), Skin("Buttons\\dice_01"));
+  const plat::TSurface solvent = capture_.Frame;
+  const auto banner = [&](const plat::TSurface& before) {
+    int n = 0;
+    for (int y = 488; y < 516; ++y)
+      for (int x = 222; x < 572; ++x) n += capture_.Frame.At(x, y) != before.At(x, y);
+    return n;
+  };
   Players[1].Money = -1;
   PaintBoard();
   EXPECT_EQ(Px(9, 570), Skin("Misc\\toolbar"));
   EXPECT_EQ(Px(159, 519), Skin("Misc\\toolbar"));
+  EXPECT_NE(Px(643, 502), Skin("Misc\\bankrupt")) << "raising money is no bankruptcy";
+  EXPECT_GT(banner(solvent), 1000);
+  const plat::TSurface owingOne = capture_.Frame;
+  Players[1].Money = -250;
+  PaintBoard();
+  EXPECT_GT(banner(owingOne), 0) << "the amount to raise";
+
+  Players[1].Bankrupt = true;
+  PaintBoard();
   EXPECT_EQ(Px(643, 502), Skin("Misc\\bankrupt"));
+  EXPECT_EQ(banner(solvent), 0);
 }
 
-TEST_F(PaintTest, OwnershipMarksFollowTheOwner) {
-  const struct { int8_t owner, houses; bool mortgaged; const char* shown; } cases[] = {
-      {0, 3, true, "Grounds\\1"},     {2, 0, false, "Flags\\2"},
-      {2, 0, true, "Flags\\mask"},    {2, 3, true, "House\\house_3"},
+// The owner's flag and the buildings stand over a token, the mortgage mark
+// under it: a token hides nothing a square holds. The test skin's flags
+// leave their left half clear, as a pennant on the right does.
+TEST_F(PaintTest, OwnershipMarksFollowTheOwnerOverTheTokens) {
+  const char* const token = "Players\\player_1";
+  // The left half and the right half of the square's lower part, without
+  // and with player 1's token on it.
+  const struct { int8_t owner, houses; bool mortgaged; const char* shown[2][2]; } cases[] = {
+      {0, 3, true, {{"Grounds\\1", "Grounds\\1"}, {token, token}}},
+      {2, 0, false, {{"Grounds\\1", "Flags\\2"}, {token, "Flags\\2"}}},
+      {2, 0, true, {{"Flags\\mask", "Flags\\2"}, {token, "Flags\\2"}}},
+      {2, 3, true, {{"House\\house_3", "House\\house_3"}, {"House\\house_3", "House\\house_3"}}},
   };
   const int L = IL_Land[1].Left, T = IL_Land[1].Top;
   for (const auto& c : cases) {
     Squares[1].Owner = c.owner;
     Squares[1].Houses = c.houses;
     Squares[1].Mortgaged = c.mortgaged;
-    PaintBoard();
-    EXPECT_EQ(Px(L + 30, T + 45), Skin(c.shown)) << c.shown;
+    for (const int on : {0, 1}) {
+      Players[1].Position = on;
+      view_.PlaceToken(1);
+      PaintBoard();
+      const std::string what = std::to_string(c.owner) + "/" + std::to_string(c.houses) +
+                               (c.mortgaged ? " mortgaged" : "") + (on ? ", a token on it" : "");
+      EXPECT_EQ(Px(L + 20, T + 45), Skin(c.shown[on][0])) << what;
+      EXPECT_EQ(Px(L + 45, T + 45), Skin(c.shown[on][1])) << what;
+    }
   }
 }
 

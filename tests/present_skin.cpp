@@ -87,8 +87,9 @@ void TTestAppDir::WriteSkin(const std::string& skin, int seed,
     const plat::TRgb c = SkinColour(f.Name, seed);
     QImage img(f.W, f.H, QImage::Format_RGB888);
     img.fill(QColor(c.R, c.G, c.B));
-    // big_luxtax is keyed on its left half, so the picture under it shows there.
-    if (f.Name == "Misc\\big_luxtax")
+    // big_luxtax and the owner flags are keyed on their left half, so the
+    // picture under them shows there (a flag's pennant flies on the right).
+    if (f.Name == "Misc\\big_luxtax" || (f.Name.rfind("Flags\\", 0) == 0 && f.Name != "Flags\\mask"))
       for (int y = 0; y < f.H; ++y)
         for (int x = 0; x < f.W / 2; ++x) img.setPixelColor(x, y, QColor(255, 0, 255));
     img.save(Q(dir + "/" + f.Name.substr(cut + 1) + ".bmp"), "BMP");

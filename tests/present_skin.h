@@ -1,5 +1,6 @@
 // A tiny skin written by the tests themselves: every picture a solid colour
-// that tells which file (and which of several skins) it came from.
+// that tells which file (and which of several skins) it came from (the owner
+// flags and big_luxtax keyed on their left half).
 #pragma once
 
 #include <QTemporaryDir>

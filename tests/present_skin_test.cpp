@@ -12,8 +12,10 @@
 
 namespace {
 
-uint16_t FirstPixel(const TScreenItem& item) {
-  return item.IsPrepared && !item.Prepared.Empty() ? item.Prepared.Pixels()[0] : 0;
+// The bottom-right pixel: the test skin keys some pictures on their left half.
+uint16_t LastPixel(const TScreenItem& item) {
+  const plat::TPicture& p = item.Prepared;
+  return item.IsPrepared && !p.Empty() ? p.Pixels()[size_t(p.Width()) * size_t(p.Height()) - 1] : 0;
 }
 
 class SkinTest : public ::testing::Test {
@@ -131,7 +133,7 @@ TEST_F(SkinTest, LoadSkinPutsEveryPictureInItsItem) {
       {&ILMoney, 21, "trade\\RArrow_2"},
   };
   for (const auto& e : expect)
-    EXPECT_EQ(FirstPixel((*e.list)[e.index]), SkinPixel(e.file)) << e.file;
+    EXPECT_EQ(LastPixel((*e.list)[e.index]), SkinPixel(e.file)) << e.file;
   for (int i : {0, 9, 15, 18, 20, 29}) EXPECT_EQ(Width(ILBack[i]), 0) << "ILBack " << i;
   EXPECT_FALSE(ILCRent[0].Transparent);
   for (int n = 1; n <= 6; ++n) {
@@ -152,12 +154,12 @@ TEST_F(SkinTest, AMissingPictureStopsLoadSkinWithItsName) {
   } catch (const TFileError& e) {
     EXPECT_NE(std::string(e.what()).find("exit_2"), std::string::npos) << e.what();
   }
-  EXPECT_EQ(FirstPixel(ILMisc[5]), SkinPixel("Misc\\back_gnd", 1));
-  EXPECT_EQ(FirstPixel(ILBack[37]), SkinPixel("Grounds\\8", 1));
-  EXPECT_EQ(FirstPixel(ILButtons[0]), SkinPixel("Buttons\\exit_1", 1));
-  EXPECT_EQ(FirstPixel(ILButtons[2]), SkinPixel("Buttons\\options_1", 0));
-  EXPECT_EQ(FirstPixel(IL_Land[0]), SkinPixel("Misc\\start", 0));
-  EXPECT_EQ(FirstPixel(ILMoney[0]), SkinPixel("trade\\1000_1", 0));
+  EXPECT_EQ(LastPixel(ILMisc[5]), SkinPixel("Misc\\back_gnd", 1));
+  EXPECT_EQ(LastPixel(ILBack[37]), SkinPixel("Grounds\\8", 1));
+  EXPECT_EQ(LastPixel(ILButtons[0]), SkinPixel("Buttons\\exit_1", 1));
+  EXPECT_EQ(LastPixel(ILButtons[2]), SkinPixel("Buttons\\options_1", 0));
+  EXPECT_EQ(LastPixel(IL_Land[0]), SkinPixel("Misc\\start", 0));
+  EXPECT_EQ(LastPixel(ILMoney[0]), SkinPixel("trade\\1000_1", 0));
 }
 
 int Pixels(const TScreenItem& item, uint16_t colour) {
@@ -236,9 +238,9 @@ TEST_F(SkinTest, FoldersInAnotherLetterCaseLoad) {
   app_.WriteSkin("Lower", 2, Lower);
   app_.WriteSkin("UPPER", 3, Upper);
   ASSERT_NO_THROW(LoadSkinNamed("lower"));
-  EXPECT_EQ(FirstPixel(IL_House[2]), SkinPixel("House\\house_2", 2));
+  EXPECT_EQ(LastPixel(IL_House[2]), SkinPixel("House\\house_2", 2));
   ASSERT_NO_THROW(LoadSkinNamed("upper"));
-  EXPECT_EQ(FirstPixel(ILMoney[18]), SkinPixel("trade\\LArrow_1", 3));
+  EXPECT_EQ(LastPixel(ILMoney[18]), SkinPixel("trade\\LArrow_1", 3));
 }
 
 }  // namespace

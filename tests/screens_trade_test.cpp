@@ -238,6 +238,46 @@ TEST_F(TradeScreenTest, TradeBetweenTwoHumansSwapsSquaresAndMoney) {
   EXPECT_EQ(Players[2].Money, 1900);
 }
 
+// Take back switches both sides' money buttons: what was added comes off in
+// the same steps, and the faces say so, until it is pressed again.
+TEST_F(TradeScreenTest, TakeBackTakesMoneyOffInTheButtonsSteps) {
+  const auto clickTakeBack = [this] {
+    pointer_.MoveTo(kTakeBackButton.Left + 10, kTakeBackButton.Top + 10);
+    ClickHere();
+  };
+  BBTradeClick();
+  ClickMoney(20);  // the bank -> player 2
+  ClickMoney(4);
+  ClickMoney(4);
+  ClickMoney(7);
+  ASSERT_EQ(Side(1).Money, 400);
+  ASSERT_EQ(Side(2).Money, 100);
+  pointer_.MoveTo(-1000, -1000);
+  PaintTrade();
+  const plat::TSurface adding = display_.Frame;
+  clickTakeBack();
+  EXPECT_TRUE(MoneyTakesBack);
+  ClickMoney(4);
+  EXPECT_EQ(Side(1).Money, 200);
+  ClickMoney(9);   // 50 of side 2's 100
+  ClickMoney(3);   // 500 of what is left: all of it
+  EXPECT_EQ(Side(2).Money, 0);
+  pointer_.MoveTo(-1000, -1000);
+  PaintTrade();
+  int written = 0;
+  for (int y = 497; y < 519; ++y)
+    for (int x = 234; x < 274; ++x) written += Px(x, y) != adding.At(x, y);
+  EXPECT_GT(written, 0) << "the 1000's face while it takes back";
+  clickTakeBack();
+  EXPECT_FALSE(MoneyTakesBack);
+  ClickMoney(10);
+  EXPECT_EQ(Side(1).Money, 210);
+
+  ClickMoney(18);  // back to the bank: the button is not there
+  clickTakeBack();
+  EXPECT_FALSE(MoneyTakesBack);
+}
+
 TEST_F(TradeScreenTest, MoneyButtonsTakeNoClickInBankMode) {
   BBTradeClick();
   ClickMoney(0);
@@ -289,6 +329,8 @@ TEST_F(TradeScreenTest, ClicksWaitWhileAComputerAnswerOrListIsPending) {
   ASSERT_TRUE(On(TimerId::Timer_Propose));
   EXPECT_TRUE(ComputerAccepts);
   EXPECT_EQ(pointer_.Shape(), plat::TPointerShape::Hidden);
+  PaintTrade();
+  EXPECT_NE(Px(IL_Land[1].Left + 30, IL_Land[1].Top + 10), Skin("Grounds\\1")) << "nothing looks pickable meanwhile";
 
   ClickSquare(1);
   ClickMoney(18);
@@ -319,7 +361,7 @@ TEST_F(TradeScreenTest, ClicksWaitWhileAComputerAnswerOrListIsPending) {
   EXPECT_FALSE(Squares[39].Mortgaged);
 }
 
-TEST_F(TradeScreenTest, BankModeShowsTheBankAndPulsesOnlyPickableSquares) {
+TEST_F(TradeScreenTest, BankModeShowsTheBankAndMarksOnlyPickableSquares) {
   Give(1, 1);                // pickable
   Give(3, 1, 0, true);       // mortgaged: not on a mortgage list
   Give(6, 1);
@@ -335,22 +377,27 @@ TEST_F(TradeScreenTest, BankModeShowsTheBankAndPulsesOnlyPickableSquares) {
   EXPECT_EQ(Px(493, 512), Skin("Buttons\\mortgage"));
   EXPECT_EQ(Px(473, 512), Skin("Buttons\\select"));
   EXPECT_EQ(Px(235, 498), Skin("Misc\\back_gnd")) << "no money buttons in bank mode";
-  // Drawn blended, a tile's upper half (above the flags) is not its own colour.
-  auto pulses = [this](int s) {
-    return Px(IL_Land[s].Left + 30, IL_Land[s].Top + 10) !=
-           SkinPixel("Grounds\\" + std::to_string(SquareGroup(s)));
+  EXPECT_EQ(Px(401, 512), Skin("Misc\\back_gnd")) << "no take-back button in bank mode";
+  // A pickable tile shows its own face with its corners marked; the others
+  // recede, faded towards the background.
+  const auto look = [this](int s) {
+    const int L = IL_Land[s].Left, T = IL_Land[s].Top;
+    const uint16_t own = SkinPixel("Grounds\\" + std::to_string(SquareGroup(s)));
+    const bool face = Px(L + 30, T + 10) == own, corner = Px(L + 1, T + 1) != Px(L + 30, T + 10);
+    return face && corner ? "marked" : !face && !corner ? "receded" : "mixed";
   };
-  EXPECT_TRUE(pulses(1));
-  EXPECT_FALSE(pulses(3));
-  EXPECT_FALSE(pulses(6));
-  EXPECT_FALSE(pulses(37));
+  EXPECT_STREQ(look(1), "marked");
+  EXPECT_STREQ(look(3), "receded");
+  EXPECT_STREQ(look(6), "receded");
+  EXPECT_STREQ(look(37), "receded");
+  EXPECT_EQ(Px(IL_Land[8].Left + 30, IL_Land[8].Top + 30), Skin("House\\house_1")) << "buildings show";
   EXPECT_TRUE(TextShown(250, 575, "0", plat::kRed));
   EXPECT_TRUE(TextShown(510, 575, "0", plat::kRed));
 
   Click(IL_Buttons[3]);  // the buy-back list: now only square 3
   PaintTrade();
-  EXPECT_FALSE(pulses(1));
-  EXPECT_TRUE(pulses(3));
+  EXPECT_STREQ(look(1), "receded");
+  EXPECT_STREQ(look(3), "marked");
   EXPECT_EQ(Px(473, 532), Skin("Buttons\\select"));
 }
 
@@ -365,6 +412,9 @@ TEST_F(TradeScreenTest, ComputerPartnerShowsProposeAndThenItsAnswer) {
   EXPECT_EQ(Px(351, 458), Skin("trade\\propose_1"));
   EXPECT_EQ(Px(487, 498), Skin("trade\\1000_1")) << "side 2's money button";
   EXPECT_EQ(Px(381, 531), Skin("Players\\big_2"));
+  // Each side headed by its player's colour (the owner flag's) and name.
+  EXPECT_EQ(Px(25, 490), Skin("Flags\\1"));
+  EXPECT_EQ(Px(780 - plat::TextSize("Bob").W - 11, 490), Skin("Flags\\2"));
 
   ClickSquare(37);  // asked for nothing in return: refused
   ClickMoney(12);

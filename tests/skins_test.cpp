@@ -159,16 +159,18 @@ TEST_P(SkinFiles, EveryPictureIsA24BitBitmapOfItsSize) {
   }
 }
 
-// Tokens share a tile 20 px left and right of its corner, so each must stay
-// narrow and centred; flags leave the tile's planet visible.
-TEST_P(SkinFiles, TokensAreNarrowAndFlagsMostlyClear) {
+// A token stands in its tile's lower left, beside the owner's pennant (from
+// x 37) and below most of the domes, narrow enough for two to share a tile
+// 12 px either side of its place; flags leave the tile's planet visible.
+TEST_P(SkinFiles, TokensStandClearOfThePennantAndFlagsMostlyClear) {
   const QString skin = kData + "/Skins/" + GetParam();
   for (int n = 1; n <= 6; ++n) {
     SCOPED_TRACE(n);
     const QRect box = PaintedBox(QImage(FindNoCase(skin, QString("Players/player_%1.bmp").arg(n))));
     ASSERT_FALSE(box.isEmpty());
-    EXPECT_LE(box.width(), 30);
-    EXPECT_NEAR(box.center().x(), 30, 4);
+    EXPECT_LE(box.width(), 24);
+    EXPECT_LT(box.right(), 37);
+    EXPECT_GE(box.top(), 18);
     const QImage flag = ToKeyedArgb(QImage(FindNoCase(skin, QString("Flags/%1.bmp").arg(n))));
     int painted = 0;
     for (int y = 0; y < flag.height(); ++y)
@@ -209,24 +211,29 @@ TEST_P(SkinFiles, DiceFitTheirRoom) {
   }
 }
 
-// The net is drawn over a card after its name (y 8) and money (y 38), each 14
-// rows high: the name's row and the money's, as far as seven digits reach,
-// stay clear so they read; the rest is veiled so the player on turn stands out.
-TEST_P(SkinFiles, NetLeavesNameAndMoneyClear) {
-  const QImage net = ToKeyedArgb(QImage(FindNoCase(kData + "/Skins/" + GetParam(), "Misc/net.bmp")));
-  int overText = 0, veiled = 0, other = 0;
-  for (int y = 0; y < net.height(); ++y)
-    for (int x = 0; x < net.width(); ++x) {
-      const bool painted = qAlpha(net.pixel(x, y)) != 0;
-      if ((y >= 8 && y < 22) || (y >= 38 && y < 52 && x < 60)) {
-        overText += painted;
-      } else {
-        ++other;
-        veiled += painted;
-      }
+// The game writes a seat's name and money on its card's two bands, each on
+// the colour it reads from the band's middle row: each band is one colour
+// all over, so no box shows and nothing of the token lies under a word. The
+// net is the one shade the cards of the seats not on turn fade into.
+TEST_P(SkinFiles, CardsKeepPlainBandsForNameAndMoney) {
+  const QString skin = kData + "/Skins/" + GetParam();
+  const QRect bands[] = {QRect(2, 2, 76, 16), QRect(2, 41, 48, 17)};
+  for (int n = 1; n <= 6; ++n) {
+    const QImage card(FindNoCase(skin, QString("Players/big_%1.bmp").arg(n)));
+    ASSERT_FALSE(card.isNull()) << n;
+    for (const QRect& band : bands) {
+      std::set<QRgb> colours;
+      for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x) colours.insert(card.pixel(x, y));
+      EXPECT_EQ(colours.size(), 1u) << "card " << n << " band at y " << band.top();
     }
-  EXPECT_EQ(overText, 0);
-  EXPECT_GT(veiled, other / 3);
+  }
+  const QImage net = ToKeyedArgb(QImage(FindNoCase(skin, "Misc/net.bmp")));
+  std::set<QRgb> shades;
+  for (int y = 0; y < net.height(); ++y)
+    for (int x = 0; x < net.width(); ++x) shades.insert(net.pixel(x, y));
+  EXPECT_EQ(shades.size(), 1u);
+  EXPECT_NE(qAlpha(*shades.begin()), 0) << "the net is no key";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSkins, SkinFiles, ::testing::Values("space", "daylight"));

@@ -48,6 +48,7 @@ void ResetTradeOffer(int currentPlayer) {
   TradeOffer.Side[0].Player = currentPlayer;
   TradeOffer.Side[1].Player = 0;
   PartnerIsComputer = false;
+  MoneyTakesBack = false;
   TellCleared(1);
   TellCleared(2);
 }
@@ -100,6 +101,15 @@ bool AddOfferMoney(int side, int amount) {
   // Compare in 64 bits: a total past the 32-bit range is simply not covered.
   if (int64_t(Players[s.Player].Money) < int64_t(s.Money) + amount) return false;
   s.Money += amount;
+  return true;
+}
+
+bool TakeOfferMoney(int side, int amount) {
+  if (side != 1 && side != 2) return false;
+  if (amount <= 0 || TradeOffer.Side[1].Player == 0) return false;
+  TradeSide& s = TradeOffer.Side[side - 1];
+  if (s.Money <= 0) return false;
+  s.Money = amount >= s.Money ? 0 : s.Money - amount;
   return true;
 }
 

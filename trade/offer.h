@@ -13,6 +13,9 @@ void ResetTradeOffer(int currentPlayer);
 bool AddToOffer(int square, int player);
 // side is 1 or 2; returns whether the amount was added.
 bool AddOfferMoney(int side, int amount);
+// Takes the amount back off the side's money (all of it when less is
+// offered); returns whether the money changed.
+bool TakeOfferMoney(int side, int amount);
 void ClearSide1List();
 // The partner one step forward (step +1) or back (step -1) in the cycle
 // 0 (the bank), 1, ..., playerCount, skipping the current player.

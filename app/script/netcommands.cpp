@@ -101,8 +101,8 @@ constexpr const char* kControlNames[] = {
     "TitleNew", "TitleLoad", "TitleClose", "TitleContinue", "Exit", "Trade", "UseCard", "EndTurn", "Options",
     "Buy", "Pay", "Wait", "Dice", "CardOk", "Square", "TradeSquare", "TradeMoney",
     "TradePartner", "BankList", "TradeOk", "TradeCancel", "Street", "Level", "BuildCancel",
-    "ProposalAccept", "ProposalDecline", "TitleNetwork"};
-static_assert(std::size(kControlNames) == size_t(TControl::TitleNetwork) + 1);
+    "ProposalAccept", "ProposalDecline", "TitleNetwork", "TradeTakeBack"};
+static_assert(std::size(kControlNames) == size_t(TControl::TradeTakeBack) + 1);
 
 }  // namespace
 

@@ -1886,4 +1886,56 @@ in %2</translation>
         <translation>Platz behalten</translation>
     </message>
 </context>
+<!-- The trade screen's sides and the board's marks: a block of their own. -->
+<context>
+    <name>Board</name>
+    <message>
+        <source>− Take back</source>
+        <translation>− Abziehen</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>pays</source>
+        <translation>zahlt</translation>
+    </message>
+    <message>
+        <source>for the mortgage</source>
+        <translation>für die Hypothek</translation>
+    </message>
+    <message>
+        <source>to buy back</source>
+        <translation>für den Rückkauf</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>pod card</source>
+        <translation>Kapsel</translation>
+    </message>
+    <message>
+        <source>BANKRUPT</source>
+        <translation>BANKROTT</translation>
+    </message>
+    <message>
+        <source>out of the game</source>
+        <translation>aus dem Spiel</translation>
+    </message>
+    <message>
+        <source>%1: raise %2 (mortgage, sell or trade)</source>
+        <translation>%1: %2 aufbringen (Hypothek, Verkauf oder Handel)</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>the money keys and buttons take back, or add again</source>
+        <translation>die Geldtasten und -knöpfe ziehen ab oder fügen wieder hinzu</translation>
+    </message>
+</context>
 </TS>

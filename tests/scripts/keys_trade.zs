@@ -28,8 +28,18 @@ expect Keys.Focus 5
 key Space
 expect TradeOffer.Side[1].Count 1
 expect TradeOffer.Side[1].Squares[0] 5
-# 4 is your side's 100, W the partner's 500.
+# 4 is your side's 100, W the partner's 500; Minus switches them to taking
+# back, and back again.
 key 4
+key 4
+key W
+key Minus
+expect MoneyTakesBack true
+key 4
+key W
+expect TradeOffer.Side[0].Money 100
+expect TradeOffer.Side[1].Money 0
+key Minus
 key W
 expect TradeOffer.Side[0].Money 100
 expect TradeOffer.Side[1].Money 500

@@ -43,12 +43,9 @@ QImage Toolbar(const TPalette& pal) {
   PanelBase(p, pal);
   Well(p, pal, QRectF(3, 6, 155, 113));    // eight buttons
   Well(p, pal, QRectF(157, 36, 62, 85));   // dice button and faces
-  for (int k = 0; k < 4; ++k) {
-    const QRectF slot(220 + 90 * k, 45, 84, 66);
-    Well(p, pal, slot, 4);
-    Label(p, slot, QString::number(k + 1), 26, WithAlpha(pal.TextDim, 90), true, Qt::AlignCenter,
-          QColor(0, 0, 0, 0));
-  }
+  // The four seats' places: a seat in the game covers its own with its card,
+  // an empty seat leaves a quiet well.
+  for (int k = 0; k < 4; ++k) Well(p, pal, QRectF(220 + 90 * k, 45, 84, 66), 4);
   Label(p, QRectF(222, 8, 350, 30), "SPACE ZELVORIA", 20, WithAlpha(pal.Accent, 220), true, Qt::AlignCenter,
         pal.Dark ? QColor(0, 0, 0, 200) : QColor(255, 255, 255, 200));
   SquareCardWell(p, pal);
@@ -68,9 +65,9 @@ QImage TradePanel(const TPalette& pal) {
     Well(p, pal, QRectF(x1 + 1, y + 1, 38, 38), 3);
     Well(p, pal, QRectF(x2 + 1, y + 1, 38, 38), 3);
   }
+  // The words (each side's player, what its total pays, the bank's lists)
+  // are the game's own, written in the player's language over this panel.
   Well(p, pal, QRectF(296, 47, 168, 68), 5);   // the two cards
-  // The sides' headings and the captions of the two totals (at x 250 and
-  // 510, y 575) are the game's words.
   p.end();
   // The trade screen draws the two player cards before this panel: leave
   // their places transparent so they show through.

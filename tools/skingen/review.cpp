@@ -151,7 +151,7 @@ int Mockup(const QString& dataDir, const QString& skin, const QString& outPng) {
     p.drawText(QRect(x + 8, 535, 80, fm.height()), Qt::AlignLeft | Qt::AlignTop, name);
     p.fillRect(QRect(x + 8, 565, fm.horizontalAdvance(money), fm.height()), Qt::black);
     p.drawText(QRect(x + 8, 565, 80, fm.height()), Qt::AlignLeft | Qt::AlignTop, money);
-    if (k > 0) p.drawImage(x, 527, pic("Misc/net"));
+    if (k > 0) p.fillRect(QRect(x, 527, 80, 60), WithAlpha(pic("Misc/net").pixelColor(0, 0), 150));
   }
   p.drawImage(582, 527, pic("Grounds/3"));
   p.drawImage(642, 530, pic("Misc/house"));

@@ -126,10 +126,16 @@ void TokenShape(QPainter& p, const TPalette& pal, int token, QColor col) {
 
 }  // namespace
 
+// On the board: smaller than the tile and in its lower left, so that the
+// domes along the top and the owner's pennant on the right stay in sight
+// (the game draws those over the tokens as well).
 QImage Token(const TPalette& pal, int token) {
   QImage img = Canvas(60, 60);
   QPainter p(&img);
   Begin(p);
+  p.translate(22, 39);
+  p.scale(0.78, 0.78);
+  p.translate(-30, -29.5);
   TokenShape(p, pal, token, kPlayer[token]);
   p.end();
   return Keyed(img, pal.Matte);
@@ -149,6 +155,10 @@ QImage SmallToken(const TPalette& pal, int token) {
   return Keyed(img, pal.Dialog);
 }
 
+// A seat's card: the game writes the name on the band along the top and the
+// money on the one at the lower left, each on the band's own colour (it
+// reads the colour from the picture), and its marks (a computer, the escape
+// pod card) between them; the token stands on the right, clear of them all.
 QImage PlayerCard(const TPalette& pal, int token) {
   QImage img = Canvas(80, 60);
   QPainter p(&img);
@@ -159,15 +169,18 @@ QImage PlayerCard(const TPalette& pal, int token) {
   g.setColorAt(1, c.darker(pal.Dark ? 420 : 200));
   p.fillRect(QRectF(0, 0, 80, 60), g);
   Starfield(p, QRectF(0, 0, 80, 60), uint32_t(token * 13), 25, QColor(255, 255, 255));
+  const QColor band = c.darker(330);
+  p.fillRect(QRectF(2, 2, 76, 16), band);
+  p.fillRect(QRectF(2, 41, 48, 17), band);
   p.setPen(QPen(c.lighter(130), 1));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(0.5, 0.5, 79, 59));
   p.setPen(QPen(QColor(0, 0, 0, 150), 1));
   p.drawRect(QRectF(1.5, 1.5, 77, 57));
   p.save();
-  p.translate(57, 30);
-  p.scale(1.45, 1.45);
-  p.translate(-30, -30);
+  p.translate(64, 40);
+  p.scale(0.88, 0.88);
+  p.translate(-30, -29.5);
   TokenShape(p, pal, token, c);
   p.restore();
   p.end();
@@ -205,18 +218,12 @@ QImage BankCard(const TPalette& pal) {
   return Opaque(img);
 }
 
-// The veil over cards not on turn, drawn after the names and money: every
-// other pixel in the panel's own shade, which sinks the card and its token
-// into the toolbar. It leaves clear (the key) the rows of the name (y 8) and
-// of the money (y 38), each 14 rows high in the default font; the money's row
-// only as far as seven digits reach, so the token below the name stays dim.
+// The shade the cards of the seats not on turn are dimmed towards: the game
+// reads its colour and fades each such card into it, the panel's own shade,
+// so that it sinks into the toolbar while its name and money still read.
 QImage Net(const TPalette& pal) {
   QImage img(80, 60, QImage::Format_RGB888);
-  const QColor veil = pal.Dark ? QColor(6, 8, 22) : QColor(204, 216, 236);
-  auto text = [](int x, int y) { return (y >= 7 && y < 23) || (y >= 37 && y < 53 && x < 60); };
-  for (int y = 0; y < 60; ++y)
-    for (int x = 0; x < 80; ++x)
-      img.setPixelColor(x, y, !text(x, y) && (x + y) % 2 == 0 ? veil : kFuchsia);
+  img.fill(pal.Dark ? QColor(6, 8, 22) : QColor(204, 216, 236));
   return img;
 }
 
