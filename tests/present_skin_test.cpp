@@ -188,7 +188,8 @@ TEST_F(SkinTest, OnlyAWordFreeSkinGetsWordsInTheColoursItNames) {
   const struct { TPictureList* list; int index; const char* file; bool words; } items[] = {
       {&ILButtons, 0, "Buttons\\exit_1", true}, {&ILButtons, 19, "Buttons\\new_2", true},
       {&IL_Land, 0, "Misc\\start", true},       {&IL_Land, 1, "Grounds\\1", false},
-      {&ILCC, 3, "cc\\3", true},                {&ILMisc, 16, "Misc\\trade", true},
+      // The trade panel stays as it is: the trade screen writes its words.
+      {&ILCC, 3, "cc\\3", true},                {&ILMisc, 16, "Misc\\trade", false},
       {&ILMisc, 5, "Misc\\back_gnd", false},
   };
   LoadSkinNamed("plain");
