@@ -21,7 +21,7 @@
 namespace net {
 
 // Raised whenever a message changes shape.
-inline constexpr int kProtocolVersion = 1;
+inline constexpr int kProtocolVersion = 2;
 // What a player's machine may send in one message, and at most how many
 // controls one request carries (one click's hits).
 inline constexpr size_t kMaxClientMessage = 4096;

@@ -272,11 +272,11 @@ TEST_F(NetHost, AJoinIsRefusedWithAClearReason) {
     const char* name;
     const char* says;
   } cases[] = {
-      {2, "1.0", "moon", "Ann", "this host speaks network protocol 1, the joining game speaks 2"},
-      {1, "0.9", "moon", "Ann", "this host runs Space Zelvoria 1.0, the joining game is 0.9"},
-      {1, "1.0", "sun", "Ann", "wrong password"},
-      {1, "1.0", "moon", "", "a name needs 1 to 10 printable characters"},
-      {1, "1.0", "moon", "Annabellaxx", "a name needs 1 to 10 printable characters"},
+      {3, "1.0", "moon", "Ann", "this host speaks network protocol 2, the joining game speaks 3"},
+      {2, "0.9", "moon", "Ann", "this host runs Space Zelvoria 1.0, the joining game is 0.9"},
+      {2, "1.0", "sun", "Ann", "wrong password"},
+      {2, "1.0", "moon", "", "a name needs 1 to 10 printable characters"},
+      {2, "1.0", "moon", "Annabellaxx", "a name needs 1 to 10 printable characters"},
   };
   int c = 1;
   for (const auto& k : cases) {
