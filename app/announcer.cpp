@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "app/announcer.h"
 
 #include <span>
@@ -59,9 +60,9 @@ void TAnnouncer::Say(const std::string& text) {
 std::string SquareSpeech(int s) {
   if (s < 0 || s > 39) return {};
   const TSquare& sq = Squares[s];
-  std::string text = SquareName(s);
+  std::string text = SquareName(G, s);
   if (sq.Owner >= 1 && sq.Owner <= 4) {
-    text += ", owned by " + PlayerName(sq.Owner);
+    text += ", owned by " + PlayerName(G, sq.Owner);
     text += sq.Mortgaged ? ", mortgaged, no rent" : ", " + RentNow(s);
   } else if (!sq.NotForSale && sq.Price > 0) {
     text += ", for sale at " + Money(sq.Price);

@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "app/dstart.h"
 
 #include <QBitmap>
@@ -229,7 +230,7 @@ void TD1::OKBtnClick() {
   for (int p = 2; p <= 4; ++p) {
     if (Players[p].IsHuman) continue;
     const TComputerLevel level = kLevelOfItem[CB[p]->currentIndex()];
-    SetComputerLevel(p, level);
+    SetComputerLevel(G, p, level);
     if (store_) store_->SetComputerLevel(p, std::string(LevelName(level)));
   }
   Emit({.Kind = TEventKind::TurnStarts, .Player = CurrentPlayer});

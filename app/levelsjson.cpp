@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "app/levelsjson.h"
 
 #include <QString>
@@ -9,7 +10,7 @@
 QJsonObject LevelsJson() {
   QJsonObject levels;
   for (int p = 1; p <= 4; ++p)
-    levels[QString::number(p)] = QString::fromUtf8(LevelName(ComputerLevel(p)).data());
+    levels[QString::number(p)] = QString::fromUtf8(LevelName(ComputerLevel(G, p)).data());
   return levels;
 }
 
@@ -25,11 +26,11 @@ bool LevelsFromJson(const QJsonValue& value) {
     if (!level) return false;
     read[size_t(seat)] = *level;
   }
-  for (int p = 1; p <= 4; ++p) SetComputerLevel(p, read[size_t(p)]);
+  for (int p = 1; p <= 4; ++p) SetComputerLevel(G, p, read[size_t(p)]);
   return true;
 }
 
 TSideSectionHandle AddLevelsSection() {
   return AddSideSection({"levels", [] { return QJsonValue(LevelsJson()); }, LevelsFromJson,
-                         ResetComputerLevels});
+                         [] { ResetComputerLevels(G); }});
 }

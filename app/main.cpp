@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "app/main.h"
 
 #include <QCoreApplication>
@@ -32,8 +33,8 @@ Tfmain::Tfmain(ITimerHost& timers, IRandom& random)
     : view_(std::make_unique<TPresentView>()),
       files_(std::make_unique<TLanguageFiles>()),
       sound_(std::make_unique<plat::TClickSound>()),
-      pace_(std::make_unique<TPacedTimers>(timers)),
-      loop_(std::make_unique<TGameLoop>(*pace_, random, *files_, view_.get())),
+      pace_(std::make_unique<TPacedTimers>(timers, G)),
+      loop_(std::make_unique<TGameLoop>(G, *pace_, random, *files_, view_.get())),
       keyboard_(std::make_unique<TKeyboard>(*loop_)) {
   loop_->SetShell(this);
   sections_ = AddRecordSections(loop_->Log(), loop_->Stats());
@@ -44,7 +45,7 @@ Tfmain::Tfmain(ITimerHost& timers, IRandom& random)
     Repaint();  // the pause banner: no frame runs until the pause ends
   };
   keyboard_->OnFastForward = [this](bool on) { pace_->SetFastForward(on); };
-  announcer_ = std::make_unique<TAnnouncer>(DescribeEvent, nullptr);
+  announcer_ = std::make_unique<TAnnouncer>([](const TGameEvent& e) { return DescribeEvent(G, e); }, nullptr);
   loop_->Events().Add(announcer_.get());
   notices_ = std::make_unique<TNoticeBoard>();
   loop_->Events().Add(notices_.get());

@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "app/netplay.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ THosting::THosting(TGameLoop& loop, net::TTimerTap& tap, net::THostConfig config
   // and on the board, which counts the grace down.
   Session().OnDrop = [this](int seat) {
     if (NoGame) return;
-    loop_.Events().OnEvent({.Kind = TEventKind::PlayerLeft, .Player = seat,
+    loop_.Game().Emit({.Kind = TEventKind::PlayerLeft, .Player = seat,
                             .Value = int32_t((Session().GraceMs() + 999) / 1000)});
     try {
       SaveGame(kAutosaveName);
@@ -35,10 +36,10 @@ THosting::THosting(TGameLoop& loop, net::TTimerTap& tap, net::THostConfig config
     }
   };
   Session().OnReturn = [this](int seat) {
-    if (!NoGame) loop_.Events().OnEvent({.Kind = TEventKind::PlayerBack, .Player = seat});
+    if (!NoGame) loop_.Game().Emit({.Kind = TEventKind::PlayerBack, .Player = seat});
   };
   Session().OnSeatFree = [this](int seat) {
-    if (!NoGame) loop_.Events().OnEvent({.Kind = TEventKind::PlayerLeft, .Player = seat, .Value = 0});
+    if (!NoGame) loop_.Game().Emit({.Kind = TEventKind::PlayerLeft, .Player = seat, .Value = 0});
     if (ComputerTakesOver) GiveToComputer(seat);
     else if (AskComputer) AskComputer(seat);
   };
@@ -49,21 +50,21 @@ std::string THosting::LastingNotice(int64_t now) const {
   if (NoGame) return {};
   const net::THostSession& session = host_.Session();
   for (const auto& [seat, until] : session.HeldSeats())
-    return PlayerName(seat) + " left: the seat is held " + std::to_string(std::max<int64_t>(0, (until - now + 999) / 1000)) +
+    return PlayerName(G, seat) + " left: the seat is held " + std::to_string(std::max<int64_t>(0, (until - now + 999) / 1000)) +
            " s more for a return";
   if (ScreenState != kTradeScreen) return {};
   if (const int partner = session.Proposal(); partner != 0)
-    return session.SeatIsRemote(partner) ? "The trade waits for " + PlayerName(partner) + "'s answer"
-                                         : "A trade for " + PlayerName(partner) + " waits: OK accepts it, Cancel declines it";
+    return session.SeatIsRemote(partner) ? "The trade waits for " + PlayerName(G, partner) + "'s answer"
+                                         : "A trade for " + PlayerName(G, partner) + " waits: OK accepts it, Cancel declines it";
   if (const int partner = net::THostSession::ComputerOfferTo(); partner != 0 && session.SeatIsRemote(partner))
-    return "The trade waits for " + PlayerName(partner) + "'s answer";
+    return "The trade waits for " + PlayerName(G, partner) + "'s answer";
   return {};
 }
 
 void THosting::GiveToComputer(int seat) {
   if (seat < 1 || seat > 4 || NoGame || !Players[seat].IsHuman || Session().SeatIsRemote(seat)) return;
   Players[seat].IsHuman = false;
-  loop_.Events().OnEvent({.Kind = TEventKind::PlayerBack, .Player = seat, .Value = 1});
+  loop_.Game().Emit({.Kind = TEventKind::PlayerBack, .Player = seat, .Value = 1});
   // The computer plays from the board: a screen the player left open closes.
   if (seat == CurrentPlayer && ScreenState == kTradeScreen) loop_.Apply({TControl::TradeCancel});
   if (seat == CurrentPlayer && ScreenState == kBuildScreen) loop_.Apply({TControl::BuildCancel});
@@ -82,7 +83,7 @@ namespace {
 void TellHeldBack(TGameLoop& loop, std::span<const TCommand> hits, TWhyNot why, int player, int other = -1) {
   for (const TCommand& c : hits)
     if (c.Control != TControl::Square || c.Value >= 0) {
-      loop.Events().OnEvent({.Kind = TEventKind::Refused, .Player = player, .Other = other, .Value = int32_t(why)});
+      loop.Game().Emit({.Kind = TEventKind::Refused, .Player = player, .Other = other, .Value = int32_t(why)});
       return;
     }
 }
@@ -147,17 +148,17 @@ void Attach(TGameLoop& loop, net::TClientSession& client) {
   auto waiting = std::make_shared<TWaiting>();
   auto words = [waiting]() -> std::string {
     const TWaiting& w = *waiting;
-    if (w.Partner == 0 || PendingProposal().Active) return {};
+    if (w.Partner == 0 || PendingProposal(G).Active) return {};
     if (w.Partner == w.Seat)
-      return PlayerName(TradeOffer.Side[0].Player) + " offers you a trade: OK accepts it, Cancel declines it";
-    if (w.Seat == TradeOffer.Side[0].Player) return "The trade waits for " + PlayerName(w.Partner) + "'s answer";
+      return PlayerName(G, TradeOffer.Side[0].Player) + " offers you a trade: OK accepts it, Cancel declines it";
+    if (w.Seat == TradeOffer.Side[0].Player) return "The trade waits for " + PlayerName(G, w.Partner) + "'s answer";
     return {};
   };
   auto tell = [&loop, waiting, words] {
     if (waiting->Told) return;
     if (const std::string text = words(); !text.empty()) {
       waiting->Told = true;
-      loop.Events().OnEvent({.Kind = TEventKind::Notice, .Text = text});
+      loop.Game().Emit({.Kind = TEventKind::Notice, .Text = text});
     }
   };
   SetLastingNotice([words] { return ScreenState == kTradeScreen ? words() : std::string(); });
@@ -174,7 +175,7 @@ void Attach(TGameLoop& loop, net::TClientSession& client) {
   // Said on this board and in speech, as the host's own refusals are there;
   // a press made on a board that has changed since is simply made again.
   client.OnRequestRefused = [&loop](const std::string& kind, const std::string& text) {
-    if (kind != "stale" && kind != "malformed") loop.Events().OnEvent({.Kind = TEventKind::Notice, .Text = text});
+    if (kind != "stale" && kind != "malformed") loop.Game().Emit({.Kind = TEventKind::Notice, .Text = text});
   };
 }
 

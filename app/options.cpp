@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "app/options.h"
 
 #include <QCheckBox>

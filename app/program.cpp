@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "game/shared.h"
 #include "app/cmdline.h"
 #include "app/dialoglook.h"
 #include "app/dialogscale.h"
@@ -141,7 +142,7 @@ int RunHeadlessHost(const TCommandLine& line, const std::string& load) {
   plat::TClockRandom random;
   TLanguageFiles files;
   net::TTimerTap tap(timers);
-  TGameLoop loop(tap, random, files);
+  TGameLoop loop(G, tap, random, files);
   if (const std::string problem = ReadSettings(); !problem.empty())
     std::fprintf(stderr, "zelvoria: %s\n", problem.c_str());
   try {

@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "app/question.h"
 
 #include <QLabel>

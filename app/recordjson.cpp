@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "app/recordjson.h"
 
 #include <QString>
@@ -25,7 +26,7 @@ std::vector<TSideSectionHandle> AddRecordSections(TGameLog& log, TGameStats& sta
                                     [&log] { log.Clear(); }}));
   handles.push_back(AddSideSection({"stats", [&stats] { return QJsonValue(StatsJson(stats)); },
                                     [&stats](const QJsonValue& v) { return StatsFromJson(v, stats); },
-                                    [&stats] { stats.Reset(); }}));
+                                    [&stats] { stats.Reset(G); }}));
   return handles;
 }
 
@@ -54,7 +55,7 @@ QJsonObject StatsJson(const TGameStats& stats) {
     for (int64_t r : s.SquareRent) squareRent.append(qint64(r));
     players[QString::number(p)] = QJsonObject{
         {"Cash", Players[p].Money},
-        {"NetWorth", qint64(NetWorth(p))},
+        {"NetWorth", qint64(NetWorth(G, p))},
         {"RentPaid", qint64(s.RentPaid)},
         {"RentReceived", qint64(s.RentReceived)},
         {"Laps", s.Laps},

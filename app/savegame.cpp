@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "app/savegame.h"
 
 #include "app/savegame_codec.h"

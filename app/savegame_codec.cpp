@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "app/savegame_codec.h"
 
 #include <type_traits>
@@ -257,4 +258,4 @@ bool DecodeSavedGame(const uint8_t* data, size_t size, TSavedGame& out, std::str
   return true;
 }
 
-void ApplySavedGame(const TSavedGame& saved) { CopySaved(G, saved); }
+void ApplySavedGame(const TSavedGame& saved) { CopySaved(static_cast<TGameState&>(G), saved); }

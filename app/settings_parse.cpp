@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "app/settings_parse.h"
 
 #include <limits>

@@ -2,6 +2,7 @@
 // no files, so the parser can be tested and fuzzed on its own.
 #pragma once
 
+#include "game/shared.h"
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+#include "game/game.h"
 #include "computer/computer.h"
 
 #include <string>
@@ -12,154 +13,154 @@
 namespace {
 
 bool Pressable(const TTurnButton& b) { return b.Visible && b.Enabled; }
-bool ComputerTimerOn() { return Timers().Enabled(TimerId::TimerComputer); }
+bool ComputerTimerOn(TGame& g) { return g.Timers().Enabled(TimerId::TimerComputer); }
 
-void Reason(std::string text) {
-  Emit({.Kind = TEventKind::Reason, .Player = CurrentPlayer, .Text = std::move(text)});
+void Reason(TGame& g, std::string text) {
+  g.Emit({.Kind = TEventKind::Reason, .Player = g.CurrentPlayer, .Text = std::move(text)});
 }
 
-void Choose(int32_t action) {
-  ComputerAction = action;
-  Timers().SetEnabled(TimerId::TimerComputer, true);
+void Choose(TGame& g, int32_t action) {
+  g.ComputerAction = action;
+  g.Timers().SetEnabled(TimerId::TimerComputer, true);
 }
 
-void EndOfTurn() {
-  if (CanUnmortgage()) {
-    NeedMoney = false;
-    Choose(kActTrade);
+void EndOfTurn(TGame& g) {
+  if (CanUnmortgage(g)) {
+    g.NeedMoney = false;
+    Choose(g, kActTrade);
     return;
   }
-  UpdateGroupBuildable();
+  UpdateGroupBuildable(g);
   bool planned = false;
-  for (int g = 8; g >= 1; --g)
-    if (GroupBuildable[g - 1] && PlanGroupBuild(g)) planned = true;
+  for (int grp = 8; grp >= 1; --grp)
+    if (g.GroupBuildable[grp - 1] && PlanGroupBuild(g, grp)) planned = true;
   if (planned) {
     // Each plan replaced the one before: the lowest group planned is built.
     int squares[3];
-    const int m = GroupSquares(BuildGroup, squares);
+    const int m = GroupSquares(g.BuildGroup, squares);
     const int64_t cost =
-        int64_t(Squares[FirstSquare(BuildGroup)].HouseCost) * (m * BuildLevel - GroupHouses(BuildGroup));
-    Reason("builds " + LevelName(BuildLevel) + " on each of " + SquareName(squares[0]) +
-           "'s group: " + std::to_string(Current().Money - cost - 200) +
+        int64_t(g.Squares[FirstSquare(g.BuildGroup)].HouseCost) * (m * g.BuildLevel - GroupHouses(g, g.BuildGroup));
+    Reason(g, "builds " + LevelName(g.BuildLevel) + " on each of " + SquareName(g, squares[0]) +
+           "'s group: " + std::to_string(g.Current().Money - cost - 200) +
            " left above its reserve of 200");
-    ScreenState = kBuildScreen;
-    Timers().SetEnabled(TimerId::Timer_Build, true);
+    g.ScreenState = kBuildScreen;
+    g.Timers().SetEnabled(TimerId::Timer_Build, true);
     return;
   }
-  Choose(kActNext);
+  Choose(g, kActNext);
 }
 
 // A jailed computer whose choice was never pressed: a game saved in the
 // 2.5 s between Next Player and the press keeps the offer but not the press.
 // In play the choice is made by BBNextClick and pressed before any step sees
 // this state.
-bool JailChoiceOwed() {
-  return Current().InJail && !Pressable(BBKocka) && !BBNext.Visible &&
-         (Pressable(BBWait) || Pressable(BBPay) || Pressable(BBCard));
+bool JailChoiceOwed(TGame& g) {
+  return g.Current().InJail && !Pressable(g.BBKocka) && !g.BBNext.Visible &&
+         (Pressable(g.BBWait) || Pressable(g.BBPay) || Pressable(g.BBCard));
 }
 
 }  // namespace
 
 // Money below 0: mortgage, else sell buildings, else give everything back.
-void RaiseMoney() {
-  if (CanMortgage()) {
-    NeedMoney = true;
-    Choose(kActTrade);
+void RaiseMoney(TGame& g) {
+  if (CanMortgage(g)) {
+    g.NeedMoney = true;
+    Choose(g, kActTrade);
     return;
   }
   for (int s = 0; s < 40; ++s) {
-    if (Squares[s].Owner == CurrentPlayer && Squares[s].Houses > 0) {
-      PlanGroupSale(SquareGroup(s));
+    if (g.Squares[s].Owner == g.CurrentPlayer && g.Squares[s].Houses > 0) {
+      PlanGroupSale(g, SquareGroup(s));
       return;
     }
   }
-  GoBankrupt();
+  GoBankrupt(g);
 }
 
-void GoBankrupt() {
+void GoBankrupt(TGame& g) {
   // A seat already bankrupt passes through here on each of its turns: told once.
-  const bool already = Current().Bankrupt;
+  const bool already = g.Current().Bankrupt;
   if (!already)
-    Reason("has nothing left to mortgage or sell against a debt of " +
-           std::to_string(-int64_t(Current().Money)));
-  ReleaseToBank(CurrentPlayer);
-  Current().Bankrupt = true;
-  if (!already) TellBankrupt(CurrentPlayer);
-  BBNextClick();
+    Reason(g, "has nothing left to mortgage or sell against a debt of " +
+           std::to_string(-int64_t(g.Current().Money)));
+  ReleaseToBank(g, g.CurrentPlayer);
+  g.Current().Bankrupt = true;
+  if (!already) TellBankrupt(g, g.CurrentPlayer);
+  BBNextClick(g);
 }
 
-void ComputerStep() {
-  if (ComputerTimerOn() || Current().IsHuman) return;
-  if (ComputerLevel(CurrentPlayer) != TComputerLevel::Standard) {
-    LevelComputerStep();
+void ComputerStep(TGame& g) {
+  if (ComputerTimerOn(g) || g.Current().IsHuman) return;
+  if (ComputerLevel(g, g.CurrentPlayer) != TComputerLevel::Standard) {
+    LevelComputerStep(g);
     return;
   }
-  if (JailChoiceOwed()) {
-    ComputerJailChoice();
+  if (JailChoiceOwed(g)) {
+    ComputerJailChoice(g);
     return;
   }
-  if (Current().Money < 0) {
-    RaiseMoney();
+  if (g.Current().Money < 0) {
+    RaiseMoney(g);
     return;
   }
-  const bool timerWasOn = ComputerTimerOn();
-  if (Pressable(BBBuyLand) && !ComputerTimerOn()) Choose(kActBuyLand);
+  const bool timerWasOn = ComputerTimerOn(g);
+  if (Pressable(g.BBBuyLand) && !ComputerTimerOn(g)) Choose(g, kActBuyLand);
   // A chest card on display wins over buying; a Chance card does not.
-  if (ChestDeck.Current > 0)
-    Choose(kActOK);
-  else if (ChanceDeck.Current > 0 && !ComputerTimerOn())
-    Choose(kActOK);
-  if (Pressable(BBKocka) && !ComputerTimerOn()) Choose(kActDice);
-  if (Pressable(BBNext) && !ComputerTimerOn()) EndOfTurn();
-  if (!timerWasOn && ComputerTimerOn() && ComputerAction == kActBuyLand) {
-    const TSquare& sq = Squares[Current().Position];
-    Reason("buys " + SquareName(Current().Position) + ": it can pay " + std::to_string(sq.Price) +
-           " and keep " + std::to_string(int64_t(Current().Money) - sq.Price));
+  if (g.ChestDeck.Current > 0)
+    Choose(g, kActOK);
+  else if (g.ChanceDeck.Current > 0 && !ComputerTimerOn(g))
+    Choose(g, kActOK);
+  if (Pressable(g.BBKocka) && !ComputerTimerOn(g)) Choose(g, kActDice);
+  if (Pressable(g.BBNext) && !ComputerTimerOn(g)) EndOfTurn(g);
+  if (!timerWasOn && ComputerTimerOn(g) && g.ComputerAction == kActBuyLand) {
+    const TSquare& sq = g.Squares[g.Current().Position];
+    Reason(g, "buys " + SquareName(g, g.Current().Position) + ": it can pay " + std::to_string(sq.Price) +
+           " and keep " + std::to_string(int64_t(g.Current().Money) - sq.Price));
   }
 }
 
 // Codes are compared in ascending order, so an action chosen by a pressed
 // button (a jail choice after Next Player) is pressed in the same tick.
-void TimerComputerTimer() {
-  if (ComputerAction == kActDice) BBKockaClick();
-  if (ComputerAction == kActOK) BB_OKClick();
-  if (ComputerAction == kActNext) BBNextClick();
-  if (ComputerAction == kActCard) BBCardClick();
-  if (ComputerAction == kActPay) BBPayClick();
-  if (ComputerAction == kActWait) BBWaitClick();
-  if (ComputerAction == kActBuyLand) BBBuyLandClick();
-  if (ComputerAction == kActTrade) BBTradeClick();
-  ComputerAction = kActNone;
-  Timers().SetEnabled(TimerId::TimerComputer, false);
+void TimerComputerTimer(TGame& g) {
+  if (g.ComputerAction == kActDice) BBKockaClick(g);
+  if (g.ComputerAction == kActOK) BB_OKClick(g);
+  if (g.ComputerAction == kActNext) BBNextClick(g);
+  if (g.ComputerAction == kActCard) BBCardClick(g);
+  if (g.ComputerAction == kActPay) BBPayClick(g);
+  if (g.ComputerAction == kActWait) BBWaitClick(g);
+  if (g.ComputerAction == kActBuyLand) BBBuyLandClick(g);
+  if (g.ComputerAction == kActTrade) BBTradeClick(g);
+  g.ComputerAction = kActNone;
+  g.Timers().SetEnabled(TimerId::TimerComputer, false);
 }
 
-void BoardFrameRules() {
-  ITimers& t = Timers();
-  if (ComputerAction == kActNone) t.SetEnabled(TimerId::TimerComputer, false);
-  if (BuildLevel == -1) t.SetEnabled(TimerId::Timer_Build, false);
+void BoardFrameRules(TGame& g) {
+  ITimers& t = g.Timers();
+  if (g.ComputerAction == kActNone) t.SetEnabled(TimerId::TimerComputer, false);
+  if (g.BuildLevel == -1) t.SetEnabled(TimerId::Timer_Build, false);
   t.SetEnabled(TimerId::Timer_Mortgage, false);
   t.SetEnabled(TimerId::Timer_Propose, false);
-  if (Moving) return;
-  UpdateBuyLand();
-  BBNext.Enabled = Current().Money >= 0;
-  BBPay.Visible = !BBNext.Visible && Current().InJail && Current().Money >= 100;
-  ComputerStep();
+  if (g.Moving) return;
+  UpdateBuyLand(g);
+  g.BBNext.Enabled = g.Current().Money >= 0;
+  g.BBPay.Visible = !g.BBNext.Visible && g.Current().InJail && g.Current().Money >= 100;
+  ComputerStep(g);
 }
 
 
 // BoardFrameRules step by step, each step asked whether it would write
 // anything new.
-bool BoardFrameRulesChangeNothing() {
-  const ITimers& t = Timers();
-  if (ComputerAction == kActNone && t.Enabled(TimerId::TimerComputer)) return false;
-  if (BuildLevel == -1 && t.Enabled(TimerId::Timer_Build)) return false;
+bool BoardFrameRulesChangeNothing(TGame& g) {
+  const ITimers& t = g.Timers();
+  if (g.ComputerAction == kActNone && t.Enabled(TimerId::TimerComputer)) return false;
+  if (g.BuildLevel == -1 && t.Enabled(TimerId::Timer_Build)) return false;
   if (t.Enabled(TimerId::Timer_Mortgage) || t.Enabled(TimerId::Timer_Propose)) return false;
-  if (Moving) return true;
-  const TPlayer& pl = Current();
-  const TSquare& sq = Squares[pl.Position];
+  if (g.Moving) return true;
+  const TPlayer& pl = g.Current();
+  const TSquare& sq = g.Squares[pl.Position];
   const bool buy = !sq.Sold && pl.Money >= sq.Price;
-  if (BBBuyLand.Enabled != buy || (buy && !BBBuyLand.Visible)) return false;
-  if (BBNext.Enabled != (pl.Money >= 0)) return false;
-  if (BBPay.Visible != (!BBNext.Visible && pl.InJail && pl.Money >= 100)) return false;
-  return ComputerTimerOn() || pl.IsHuman;
+  if (g.BBBuyLand.Enabled != buy || (buy && !g.BBBuyLand.Visible)) return false;
+  if (g.BBNext.Enabled != (pl.Money >= 0)) return false;
+  if (g.BBPay.Visible != (!g.BBNext.Visible && pl.InJail && pl.Money >= 100)) return false;
+  return ComputerTimerOn(g) || pl.IsHuman;
 }

@@ -17,38 +17,6 @@
 
 namespace {
 
-// What the seat to move has decided to do on the trade screen the Trade
-// button opens next: the plan is made on the board and carried out there.
-enum class TPlanKind : uint8_t { None, Mortgage, BuyBack, Propose };
-
-struct TPlan {
-  TPlanKind Kind = TPlanKind::None;
-  int Seat = 0;
-  int64_t Target = 0;             // Mortgage: the money to reach
-  std::vector<int> Squares;       // Mortgage, BuyBack: in order; Propose: side 1's
-  std::vector<int> Wanted;        // Propose: side 2's
-  int Partner = 0;
-  int32_t Money = 0;              // Propose: side 1's money
-  std::string Why;                // Mortgage: what the money is for
-};
-
-struct TLevels {
-  std::array<TComputerLevel, 5> Seat{};
-  TPlan Plan;
-  // Each seat's memo of its turn under way (from its throw on), so that one
-  // turn never repeats an offer, trades without end or repeats a reason.
-  struct TTurnMemo {
-    int Proposals = 0;
-    std::vector<int> Tried;  // partner * 16 + group
-    int Declined = -1;       // the square the easy seat chose not to buy
-  };
-  std::array<TTurnMemo, 5> Memo{};
-  // The groups each seat has asked a person for (person * 16 + group): a
-  // person is asked once, not at every turn.
-  std::array<std::vector<int>, 5> AskedPeople{};
-};
-
-TLevels g;
 
 constexpr int kMaxProposalsPerTurn = 3;
 // The part of a rival's completed colour group the strong level counts
@@ -59,48 +27,48 @@ constexpr double kRivalGroupWeight = 0.6;
 constexpr double kGroupBonus = 0.9;
 
 bool Pressable(const TTurnButton& b) { return b.Visible && b.Enabled; }
-bool ComputerTimerOn() { return Timers().Enabled(TimerId::TimerComputer); }
+bool ComputerTimerOn(TGame& g) { return g.Timers().Enabled(TimerId::TimerComputer); }
 
-void Choose(int32_t action) {
-  ComputerAction = action;
-  Timers().SetEnabled(TimerId::TimerComputer, true);
+void Choose(TGame& g, int32_t action) {
+  g.ComputerAction = action;
+  g.Timers().SetEnabled(TimerId::TimerComputer, true);
 }
 
-void Reason(const std::string& text) {
+void Reason(TGame& g, const std::string& text) {
   TGameEvent e;
   e.Kind = TEventKind::Reason;
-  e.Player = CurrentPlayer;
+  e.Player = g.CurrentPlayer;
   e.Text = text;
-  Emit(e);
+  g.Emit(e);
 }
 
 std::string Amount(int64_t money) { return std::to_string(money); }
 
-bool Alive(int p) { return p >= 1 && p <= PlayerCount && !Players[p].Bankrupt; }
+bool Alive(TGame& g, int p) { return p >= 1 && p <= g.PlayerCount && !g.Players[p].Bankrupt; }
 
-bool Mortgageable(int s, int player) {
-  const TSquare& sq = Squares[s];
+bool Mortgageable(TGame& g, int s, int player) {
+  const TSquare& sq = g.Squares[s];
   return sq.Owner == player && !sq.Mortgaged && sq.Houses == 0 &&
-         (!IsStreet(s) || GroupHouses(SquareGroup(s)) == 0);
+         (!IsStreet(s) || GroupHouses(g, SquareGroup(s)) == 0);
 }
 
-bool OwnsGroup(int player, int group) {
+bool OwnsGroup(TGame& g, int player, int group) {
   int sq[3];
   const int m = GroupSquares(group, sq);
   for (int k = 0; k < m; ++k)
-    if (Squares[sq[k]].Owner != player) return false;
+    if (g.Squares[sq[k]].Owner != player) return false;
   return m > 0;
 }
 
 // The rent a seat's square takes from whoever lands there now (dice: the
 // throw, for the utilities).
-int64_t RentNow(int s, int dice) {
-  const TSquare& sq = Squares[s];
+int64_t RentNow(TGame& g, int s, int dice) {
+  const TSquare& sq = g.Squares[s];
   if (sq.Owner == 0 || sq.Mortgaged) return 0;
   int n = 0;
   if (sq.IsStarport || sq.IsUtility) {
     for (int o : sq.IsStarport ? Starports() : Utilities())
-      n += Squares[o].Owner == sq.Owner && !Squares[o].Mortgaged;
+      n += g.Squares[o].Owner == sq.Owner && !g.Squares[o].Mortgaged;
     return sq.IsStarport ? sq.Rent[std::min(n, 5)] : int64_t(sq.Rent[std::min(n, 5)]) * dice;
   }
   if (!IsStreet(s)) return 0;
@@ -109,11 +77,11 @@ int64_t RentNow(int s, int dice) {
 
 // --- The measure of a board.
 
-double GroupBonus(int group) {
+double GroupBonus(TGame& g, int group) {
   int sq[3];
   const int m = GroupSquares(group, sq);
   double rents = 0;
-  for (int k = 0; k < m; ++k) rents += Squares[sq[k]].Rent[3];
+  for (int k = 0; k < m; ++k) rents += g.Squares[sq[k]].Rent[3];
   return kGroupBonus * rents;
 }
 
@@ -136,32 +104,30 @@ std::optional<TComputerLevel> ParseLevel(std::string_view name) {
   return std::nullopt;
 }
 
-TComputerLevel ComputerLevel(int seat) {
-  return seat >= 1 && seat <= 4 ? g.Seat[size_t(seat)] : TComputerLevel::Standard;
+TComputerLevel ComputerLevel(const TGame& g, int seat) {
+  return seat >= 1 && seat <= 4 ? g.Computer.Seat[size_t(seat)] : TComputerLevel::Standard;
 }
 
-void SetComputerLevel(int seat, TComputerLevel level) {
-  if (seat >= 1 && seat <= 4) g.Seat[size_t(seat)] = level;
+void SetComputerLevel(TGame& g, int seat, TComputerLevel level) {
+  if (seat < 1 || seat > 4) return;
+  g.Computer.Seat[size_t(seat)] = level;
+  // A seat of another level chooses in jail its own way.
+  if (level != TComputerLevel::Standard) g.JailChooser = LevelJailChoice;
 }
 
-void ResetComputerLevels() {
-  g = TLevels{};
-  ResetProposal();
+void ResetComputerLevels(TGame& g) {
+  g.Computer = TComputerSeats{};
+  ResetProposal(g);
 }
 
-namespace {
-// The levels and a pending offer go with the game's own reset.
-const TResetWithGame kResetWithGame(ResetComputerLevels);
-}  // namespace
-
-TBoardSketch SketchOfBoard() {
+TBoardSketch SketchOfBoard(TGame& g) {
   TBoardSketch b{};
   for (int s = 0; s < 40; ++s) {
-    b.Owner[s] = Squares[s].Owner;
-    b.Mortgaged[s] = Squares[s].Mortgaged;
-    b.Houses[s] = Squares[s].Houses;
+    b.Owner[s] = g.Squares[s].Owner;
+    b.Mortgaged[s] = g.Squares[s].Mortgaged;
+    b.Houses[s] = g.Squares[s].Houses;
   }
-  for (int p = 1; p <= 4; ++p) b.Money[p] = Players[p].Money;
+  for (int p = 1; p <= 4; ++p) b.Money[p] = g.Players[p].Money;
   return b;
 }
 
@@ -182,12 +148,12 @@ TBoardSketch SketchAfterOffer(const TBoardSketch& board, const TTradeOffer& offe
   return b;
 }
 
-double StrongValuation(int player, const TBoardSketch& b) {
+double StrongValuation(TGame& g, int player, const TBoardSketch& b) {
   double v = double(b.Money[player]);
   int starports = 0, utilities = 0;
   for (int s = 0; s < 40; ++s) {
     if (b.Owner[s] != player) continue;
-    const TSquare& sq = Squares[s];
+    const TSquare& sq = g.Squares[s];
     v += b.Mortgaged[s] ? sq.Price / 2 : sq.Price;
     v += 0.75 * b.Houses[s] * sq.HouseCost;
     starports += sq.IsStarport;
@@ -206,10 +172,10 @@ double StrongValuation(int player, const TBoardSketch& b) {
       mortgaged = mortgaged || b.Mortgaged[sq[k]];
       mine += b.Owner[sq[k]] == player;
     }
-    const double bonus = GroupBonus(group) * (mortgaged ? 0.7 : 1.0);
+    const double bonus = GroupBonus(g, group) * (mortgaged ? 0.7 : 1.0);
     if (whole && owner == player)
       v += bonus;
-    else if (whole && Alive(owner))
+    else if (whole && Alive(g, owner))
       v -= kRivalGroupWeight * bonus;
     else if (m == 3 && mine == 2)
       v += 0.15 * bonus;
@@ -220,12 +186,12 @@ double StrongValuation(int player, const TBoardSketch& b) {
 namespace {
 // What the next throw from where the seat stands costs it on average, in
 // rents and taxes.
-double ThrowCost(int player) {
-  const int pos = Players[player].Position;
+double ThrowCost(TGame& g, int player) {
+  const int pos = g.Players[player].Position;
   double expected = 0;
   for (int t = 2; t <= 12; ++t) {
     const int s = (pos + t) % 40;
-    int64_t due = Squares[s].Owner != player ? RentNow(s, t) : 0;
+    int64_t due = g.Squares[s].Owner != player ? RentNow(g, s, t) : 0;
     if (SquareKind(s) == TSquareKind::IncomeTax || SquareKind(s) == TSquareKind::LuxuryTax)
       due = BoardSquare(s).Rent[0];
     expected += due * (6 - std::abs(t - 7)) / 36.0;
@@ -234,23 +200,23 @@ double ThrowCost(int player) {
 }
 }  // namespace
 
-int64_t StrongReserve(int player) {
-  const double expected = ThrowCost(player);
+int64_t StrongReserve(TGame& g, int player) {
+  const double expected = ThrowCost(g, player);
   int64_t dearest = 0;
   for (int s = 0; s < 40; ++s)
-    if (Squares[s].Owner != player && Alive(Squares[s].Owner))
-      dearest = std::max(dearest, RentNow(s, 7));
+    if (g.Squares[s].Owner != player && Alive(g, g.Squares[s].Owner))
+      dearest = std::max(dearest, RentNow(g, s, 7));
   return std::clamp<int64_t>(int64_t(50 + expected + 0.25 * double(dearest)), 50, 1000);
 }
 
-bool TableAccepts(const TTradeOffer& offer) {
+bool TableAccepts(TGame& g, const TTradeOffer& offer) {
   const int c = offer.Side[0].Player, p = offer.Side[1].Player;
   if (c < 1 || c > 4 || p < 1 || p > 4) return false;
   int64_t gain = offer.Side[0].Money, loss = offer.Side[1].Money;
   for (int k = 0; k < offer.Side[0].Count && k < 10; ++k)
-    gain += TradeValue(p, c, SquareGroup(offer.Side[0].Squares[k])).GainValue;
+    gain += TradeValue(g, p, c, SquareGroup(offer.Side[0].Squares[k])).GainValue;
   for (int k = 0; k < offer.Side[1].Count && k < 10; ++k)
-    loss += TradeValue(p, c, SquareGroup(offer.Side[1].Squares[k])).LossValue;
+    loss += TradeValue(g, p, c, SquareGroup(offer.Side[1].Squares[k])).LossValue;
   return loss <= gain;
 }
 
@@ -259,46 +225,46 @@ namespace {
 // --- Raising money, building and buying back.
 
 // Lowest first: what the seat loses least by mortgaging.
-double KeepScore(int s, int player) {
-  const int g = SquareGroup(s);
-  double score = double(RentNow(s, 7)) + Squares[s].Price / 10.0;
-  if (IsStreet(s) && OwnsGroup(player, g)) score += 10000;
+double KeepScore(TGame& g, int s, int player) {
+  const int grp = SquareGroup(s);
+  double score = double(RentNow(g, s, 7)) + g.Squares[s].Price / 10.0;
+  if (IsStreet(s) && OwnsGroup(g, player, grp)) score += 10000;
   return score;
 }
 
-std::vector<int> MortgageOrder(int player, bool wholeGroups) {
+std::vector<int> MortgageOrder(TGame& g, int player, bool wholeGroups) {
   std::vector<int> list;
   for (int s = 0; s < 40; ++s)
-    if (Mortgageable(s, player) && (wholeGroups || !IsStreet(s) || !OwnsGroup(player, SquareGroup(s))))
+    if (Mortgageable(g, s, player) && (wholeGroups || !IsStreet(s) || !OwnsGroup(g, player, SquareGroup(s))))
       list.push_back(s);
   std::stable_sort(list.begin(), list.end(),
-                   [player](int a, int b) { return KeepScore(a, player) < KeepScore(b, player); });
+                   [&g, player](int a, int b) { return KeepScore(g, a, player) < KeepScore(g, b, player); });
   return list;
 }
 
-void PlanMortgage(std::vector<int> squares, int64_t target, std::string why) {
-  g.Plan = TPlan{};
-  g.Plan.Why = std::move(why);
-  g.Plan.Kind = TPlanKind::Mortgage;
-  g.Plan.Seat = CurrentPlayer;
-  g.Plan.Squares = std::move(squares);
-  g.Plan.Target = target;
-  NeedMoney = true;
-  Choose(kActTrade);
+void PlanMortgage(TGame& g, std::vector<int> squares, int64_t target, std::string why) {
+  g.Computer.Plan = TPlan{};
+  g.Computer.Plan.Why = std::move(why);
+  g.Computer.Plan.Kind = TPlanKind::Mortgage;
+  g.Computer.Plan.Seat = g.CurrentPlayer;
+  g.Computer.Plan.Squares = std::move(squares);
+  g.Computer.Plan.Target = target;
+  g.NeedMoney = true;
+  Choose(g, kActTrade);
 }
 
 // The street group whose buildings cost the least rent for the money a
 // sale brings, or 0.
-int GroupToSell(int player) {
+int GroupToSell(TGame& g, int player) {
   int best = 0;
   double bestScore = 0;
   for (int group = 1; group <= 8; ++group) {
-    if (!OwnsGroup(player, group) || GroupHouses(group) == 0) continue;
+    if (!OwnsGroup(g, player, group) || GroupHouses(g, group) == 0) continue;
     int sq[3];
     const int m = GroupSquares(group, sq);
     double lost = 0, raised = 0;
     for (int k = 0; k < m; ++k) {
-      const TSquare& q = Squares[sq[k]];
+      const TSquare& q = g.Squares[sq[k]];
       if (q.Houses == 0) continue;
       lost += q.Rent[q.Houses] - q.Rent[q.Houses - 1];
       raised += q.HouseCost / 2.0;
@@ -311,25 +277,25 @@ int GroupToSell(int player) {
 
 // Nothing is left to raise money with. A seat already bankrupt comes here on
 // each of its turns and passes: its bankruptcy is told once.
-void StrongRaiseMoney() {
-  const int c = CurrentPlayer;
-  const int64_t debt = -int64_t(Current().Money);
+void StrongRaiseMoney(TGame& g) {
+  const int c = g.CurrentPlayer;
+  const int64_t debt = -int64_t(g.Current().Money);
   // Loose squares first, then buildings, then whole groups.
-  std::vector<int> loose = MortgageOrder(c, false);
+  std::vector<int> loose = MortgageOrder(g, c, false);
   if (!loose.empty()) {
-    PlanMortgage(loose, 0, "to cover a debt of " + Amount(debt));
+    PlanMortgage(g, loose, 0, "to cover a debt of " + Amount(debt));
     return;
   }
-  if (const int group = GroupToSell(c)) {
-    PlanGroupSale(group);  // tells its own reason
+  if (const int group = GroupToSell(g, c)) {
+    PlanGroupSale(g, group);  // tells its own reason
     return;
   }
-  std::vector<int> all = MortgageOrder(c, true);
+  std::vector<int> all = MortgageOrder(g, c, true);
   if (!all.empty()) {
-    PlanMortgage(all, 0, "to cover a debt of " + Amount(debt));
+    PlanMortgage(g, all, 0, "to cover a debt of " + Amount(debt));
     return;
   }
-  GoBankrupt();
+  GoBankrupt(g);
 }
 
 struct TBuild {
@@ -342,7 +308,7 @@ struct TBuild {
 // The best build within `budget`: the most rent per unit of money, then the
 // higher level. Only whole, unmortgaged groups; every street of the group
 // ends at the level (never below what one has).
-TBuild BestBuild(int player, int64_t budget, int maxLevel) {
+TBuild BestBuild(TGame& g, int player, int64_t budget, int maxLevel) {
   TBuild best;
   double bestRatio = 0;
   for (int group = 1; group <= 8; ++group) {
@@ -351,15 +317,15 @@ TBuild BestBuild(int player, int64_t budget, int maxLevel) {
     bool ok = true;
     int top = 0;
     for (int k = 0; k < m; ++k) {
-      ok = ok && Squares[sq[k]].Owner == player && !Squares[sq[k]].Mortgaged;
-      top = std::max<int>(top, Squares[sq[k]].Houses);
+      ok = ok && g.Squares[sq[k]].Owner == player && !g.Squares[sq[k]].Mortgaged;
+      top = std::max<int>(top, g.Squares[sq[k]].Houses);
     }
     if (!ok) continue;
     for (int level = top; level <= maxLevel; ++level) {
       int64_t cost = 0;
       double gain = 0;
       for (int k = 0; k < m; ++k) {
-        const TSquare& q = Squares[sq[k]];
+        const TSquare& q = g.Squares[sq[k]];
         cost += int64_t(level - q.Houses) * q.HouseCost;
         gain += q.Rent[level] - q.Rent[q.Houses];
       }
@@ -373,61 +339,61 @@ TBuild BestBuild(int player, int64_t budget, int maxLevel) {
   return best;
 }
 
-void StartBuild(const TBuild& b) {
-  BuildGroup = b.Group;
-  BuildLevel = b.Level;
-  BuildSquare = FirstSquare(b.Group);
-  BuildPlanIsSale = false;
-  ScreenState = kBuildScreen;
-  Timers().SetEnabled(TimerId::Timer_Build, true);
+void StartBuild(TGame& g, const TBuild& b) {
+  g.BuildGroup = b.Group;
+  g.BuildLevel = b.Level;
+  g.BuildSquare = FirstSquare(b.Group);
+  g.BuildPlanIsSale = false;
+  g.ScreenState = kBuildScreen;
+  g.Timers().SetEnabled(TimerId::Timer_Build, true);
 }
 
 // Builds with what it has above the reserve, and mortgages loose squares
 // when that lets a group grow; true when it acted.
-bool StrongBuild() {
-  const int c = CurrentPlayer;
-  const int64_t money = Current().Money;
-  const int64_t budget = money - StrongReserve(c);
-  std::vector<int> loose = MortgageOrder(c, false);
+bool StrongBuild(TGame& g) {
+  const int c = g.CurrentPlayer;
+  const int64_t money = g.Current().Money;
+  const int64_t budget = money - StrongReserve(g, c);
+  std::vector<int> loose = MortgageOrder(g, c, false);
   int64_t extra = 0;
-  for (int s : loose) extra += Squares[s].Price / 2;
-  const TBuild b = BestBuild(c, budget + extra, 5);
+  for (int s : loose) extra += g.Squares[s].Price / 2;
+  const TBuild b = BestBuild(g, c, budget + extra, 5);
   if (b.Group == 0) return false;
   if (b.Cost > budget) {
     const int64_t need = b.Cost - budget;
-    PlanMortgage(loose, money + need,
-                 "to build on " + SquareName(FirstSquare(b.Group)) + "'s group, " + Amount(need) +
+    PlanMortgage(g, loose, money + need,
+                 "to build on " + SquareName(g, FirstSquare(b.Group)) + "'s group, " + Amount(need) +
                      " short of its cost above the reserve");
     return true;
   }
-  Reason("builds " + LevelName(b.Level) + " on each of " + SquareName(FirstSquare(b.Group)) +
+  Reason(g, "builds " + LevelName(b.Level) + " on each of " + SquareName(g, FirstSquare(b.Group)) +
          "'s group: " + Amount(budget - b.Cost) + " left above its reserve of " +
          Amount(money - budget));
-  StartBuild(b);
+  StartBuild(g, b);
   return true;
 }
 
-bool StrongBuyBack() {
-  const int c = CurrentPlayer;
-  const int64_t spare = int64_t(Current().Money) - StrongReserve(c) - 100;
+bool StrongBuyBack(TGame& g) {
+  const int c = g.CurrentPlayer;
+  const int64_t spare = int64_t(g.Current().Money) - StrongReserve(g, c) - 100;
   std::vector<int> list;
   for (int s = 0; s < 40; ++s)
     // Only what a buy-back list takes (as CanUnmortgage), so that no run
     // lists nothing and repeats.
-    if (Squares[s].Owner == c && Squares[s].Mortgaged && Squares[s].Houses == 0 &&
-        (!IsStreet(s) || GroupHouses(SquareGroup(s)) == 0) && Squares[s].Price / 2 <= spare)
+    if (g.Squares[s].Owner == c && g.Squares[s].Mortgaged && g.Squares[s].Houses == 0 &&
+        (!IsStreet(s) || GroupHouses(g, SquareGroup(s)) == 0) && g.Squares[s].Price / 2 <= spare)
       list.push_back(s);
   if (list.empty()) return false;
   // Whole groups first (they can be built on again), then the best rents.
   std::stable_sort(list.begin(), list.end(),
-                   [c](int a, int b) { return KeepScore(a, c) > KeepScore(b, c); });
-  g.Plan = TPlan{};
-  g.Plan.Kind = TPlanKind::BuyBack;
-  g.Plan.Seat = c;
-  g.Plan.Squares = std::move(list);
-  g.Plan.Target = spare;
-  NeedMoney = false;
-  Choose(kActTrade);
+                   [&g, c](int a, int b) { return KeepScore(g, a, c) > KeepScore(g, b, c); });
+  g.Computer.Plan = TPlan{};
+  g.Computer.Plan.Kind = TPlanKind::BuyBack;
+  g.Computer.Plan.Seat = c;
+  g.Computer.Plan.Squares = std::move(list);
+  g.Computer.Plan.Target = spare;
+  g.NeedMoney = false;
+  Choose(g, kActTrade);
   return true;
 }
 
@@ -452,61 +418,61 @@ TTradeOffer OfferOf(int c, const TDeal& d) {
 }
 
 // The least money (in tens) the partner takes for the deal, or -1.
-int64_t PriceAsked(int c, TDeal d, const TBoardSketch& now) {
+int64_t PriceAsked(TGame& g, int c, TDeal d, const TBoardSketch& now) {
   const int p = d.Partner;
   d.Money = 0;
   const TTradeOffer bare = OfferOf(c, d);
   int64_t money = 0;
-  if (!Players[p].IsHuman && ComputerLevel(p) == TComputerLevel::Strong) {
-    const double delta = StrongValuation(p, SketchAfterOffer(now, bare)) - StrongValuation(p, now);
+  if (!g.Players[p].IsHuman && ComputerLevel(g, p) == TComputerLevel::Strong) {
+    const double delta = StrongValuation(g, p, SketchAfterOffer(now, bare)) - StrongValuation(g, p, now);
     money = std::max<int64_t>(0, int64_t(std::ceil(20 - delta)));
   } else {
     int64_t gain = 0, loss = 0;
-    for (int s : d.Give) gain += TradeValue(p, c, SquareGroup(s)).GainValue;
-    for (int s : d.Take) loss += TradeValue(p, c, SquareGroup(s)).LossValue;
+    for (int s : d.Give) gain += TradeValue(g, p, c, SquareGroup(s)).GainValue;
+    for (int s : d.Take) loss += TradeValue(g, p, c, SquareGroup(s)).LossValue;
     money = std::max<int64_t>(0, loss - gain);
   }
   return (money + 9) / 10 * 10;
 }
 
-bool TriedThisTurn(int key) {
-  const std::vector<int>& tried = g.Memo[size_t(CurrentPlayer)].Tried;
+bool TriedThisTurn(TGame& g, int key) {
+  const std::vector<int>& tried = g.Computer.Memo[size_t(g.CurrentPlayer)].Tried;
   return std::find(tried.begin(), tried.end(), key) != tried.end();
 }
 
-bool FindDeal(TDeal& out) {
-  const int c = CurrentPlayer;
-  const TBoardSketch now = SketchOfBoard();
-  const double before = StrongValuation(c, now);
-  const int64_t money = Current().Money;
-  const int64_t keep = std::max<int64_t>(50, StrongReserve(c) / 2);
+bool FindDeal(TGame& g, TDeal& out) {
+  const int c = g.CurrentPlayer;
+  const TBoardSketch now = SketchOfBoard(g);
+  const double before = StrongValuation(g, c, now);
+  const int64_t money = g.Current().Money;
+  const int64_t keep = std::max<int64_t>(50, StrongReserve(g, c) / 2);
   bool found = false;
   for (int group = 1; group <= 8; ++group) {
-    if (GroupHouses(group) > 0) continue;
+    if (GroupHouses(g, group) > 0) continue;
     int sq[3];
     const int m = GroupSquares(group, sq);
     int partner = 0, mine = 0;
     bool single = true;
     std::vector<int> take;
     for (int k = 0; k < m; ++k) {
-      const int o = Squares[sq[k]].Owner;
+      const int o = g.Squares[sq[k]].Owner;
       if (o == c) { ++mine; continue; }
       if (o == 0) { single = false; continue; }
       if (partner != 0 && o != partner) single = false;
       partner = o;
       take.push_back(sq[k]);
     }
-    if (mine == 0 || take.empty() || !Alive(partner)) continue;
+    if (mine == 0 || take.empty() || !Alive(g, partner)) continue;
     // Two owners apart from this seat: one square at a time, from either.
     if (!single) {
       if (m != 3 || mine != 1) continue;
       take.resize(1);
-      partner = Squares[take[0]].Owner;
-      if (partner == 0 || !Alive(partner)) continue;
+      partner = g.Squares[take[0]].Owner;
+      if (partner == 0 || !Alive(g, partner)) continue;
     }
-    if (TriedThisTurn(partner * 16 + group)) continue;
-    const std::vector<int>& asked = g.AskedPeople[size_t(c)];
-    if (Players[partner].IsHuman &&
+    if (TriedThisTurn(g, partner * 16 + group)) continue;
+    const std::vector<int>& asked = g.Computer.AskedPeople[size_t(c)];
+    if (g.Players[partner].IsHuman &&
         std::find(asked.begin(), asked.end(), partner * 16 + group) != asked.end())
       continue;
     // What the seat may give: money alone, or (to a strong partner, which
@@ -514,15 +480,15 @@ bool FindDeal(TDeal& out) {
     // partner would then own whole. The table of trade values undervalues
     // a group it completes, so other partners are only paid in money.
     std::vector<std::vector<int>> gives{{}};
-    const bool swaps = !Players[partner].IsHuman && ComputerLevel(partner) == TComputerLevel::Strong;
+    const bool swaps = !g.Players[partner].IsHuman && ComputerLevel(g, partner) == TComputerLevel::Strong;
     for (int other = 1; other <= 8; ++other) {
-      if (other == group || GroupHouses(other) > 0) continue;
+      if (other == group || GroupHouses(g, other) > 0) continue;
       int os[3];
       const int om = GroupSquares(other, os);
       std::vector<int> mineThere;
       bool completes = true;
       for (int k = 0; k < om; ++k) {
-        const int o = Squares[os[k]].Owner;
+        const int o = g.Squares[os[k]].Owner;
         if (o == c) mineThere.push_back(os[k]);
         else if (o != partner) completes = false;
       }
@@ -534,10 +500,10 @@ bool FindDeal(TDeal& out) {
       d.Group = group;
       d.Give = give;
       d.Take = take;
-      const int64_t price = PriceAsked(c, d, now);
+      const int64_t price = PriceAsked(g, c, d, now);
       if (price >= money - keep || price > kMoneyLimit) continue;
       d.Money = int32_t(price);
-      const double gain = StrongValuation(c, SketchAfterOffer(now, OfferOf(c, d))) - before;
+      const double gain = StrongValuation(g, c, SketchAfterOffer(now, OfferOf(c, d))) - before;
       if (gain <= 0) continue;
       if (!found || gain > out.Gain) {
         d.Gain = gain;
@@ -549,43 +515,43 @@ bool FindDeal(TDeal& out) {
   return found;
 }
 
-bool StrongPropose() {
-  const int c = CurrentPlayer;
-  TLevels::TTurnMemo& memo = g.Memo[size_t(c)];
+bool StrongPropose(TGame& g) {
+  const int c = g.CurrentPlayer;
+  TComputerSeats::TTurnMemo& memo = g.Computer.Memo[size_t(c)];
   if (memo.Proposals >= kMaxProposalsPerTurn) return false;
   TDeal d;
-  if (!FindDeal(d)) return false;
+  if (!FindDeal(g, d)) return false;
   ++memo.Proposals;
   memo.Tried.push_back(d.Partner * 16 + d.Group);
-  if (Players[d.Partner].IsHuman) g.AskedPeople[size_t(c)].push_back(d.Partner * 16 + d.Group);
-  std::string text = "offers " + PlayerName(d.Partner);
-  for (size_t k = 0; k < d.Give.size(); ++k) text += (k ? " and " : " ") + SquareName(d.Give[k]);
+  if (g.Players[d.Partner].IsHuman) g.Computer.AskedPeople[size_t(c)].push_back(d.Partner * 16 + d.Group);
+  std::string text = "offers " + PlayerName(g, d.Partner);
+  for (size_t k = 0; k < d.Give.size(); ++k) text += (k ? " and " : " ") + SquareName(g, d.Give[k]);
   if (d.Money > 0) text += (d.Give.empty() ? " " : " and ") + Amount(d.Money);
   text += " for";
-  for (size_t k = 0; k < d.Take.size(); ++k) text += (k ? " and " : " ") + SquareName(d.Take[k]);
+  for (size_t k = 0; k < d.Take.size(); ++k) text += (k ? " and " : " ") + SquareName(g, d.Take[k]);
   bool whole = true;
   int sq[3];
   for (int k = 0, m = GroupSquares(d.Group, sq); k < m; ++k)
-    whole = whole && (Squares[sq[k]].Owner == c ||
+    whole = whole && (g.Squares[sq[k]].Owner == c ||
                       std::find(d.Take.begin(), d.Take.end(), sq[k]) != d.Take.end());
-  Reason(text + (whole ? " to complete its group" : " towards its group"));
-  g.Plan = TPlan{};
-  g.Plan.Kind = TPlanKind::Propose;
-  g.Plan.Seat = c;
-  g.Plan.Partner = d.Partner;
-  g.Plan.Squares = d.Give;
-  g.Plan.Wanted = d.Take;
-  g.Plan.Money = d.Money;
-  NeedMoney = false;
-  Choose(kActTrade);
+  Reason(g, text + (whole ? " to complete its group" : " towards its group"));
+  g.Computer.Plan = TPlan{};
+  g.Computer.Plan.Kind = TPlanKind::Propose;
+  g.Computer.Plan.Seat = c;
+  g.Computer.Plan.Partner = d.Partner;
+  g.Computer.Plan.Squares = d.Give;
+  g.Computer.Plan.Wanted = d.Take;
+  g.Computer.Plan.Money = d.Money;
+  g.NeedMoney = false;
+  Choose(g, kActTrade);
   return true;
 }
 
-void StrongEndOfTurn() {
-  if (StrongPropose()) return;
-  if (StrongBuild()) return;
-  if (StrongBuyBack()) return;
-  Choose(kActNext);
+void StrongEndOfTurn(TGame& g) {
+  if (StrongPropose(g)) return;
+  if (StrongBuild(g)) return;
+  if (StrongBuyBack(g)) return;
+  Choose(g, kActNext);
 }
 
 // --- The easy level: the standard money handling, careful buying, low
@@ -593,42 +559,42 @@ void StrongEndOfTurn() {
 
 constexpr int64_t kEasyReserve = 400;
 
-bool EasyBuys() {
-  const int s = Current().Position;
-  if (int64_t(Current().Money) - Squares[s].Price >= 200) return true;
-  int& declined = g.Memo[size_t(CurrentPlayer)].Declined;
-  if (declined != s) Reason("keeps its money rather than buy " + SquareName(s));
+bool EasyBuys(TGame& g) {
+  const int s = g.Current().Position;
+  if (int64_t(g.Current().Money) - g.Squares[s].Price >= 200) return true;
+  int& declined = g.Computer.Memo[size_t(g.CurrentPlayer)].Declined;
+  if (declined != s) Reason(g, "keeps its money rather than buy " + SquareName(g, s));
   declined = s;
   return false;
 }
 
-void EasyEndOfTurn() {
-  if (CanUnmortgage()) {
-    NeedMoney = false;
-    Choose(kActTrade);
+void EasyEndOfTurn(TGame& g) {
+  if (CanUnmortgage(g)) {
+    g.NeedMoney = false;
+    Choose(g, kActTrade);
     return;
   }
-  const TBuild b = BestBuild(CurrentPlayer, int64_t(Current().Money) - kEasyReserve, 2);
+  const TBuild b = BestBuild(g, g.CurrentPlayer, int64_t(g.Current().Money) - kEasyReserve, 2);
   if (b.Group != 0) {
-    Reason("builds " + LevelName(b.Level) + " on each of " + SquareName(FirstSquare(b.Group)) +
-           "'s group: " + Amount(int64_t(Current().Money) - b.Cost - kEasyReserve) +
+    Reason(g, "builds " + LevelName(b.Level) + " on each of " + SquareName(g, FirstSquare(b.Group)) +
+           "'s group: " + Amount(int64_t(g.Current().Money) - b.Cost - kEasyReserve) +
            " left above its reserve of " + Amount(kEasyReserve));
-    StartBuild(b);
+    StartBuild(g, b);
     return;
   }
-  Choose(kActNext);
+  Choose(g, kActNext);
 }
 
-std::string ListedNames(const TradeSide& side) {
+std::string ListedNames(TGame& g, const TradeSide& side) {
   std::string names;
   for (int k = 0; k < side.Count && k < 10; ++k)
-    names += (k == 0 ? "" : k + 1 == side.Count ? " and " : ", ") + SquareName(side.Squares[k]);
+    names += (k == 0 ? "" : k + 1 == side.Count ? " and " : ", ") + SquareName(g, side.Squares[k]);
   return names;
 }
 
-bool JailChoiceOwed() {
-  return Current().InJail && !Pressable(BBKocka) && !BBNext.Visible &&
-         (Pressable(BBWait) || Pressable(BBPay) || Pressable(BBCard));
+bool JailChoiceOwed(TGame& g) {
+  return g.Current().InJail && !Pressable(g.BBKocka) && !g.BBNext.Visible &&
+         (Pressable(g.BBWait) || Pressable(g.BBPay) || Pressable(g.BBCard));
 }
 
 // Out early, while the bank still has squares to sell; in jail late, while
@@ -637,135 +603,135 @@ bool JailChoiceOwed() {
 constexpr int kSquaresLeftEarly = 6;
 constexpr double kDearThrow = 30;
 
-bool StrongJailChoice() {
-  const int c = CurrentPlayer;
-  if (c < 1 || c > 4 || ComputerLevel(c) != TComputerLevel::Strong || !Pressable(BBWait))
+bool StrongJailChoice(TGame& g) {
+  const int c = g.CurrentPlayer;
+  if (c < 1 || c > 4 || ComputerLevel(g, c) != TComputerLevel::Strong || !Pressable(g.BBWait))
     return false;
   int left = 0;
-  for (int s = 0; s < 40; ++s) left += BoardSquare(s).Price > 0 && !Squares[s].Sold;
-  const double cost = ThrowCost(c);
+  for (int s = 0; s < 40; ++s) left += BoardSquare(s).Price > 0 && !g.Squares[s].Sold;
+  const double cost = ThrowCost(g, c);
   const std::string board = ": a throw costs " + Amount(std::llround(cost)) +
                             " on average, the bank has " + Amount(left) + " left";
   if (left < kSquaresLeftEarly && cost >= kDearThrow) {
-    ComputerAction = kActWait;
-    Reason("waits in jail" + board);
-  } else if (Pressable(BBCard)) {
-    ComputerAction = kActCard;
-    Reason("uses its escape pod" + board);
-  } else if (const int64_t reserve = StrongReserve(c);
-             Pressable(BBPay) && int64_t(Current().Money) - 100 >= reserve) {
-    ComputerAction = kActPay;
-    Reason("pays 100 to leave jail" + board);
+    g.ComputerAction = kActWait;
+    Reason(g, "waits in jail" + board);
+  } else if (Pressable(g.BBCard)) {
+    g.ComputerAction = kActCard;
+    Reason(g, "uses its escape pod" + board);
+  } else if (const int64_t reserve = StrongReserve(g, c);
+             Pressable(g.BBPay) && int64_t(g.Current().Money) - 100 >= reserve) {
+    g.ComputerAction = kActPay;
+    Reason(g, "pays 100 to leave jail" + board);
   } else {
-    ComputerAction = kActWait;
-    Reason(Pressable(BBPay) ? "waits in jail: 100 would cut into its reserve of " + Amount(reserve)
+    g.ComputerAction = kActWait;
+    Reason(g, Pressable(g.BBPay) ? "waits in jail: 100 would cut into its reserve of " + Amount(reserve)
                             : std::string("waits in jail: it cannot pay 100"));
   }
   return true;
 }
 
-// The strong level's jail choice, made where the rules make a computer's.
-[[maybe_unused]] const bool kJailChooser = (SetComputerJailChooser(StrongJailChoice), true);
-
 }  // namespace
 
-void LevelComputerStep() {
-  const TComputerLevel level = ComputerLevel(CurrentPlayer);
-  if (JailChoiceOwed()) {
-    ComputerJailChoice();
+// The strong level's jail choice, made where the rules make a computer's.
+bool LevelJailChoice(TGame& g) { return StrongJailChoice(g); }
+
+void LevelComputerStep(TGame& g) {
+  const TComputerLevel level = ComputerLevel(g, g.CurrentPlayer);
+  if (JailChoiceOwed(g)) {
+    ComputerJailChoice(g);
     return;
   }
-  if (Current().Money < 0) {
+  if (g.Current().Money < 0) {
     if (level == TComputerLevel::Strong)
-      StrongRaiseMoney();
+      StrongRaiseMoney(g);
     else
-      RaiseMoney();  // as the standard computer does
+      RaiseMoney(g);  // as the standard computer does
     return;
   }
   // A turn starts: its memo of proposals and refusals starts afresh.
-  if (Pressable(BBKocka)) g.Memo[size_t(CurrentPlayer)] = {};
-  const bool timerWasOn = ComputerTimerOn();
-  if (Pressable(BBBuyLand) && !ComputerTimerOn() && (level != TComputerLevel::Easy || EasyBuys()))
-    Choose(kActBuyLand);
-  if (ChestDeck.Current > 0)
-    Choose(kActOK);
-  else if (ChanceDeck.Current > 0 && !ComputerTimerOn())
-    Choose(kActOK);
-  if (Pressable(BBKocka) && !ComputerTimerOn()) Choose(kActDice);
-  if (Pressable(BBNext) && !ComputerTimerOn()) {
+  if (Pressable(g.BBKocka)) g.Computer.Memo[size_t(g.CurrentPlayer)] = {};
+  const bool timerWasOn = ComputerTimerOn(g);
+  if (Pressable(g.BBBuyLand) && !ComputerTimerOn(g) && (level != TComputerLevel::Easy || EasyBuys(g)))
+    Choose(g, kActBuyLand);
+  if (g.ChestDeck.Current > 0)
+    Choose(g, kActOK);
+  else if (g.ChanceDeck.Current > 0 && !ComputerTimerOn(g))
+    Choose(g, kActOK);
+  if (Pressable(g.BBKocka) && !ComputerTimerOn(g)) Choose(g, kActDice);
+  if (Pressable(g.BBNext) && !ComputerTimerOn(g)) {
     if (level == TComputerLevel::Strong)
-      StrongEndOfTurn();
+      StrongEndOfTurn(g);
     else
-      EasyEndOfTurn();
+      EasyEndOfTurn(g);
   }
-  if (!timerWasOn && ComputerTimerOn() && ComputerAction == kActBuyLand) {
-    const TSquare& sq = Squares[Current().Position];
-    Reason("buys " + SquareName(Current().Position) + ": it can pay " + Amount(sq.Price) +
-           " and keep " + Amount(int64_t(Current().Money) - sq.Price));
+  if (!timerWasOn && ComputerTimerOn(g) && g.ComputerAction == kActBuyLand) {
+    const TSquare& sq = g.Squares[g.Current().Position];
+    Reason(g, "buys " + SquareName(g, g.Current().Position) + ": it can pay " + Amount(sq.Price) +
+           " and keep " + Amount(int64_t(g.Current().Money) - sq.Price));
   }
 }
 
-void LevelBankList() {
-  const int c = CurrentPlayer;
-  TPlan plan = std::move(g.Plan);
-  g.Plan = TPlan{};
+void LevelBankList(TGame& g) {
+  const int c = g.CurrentPlayer;
+  TPlan plan = std::move(g.Computer.Plan);
+  g.Computer.Plan = TPlan{};
   if (plan.Seat != c) plan.Kind = TPlanKind::None;
   switch (plan.Kind) {
     case TPlanKind::Mortgage:
-      MortgageMode = true;
+      g.MortgageMode = true;
       for (int s : plan.Squares)
-        if (int64_t(Current().Money) + TradeOffer.Side[1].Money < plan.Target) AddToOffer(s, c);
-      if (TradeOffer.Side[0].Count > 0)
-        Reason("mortgages " + ListedNames(TradeOffer.Side[0]) + " " + plan.Why);
+        if (int64_t(g.Current().Money) + g.TradeOffer.Side[1].Money < plan.Target) AddToOffer(g, s, c);
+      if (g.TradeOffer.Side[0].Count > 0)
+        Reason(g, "mortgages " + ListedNames(g, g.TradeOffer.Side[0]) + " " + plan.Why);
       break;
     case TPlanKind::BuyBack: {
-      MortgageMode = false;
+      g.MortgageMode = false;
       for (int s : plan.Squares)
-        if (TradeOffer.Side[0].Money + Squares[s].Price / 2 <= plan.Target) AddToOffer(s, c);
-      if (TradeOffer.Side[0].Count > 0)
-        Reason("buys back " + ListedNames(TradeOffer.Side[0]) + ": " +
-               Amount(plan.Target - TradeOffer.Side[0].Money) + " to spare above its reserve");
+        if (g.TradeOffer.Side[0].Money + g.Squares[s].Price / 2 <= plan.Target) AddToOffer(g, s, c);
+      if (g.TradeOffer.Side[0].Count > 0)
+        Reason(g, "buys back " + ListedNames(g, g.TradeOffer.Side[0]) + ": " +
+               Amount(plan.Target - g.TradeOffer.Side[0].Money) + " to spare above its reserve");
       break;
     }
     case TPlanKind::Propose: {
-      TradeOffer.Side[1].Player = plan.Partner;
-      PartnerIsComputer = true;
-      for (int s : plan.Squares) AddToOffer(s, c);
-      for (int s : plan.Wanted) AddToOffer(s, plan.Partner);
-      if (plan.Money > 0) AddOfferMoney(1, plan.Money);
-      if (Players[plan.Partner].IsHuman) {
+      g.TradeOffer.Side[1].Player = plan.Partner;
+      g.PartnerIsComputer = true;
+      for (int s : plan.Squares) AddToOffer(g, s, c);
+      for (int s : plan.Wanted) AddToOffer(g, s, plan.Partner);
+      if (plan.Money > 0) AddOfferMoney(g, 1, plan.Money);
+      if (g.Players[plan.Partner].IsHuman) {
         // A person answers on the trade screen, in their own time.
-        OpenProposal(TradeOffer);
+        OpenProposal(g, g.TradeOffer);
         return;
       }
-      ComputerAccepts = LevelAccepts(plan.Partner);
-      Timers().SetEnabled(TimerId::Timer_Propose, true);
+      g.ComputerAccepts = LevelAccepts(g, plan.Partner);
+      g.Timers().SetEnabled(TimerId::Timer_Propose, true);
       return;
     }
     case TPlanKind::None:
-      MortgageMode = NeedMoney;
+      g.MortgageMode = g.NeedMoney;
       break;
   }
-  Timers().SetEnabled(TimerId::Timer_Mortgage, true);
+  g.Timers().SetEnabled(TimerId::Timer_Mortgage, true);
 }
 
-bool LevelAccepts(int partner) {
+bool LevelAccepts(TGame& g, int partner) {
   if (partner < 1 || partner > 4) return false;
-  const TTradeOffer& offer = TradeOffer;
+  const TTradeOffer& offer = g.TradeOffer;
   // Never all of its cash, whatever it is offered.
-  if (offer.Side[1].Money > 0 && offer.Side[1].Money >= Players[partner].Money) {
-    TellTradeAnswer(offer, false, "it would not part with all of its cash");
+  if (offer.Side[1].Money > 0 && offer.Side[1].Money >= g.Players[partner].Money) {
+    TellTradeAnswer(g, offer, false, "it would not part with all of its cash");
     return false;
   }
   bool yes = false;
-  if (ComputerLevel(partner) != TComputerLevel::Strong) {
-    yes = TableAccepts(offer);
+  if (ComputerLevel(g, partner) != TComputerLevel::Strong) {
+    yes = TableAccepts(g, offer);
   } else {
-    const TBoardSketch now = SketchOfBoard();
-    const double before = StrongValuation(partner, now);
-    const double after = StrongValuation(partner, SketchAfterOffer(now, offer));
+    const TBoardSketch now = SketchOfBoard(g);
+    const double before = StrongValuation(g, partner, now);
+    const double after = StrongValuation(g, partner, SketchAfterOffer(now, offer));
     yes = after > before;
   }
-  TellTradeAnswer(offer, yes);
+  TellTradeAnswer(g, offer, yes);
   return yes;
 }

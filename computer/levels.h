@@ -11,9 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/state.h"
+#include "game/game.h"
 
-enum class TComputerLevel : uint8_t { Standard, Strong, Easy };
 
 inline constexpr TComputerLevel kComputerLevels[] = {TComputerLevel::Standard,
                                                      TComputerLevel::Strong, TComputerLevel::Easy};
@@ -24,21 +23,23 @@ std::string_view LevelName(TComputerLevel level);
 std::optional<TComputerLevel> ParseLevel(std::string_view name);
 
 // The level of seat 1..4 (standard for any other number).
-TComputerLevel ComputerLevel(int seat);
-void SetComputerLevel(int seat, TComputerLevel level);
+TComputerLevel ComputerLevel(const TGame& g, int seat);
+void SetComputerLevel(TGame& g, int seat, TComputerLevel level);
 // Every seat standard and every plan of the levels forgotten: with a new game.
-void ResetComputerLevels();
+void ResetComputerLevels(TGame& g);
 
 // --- What the levels decide; the driver and the trade screen call these for
 // a seat whose level is not the standard one (computer/levels.cpp).
 
 // One step of the computer's turn (ComputerStep's work for the seat to move).
-void LevelComputerStep();
+void LevelComputerStep(TGame& g);
 // The list the seat to move builds on the trade screen the Trade button
 // opened: a mortgage or buy-back list, or a proposal to another seat.
-void LevelBankList();
+void LevelBankList(TGame& g);
 // The partner's answer to the offer on the trade screen (ComputerAccepts).
-bool LevelAccepts(int partner);
+// The jail choice of a seat whose level plays its own way (TGame::JailChooser).
+bool LevelJailChoice(TGame& g);
+bool LevelAccepts(TGame& g, int partner);
 
 // --- The strong level's measure of a board, shared with the self-harm
 // watch (computer/watch.h): what seat `player` makes of owning what the
@@ -49,15 +50,15 @@ struct TBoardSketch {
   int8_t Houses[40];
   int64_t Money[5];
 };
-TBoardSketch SketchOfBoard();
-double StrongValuation(int player, const TBoardSketch& board);
+TBoardSketch SketchOfBoard(TGame& g);
+double StrongValuation(TGame& g, int player, const TBoardSketch& board);
 // The board after the offer on the trade screen settled (its squares still
 // with their givers, as SettleTrade demands).
 TBoardSketch SketchAfterOffer(const TBoardSketch& board, const TTradeOffer& offer);
 // The cash the strong level keeps back on this board: what the next throw
 // may cost in rents, and a part of the dearest rent a rival holds.
-int64_t StrongReserve(int player);
+int64_t StrongReserve(TGame& g, int player);
 // The table answer a standard (or easy) partner gives to an offer: what it
 // loses against what it gains, by the rules' trade value (trade/value.h),
 // read on the board before the offer settles.
-bool TableAccepts(const TTradeOffer& offer);
+bool TableAccepts(TGame& g, const TTradeOffer& offer);

@@ -1,3 +1,4 @@
+#include "game/game.h"
 #include "computer/computer.h"
 
 #include <string>
@@ -18,107 +19,107 @@ bool OwnedBy(const TSquare& sq, int player) { return sq.Owner == player; }
 
 // Only squares that a mortgage list would accept count, so that the driver never
 // repeats a mortgage run that lists nothing.
-bool CanMortgage() {
-  if (Current().Money >= 0) return false;
+bool CanMortgage(TGame& g) {
+  if (g.Current().Money >= 0) return false;
   for (int s = 0; s < 40; ++s) {
-    const TSquare& sq = Squares[s];
-    if (OwnedBy(sq, CurrentPlayer) && !sq.Mortgaged && sq.Houses == 0 &&
-        GroupHouses(SquareGroup(s)) == 0)
+    const TSquare& sq = g.Squares[s];
+    if (OwnedBy(sq, g.CurrentPlayer) && !sq.Mortgaged && sq.Houses == 0 &&
+        GroupHouses(g, SquareGroup(s)) == 0)
       return true;
   }
   return false;
 }
 
-bool CanUnmortgage() {
-  const int64_t money = Current().Money;
+bool CanUnmortgage(TGame& g) {
+  const int64_t money = g.Current().Money;
   for (int s = 0; s < 40; ++s) {
-    const TSquare& sq = Squares[s];
-    if (OwnedBy(sq, CurrentPlayer) && sq.Mortgaged && sq.Houses == 0 &&
-        GroupHouses(SquareGroup(s)) == 0 && money >= int64_t(sq.Price / 2) + kReserve)
+    const TSquare& sq = g.Squares[s];
+    if (OwnedBy(sq, g.CurrentPlayer) && sq.Mortgaged && sq.Houses == 0 &&
+        GroupHouses(g, SquareGroup(s)) == 0 && money >= int64_t(sq.Price / 2) + kReserve)
       return true;
   }
   return false;
 }
 
-bool PlanGroupBuild(int group) {
+bool PlanGroupBuild(TGame& g, int group) {
   if (group < 1 || group > 8) return false;
   int squares[3];
   const int m = GroupSquares(group, squares);
   const int f = FirstSquare(group);
-  const int64_t c = Squares[f].HouseCost;
-  const int64_t total = GroupHouses(group);
-  const int64_t money = Current().Money;
+  const int64_t c = g.Squares[f].HouseCost;
+  const int64_t total = GroupHouses(g, group);
+  const int64_t money = g.Current().Money;
   int n = 0;
   for (int k = 1; k <= 5; ++k)
     if (money >= c * (m * k - total) + kReserve) ++n;
-  if (n <= Squares[f].Houses) return false;
-  BuildGroup = group;
-  BuildLevel = n;
-  BuildSquare = f;
-  BuildPlanIsSale = false;
+  if (n <= g.Squares[f].Houses) return false;
+  g.BuildGroup = group;
+  g.BuildLevel = n;
+  g.BuildSquare = f;
+  g.BuildPlanIsSale = false;
   return true;
 }
 
 // A group with uneven streets is sold from its highest street's level, so the
 // target never drops below 0 and every sale lowers at least one street.
-void PlanGroupSale(int group) {
+void PlanGroupSale(TGame& g, int group) {
   if (group < 1 || group > 8) return;
   int squares[3];
   const int m = GroupSquares(group, squares);
   const int f = FirstSquare(group);
   int h = 0;
   for (int k = 0; k < m; ++k)
-    if (Squares[squares[k]].Houses > h) h = Squares[squares[k]].Houses;
-  const int64_t c = Squares[f].HouseCost;
-  const int64_t money = Current().Money;
+    if (g.Squares[squares[k]].Houses > h) h = g.Squares[squares[k]].Houses;
+  const int64_t c = g.Squares[f].HouseCost;
+  const int64_t money = g.Current().Money;
   int t = h - 1;
   for (int k = h; k >= 2; --k)
     if (money + (m * k * c) / 2 < 0) --t;
   if (t < 0) t = 0;
   if (t >= h) return;
-  BuildGroup = group;
-  BuildLevel = t;
-  BuildSquare = f;
-  BuildPlanIsSale = true;
-  Emit({.Kind = TEventKind::Reason, .Player = CurrentPlayer,
-        .Text = "sells buildings on " + SquareName(f) + "'s group down to " + std::to_string(t) +
+  g.BuildGroup = group;
+  g.BuildLevel = t;
+  g.BuildSquare = f;
+  g.BuildPlanIsSale = true;
+  g.Emit({.Kind = TEventKind::Reason, .Player = g.CurrentPlayer,
+        .Text = "sells buildings on " + SquareName(g, f) + "'s group down to " + std::to_string(t) +
                 " to cover a debt of " + std::to_string(-money)});
-  ScreenState = kBuildScreen;
-  Timers().SetEnabled(TimerId::Timer_Build, true);
+  g.ScreenState = kBuildScreen;
+  g.Timers().SetEnabled(TimerId::Timer_Build, true);
 }
 
-void Timer_BuildTimer() {
+void Timer_BuildTimer(TGame& g) {
   int squares[3];
-  const int m = GroupSquares(BuildGroup, squares);
-  if (m == 0 || BuildLevel < 0 || BuildLevel > 5) {
+  const int m = GroupSquares(g.BuildGroup, squares);
+  if (m == 0 || g.BuildLevel < 0 || g.BuildLevel > 5) {
     // No valid plan: stop without touching any street.
-    BuildLevel = -1;
-    Timers().SetEnabled(TimerId::Timer_Build, false);
+    g.BuildLevel = -1;
+    g.Timers().SetEnabled(TimerId::Timer_Build, false);
     return;
   }
   int at = -1;
   for (int k = 0; k < m; ++k)
-    if (squares[k] == BuildSquare) at = k;
+    if (squares[k] == g.BuildSquare) at = k;
   if (at < 0) {
-    BuildSquare = squares[0];
+    g.BuildSquare = squares[0];
     return;
   }
-  TSquare& sq = Squares[BuildSquare];
+  TSquare& sq = g.Squares[g.BuildSquare];
   // The plan belongs to the player whose streets these are: after a cancelled
   // run the turn may have passed, and nobody else pays for them.
-  const bool applies = sq.Owner == CurrentPlayer && (!BuildPlanIsSale || sq.Houses > BuildLevel);
+  const bool applies = sq.Owner == g.CurrentPlayer && (!g.BuildPlanIsSale || sq.Houses > g.BuildLevel);
   if (applies) {
-    const int cost = LevelChangeCost(BuildSquare, BuildLevel);
+    const int cost = LevelChangeCost(g, g.BuildSquare, g.BuildLevel);
     const int before = sq.Houses;
-    AddMoney(Current().Money, -int64_t(cost));
-    sq.Houses = static_cast<int8_t>(BuildLevel);
-    TellLevelChange(BuildSquare, before, cost);
+    AddMoney(g.Current().Money, -int64_t(cost));
+    sq.Houses = static_cast<int8_t>(g.BuildLevel);
+    TellLevelChange(g, g.BuildSquare, before, cost);
   }
   if (at == m - 1) {
-    ScreenState = kBoardScreen;
-    BuildLevel = -1;
-    Timers().SetEnabled(TimerId::Timer_Build, false);
+    g.ScreenState = kBoardScreen;
+    g.BuildLevel = -1;
+    g.Timers().SetEnabled(TimerId::Timer_Build, false);
   } else {
-    BuildSquare = squares[at + 1];
+    g.BuildSquare = squares[at + 1];
   }
 }

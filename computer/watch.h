@@ -9,14 +9,14 @@
 #include <string>
 
 #include "computer/levels.h"
-#include "game/state.h"
+#include "game/game.h"
 
 class TSelfHarmWatch {
  public:
   // Before a tick: what the board is, and what a pending trade would do.
-  void Before();
+  void Before(TGame& g);
   // After it: "" or what went wrong, with the seat.
-  std::string After() const;
+  std::string After(TGame& g) const;
 
  private:
   TSquare squares_[40];

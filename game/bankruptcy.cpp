@@ -1,11 +1,12 @@
+#include "game/game.h"
 #include "game/events.h"
 #include "game/rules.h"
 
 // Squares that can never be owned are left alone, so a bad player number cannot make them buyable.
-void ReleaseToBank(int player) {
+void ReleaseToBank(TGame& g, int player) {
   if (player < 1 || player > 4) return;
   for (int s = 1; s <= 39; ++s) {
-    TSquare& sq = Squares[s];
+    TSquare& sq = g.Squares[s];
     if (sq.Owner != player || sq.NotForSale) continue;
     sq.Owner = 0;
     sq.OwnerName = "";
@@ -15,16 +16,16 @@ void ReleaseToBank(int player) {
   }
 }
 
-void TellDebt(int player, int other) {
-  if (player < 1 || player > 4 || Players[player].Money >= 0) return;
-  Emit({.Kind = TEventKind::Debt, .Player = player, .Other = other,
-        .Amount = EventAmount(-int64_t(Players[player].Money))});
+void TellDebt(TGame& g, int player, int other) {
+  if (player < 1 || player > 4 || g.Players[player].Money >= 0) return;
+  g.Emit({.Kind = TEventKind::Debt, .Player = player, .Other = other,
+        .Amount = EventAmount(-int64_t(g.Players[player].Money))});
 }
 
-void TellBankrupt(int player) {
-  Emit({.Kind = TEventKind::Bankrupt, .Player = player});
+void TellBankrupt(TGame& g, int player) {
+  g.Emit({.Kind = TEventKind::Bankrupt, .Player = player});
   int left = 0, last = -1;
-  for (int p = 1; p <= PlayerCount && p <= 4; ++p)
-    if (!Players[p].Bankrupt) ++left, last = p;
-  if (left == 1) Emit({.Kind = TEventKind::Winner, .Player = last});
+  for (int p = 1; p <= g.PlayerCount && p <= 4; ++p)
+    if (!g.Players[p].Bankrupt) ++left, last = p;
+  if (left == 1) g.Emit({.Kind = TEventKind::Winner, .Player = last});
 }

@@ -1,3 +1,4 @@
+#include "game/game.h"
 #include <string>
 #include <vector>
 
@@ -18,16 +19,16 @@ void WriteBoardTableSquare(int square, TSquare& s) {
 }
 
 // The names file is read before anything changes, so a missing file leaves the tables as they were.
-void NewGame() {
+void NewGame(TGame& g) {
   const std::vector<std::string> names =
-      Files().ReadTextLines("Skins\\" + SkinName + "\\names.txt");
+      g.Files().ReadTextLines("Skins\\" + g.SkinName + "\\names.txt");
 
-  CurrentPlayer = 0;
-  ParkingPot = 0;
-  PlayerCount = 4;
+  g.CurrentPlayer = 0;
+  g.ParkingPot = 0;
+  g.PlayerCount = 4;
   for (int p = 1; p <= 4; ++p) {
-    TPlayer& pl = Players[p];
-    pl.Money = StartMoney;
+    TPlayer& pl = g.Players[p];
+    pl.Money = g.StartMoney;
     pl.Position = 0;
     pl.Name = "";
     pl.Token = 0;
@@ -38,7 +39,7 @@ void NewGame() {
     pl.JailTurns = 0;
   }
   for (int i = 0; i < 40; ++i) {
-    TSquare& s = Squares[i];
+    TSquare& s = g.Squares[i];
     s.OwnerName = "";
     s.Name = size_t(i) < names.size() ? std::string_view(names[size_t(i)]) : std::string_view();
     s.Mortgaged = false;

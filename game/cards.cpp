@@ -1,3 +1,4 @@
+#include "game/game.h"
 #include <span>
 
 #include "game/cardtext.h"
@@ -11,39 +12,40 @@ namespace {
 
 void ResetDeck(TCardDeck& deck) { deck = TCardDeck{}; }
 
-void DrawCard(TCardDeck& deck) {
-  Random().Reseed();
+void DrawCard(TGame& g, TCardDeck& deck) {
+  g.Random().Reseed();
   bool allUsed = true;
   for (int c = 1; c <= 10; ++c) allUsed = allUsed && deck.Used[c];
   if (allUsed)
     for (int c = 1; c <= 10; ++c) deck.Used[c] = false;
   int card;
   do {
-    card = Random().Uniform(IRandom::Purpose::Card, 1, 10);
+    card = g.Random().Uniform(IRandom::Purpose::Card, 1, 10);
   } while (card < 1 || card > 10 || deck.Used[card]);
   deck.Used[card] = true;
   deck.Current = card;
-  Emit({.Kind = TEventKind::Card, .Player = CurrentPlayer, .Square = Current().Position,
-        .Value = card, .Text = CardWording(&deck == &ChanceDeck, card, SquareName)});
+  g.Emit({.Kind = TEventKind::Card, .Player = g.CurrentPlayer, .Square = g.Current().Position,
+        .Value = card,
+        .Text = CardWording(&deck == &g.ChanceDeck, card, [&g](int s) { return SquareName(g, s); })});
 }
 
 // The buttons stay hidden until the card walk arrives.
-void StartCardWalk(int target) {
-  BBKocka.Visible = false;
-  BBBuyLand.Visible = false;
-  BBTrade.Visible = false;
-  CardMove = true;
-  MoveTarget = target;
-  Moving = true;
+void StartCardWalk(TGame& g, int target) {
+  g.BBKocka.Visible = false;
+  g.BBBuyLand.Visible = false;
+  g.BBTrade.Visible = false;
+  g.CardMove = true;
+  g.MoveTarget = target;
+  g.Moving = true;
 }
 
-void PayOwner(int owner, int64_t amount, int square) {
-  AddMoney(Current().Money, -amount);
-  AddMoney(Players[owner].Money, amount);
+void PayOwner(TGame& g, int owner, int64_t amount, int square) {
+  AddMoney(g.Current().Money, -amount);
+  AddMoney(g.Players[owner].Money, amount);
   if (amount != 0)
-    Emit({.Kind = TEventKind::Rent, .Player = CurrentPlayer, .Other = owner, .Square = square,
+    g.Emit({.Kind = TEventKind::Rent, .Player = g.CurrentPlayer, .Other = owner, .Square = square,
           .Amount = EventAmount(amount)});
-  TellDebt(CurrentPlayer, owner);
+  TellDebt(g, g.CurrentPlayer, owner);
 }
 
 // The first of `squares` (ascending) at or after `from`, round the ring.
@@ -53,127 +55,127 @@ int NextOf(std::span<const int> squares, int from) {
   return squares.front();
 }
 
-bool OwnedByOther(int square) {
-  return Squares[square].Owner != 0 && Squares[square].Owner != CurrentPlayer;
+bool OwnedByOther(TGame& g, int square) {
+  return g.Squares[square].Owner != 0 && g.Squares[square].Owner != g.CurrentPlayer;
 }
 
 // Repairs: a levy per building level on every square the current player owns.
-void PayRepairs(int32_t perLevel) {
+void PayRepairs(TGame& g, int32_t perLevel) {
   for (int s = 1; s <= 39; ++s) {
-    if (Squares[s].Owner != CurrentPlayer) continue;
-    const int32_t cost = Squares[s].Houses * perLevel;
-    AddMoney(Current().Money, -cost);
-    AddMoney(ParkingPot, cost);
+    if (g.Squares[s].Owner != g.CurrentPlayer) continue;
+    const int32_t cost = g.Squares[s].Houses * perLevel;
+    AddMoney(g.Current().Money, -cost);
+    AddMoney(g.ParkingPot, cost);
   }
 }
 
-void PayFine(int32_t amount) {
-  AddMoney(Current().Money, -amount);
-  AddMoney(ParkingPot, amount);
+void PayFine(TGame& g, int32_t amount) {
+  AddMoney(g.Current().Money, -amount);
+  AddMoney(g.ParkingPot, amount);
 }
 
 }  // namespace
 
-void ResetChanceDeck() { ResetDeck(ChanceDeck); }
-void ResetChestDeck() { ResetDeck(ChestDeck); }
-void DrawChanceCard() { DrawCard(ChanceDeck); }
-void DrawChestCard() { DrawCard(ChestDeck); }
+void ResetChanceDeck(TGame& g) { ResetDeck(g.ChanceDeck); }
+void ResetChestDeck(TGame& g) { ResetDeck(g.ChestDeck); }
+void DrawChanceCard(TGame& g) { DrawCard(g, g.ChanceDeck); }
+void DrawChestCard(TGame& g) { DrawCard(g, g.ChestDeck); }
 
-void BB_OKClick() {
-  if (ChestDeck.Current > 0) ApplyChestCard(ChestDeck.Current);
-  if (ChanceDeck.Current > 0) ApplyChanceCard(ChanceDeck.Current);
-  ChestDeck.Current = 0;
-  ChanceDeck.Current = 0;
-  if (!CardMove) BBNext.Visible = BBBuyLand.Visible = BBTrade.Visible = true;
+void BB_OKClick(TGame& g) {
+  if (g.ChestDeck.Current > 0) ApplyChestCard(g, g.ChestDeck.Current);
+  if (g.ChanceDeck.Current > 0) ApplyChanceCard(g, g.ChanceDeck.Current);
+  g.ChestDeck.Current = 0;
+  g.ChanceDeck.Current = 0;
+  if (!g.CardMove) g.BBNext.Visible = g.BBBuyLand.Visible = g.BBTrade.Visible = true;
 }
 
-void ApplyChanceCard(int card) {
-  TPlayer& pl = Current();
+void ApplyChanceCard(TGame& g, int card) {
+  TPlayer& pl = g.Current();
   switch (card) {
     case 1:
-      StartCardWalk(11);
-      PayStreetRent(11);
+      StartCardWalk(g, 11);
+      PayStreetRent(g, 11);
       break;
     case 2:
-      StartCardWalk(0);
+      StartCardWalk(g, 0);
       break;
     case 3:
-      for (int p = 1; p <= PlayerCount; ++p) {
+      for (int p = 1; p <= g.PlayerCount; ++p) {
         AddMoney(pl.Money, -50);
-        AddMoney(Players[p].Money, 50);
+        AddMoney(g.Players[p].Money, 50);
       }
-      TellDebt(CurrentPlayer, -1);
+      TellDebt(g, g.CurrentPlayer, -1);
       break;
     case 4:
-      PayRepairs(25);
-      TellDebt(CurrentPlayer, -1);
+      PayRepairs(g, 25);
+      TellDebt(g, g.CurrentPlayer, -1);
       break;
     case 5: {
       int target = NextOf(Starports(), pl.Position);
-      StartCardWalk(target);
-      if (OwnedByOther(target)) {
-        int owner = Squares[target].Owner;
+      StartCardWalk(g, target);
+      if (OwnedByOther(g, target)) {
+        int owner = g.Squares[target].Owner;
         int n = 0;
-        for (int s : Starports()) n += Squares[s].Owner == owner;
-        PayOwner(owner, 2 * int64_t(Squares[target].Rent[n]), target);
+        for (int s : Starports()) n += g.Squares[s].Owner == owner;
+        PayOwner(g, owner, 2 * int64_t(g.Squares[target].Rent[n]), target);
       }
       break;
     }
     case 6:
-      StartCardWalk(24);
-      PayStreetRent(24);
+      StartCardWalk(g, 24);
+      PayStreetRent(g, 24);
       break;
     case 7:
       pl.HasJailCard = true;
       break;
     case 8: {
       int target = NextOf(Utilities(), pl.Position);
-      StartCardWalk(target);
-      if (OwnedByOther(target)) {
-        Random().Reseed();  // a throw like any other
-        int d = Random().Uniform(IRandom::Purpose::Die, 1, 6);
-        PayOwner(Squares[target].Owner, 10 * d, target);
+      StartCardWalk(g, target);
+      if (OwnedByOther(g, target)) {
+        g.Random().Reseed();  // a throw like any other
+        int d = g.Random().Uniform(IRandom::Purpose::Die, 1, 6);
+        PayOwner(g, g.Squares[target].Owner, 10 * d, target);
       }
       break;
     }
     case 9:
-      StartCardWalk(pl.Position >= 3 ? pl.Position - 3 : pl.Position + 37);
-      MoveBackwards = true;
+      StartCardWalk(g, pl.Position >= 3 ? pl.Position - 3 : pl.Position + 37);
+      g.MoveBackwards = true;
       break;
     case 10:
-      PayFine(15);
-      TellDebt(CurrentPlayer, -1);
+      PayFine(g, 15);
+      TellDebt(g, g.CurrentPlayer, -1);
       break;
     default:
       break;
   }
 }
 
-void ApplyChestCard(int card) {
-  TPlayer& pl = Current();
+void ApplyChestCard(TGame& g, int card) {
+  TPlayer& pl = g.Current();
   switch (card) {
     case 1: pl.HasJailCard = true; break;
     case 2: AddMoney(pl.Money, 100); break;
-    case 3: PayFine(100); TellDebt(CurrentPlayer, -1); break;
-    case 4: PayRepairs(30); TellDebt(CurrentPlayer, -1); break;
+    case 3: PayFine(g, 100); TellDebt(g, g.CurrentPlayer, -1); break;
+    case 4: PayRepairs(g, 30); TellDebt(g, g.CurrentPlayer, -1); break;
     case 5: AddMoney(pl.Money, 100); break;
     case 6: AddMoney(pl.Money, 10); break;
     case 7:
-      for (int p = 1; p <= PlayerCount; ++p) {
+      for (int p = 1; p <= g.PlayerCount; ++p) {
         AddMoney(pl.Money, 50);
-        AddMoney(Players[p].Money, -50);
+        AddMoney(g.Players[p].Money, -50);
       }
-      for (int p = 1; p <= PlayerCount; ++p)
-        if (p != CurrentPlayer) TellDebt(p, CurrentPlayer);
+      for (int p = 1; p <= g.PlayerCount; ++p)
+        if (p != g.CurrentPlayer) TellDebt(g, p, g.CurrentPlayer);
       break;
     case 8: AddMoney(pl.Money, 20); break;
     case 9: AddMoney(pl.Money, 25); break;
     case 10:
-      BBNext.Visible = false;
+      g.BBNext.Visible = false;
       pl.InJail = true;
       pl.JailTurns = 3;
-      Emit({.Kind = TEventKind::JailIn, .Player = CurrentPlayer, .Square = pl.Position});
-      StartCardWalk(10);
+      g.Emit({.Kind = TEventKind::JailIn, .Player = g.CurrentPlayer, .Square = pl.Position});
+      StartCardWalk(g, 10);
       break;
     default:
       break;

@@ -1,3 +1,4 @@
+#include "game/game.h"
 #include "game/events.h"
 
 #include <algorithm>
@@ -16,10 +17,6 @@ void TEventHub::Add(IEventSink* sink) {
 }
 
 void TEventHub::Remove(IEventSink* sink) { std::erase(sinks_, sink); }
-
-void Emit(const TGameEvent& event) {
-  if (IEventSink* sink = InstalledServices().Events) sink->OnEvent(event);
-}
 
 int32_t EventAmount(int64_t amount) {
   return amount > INT32_MAX ? INT32_MAX : amount < INT32_MIN ? INT32_MIN : int32_t(amount);

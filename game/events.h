@@ -105,8 +105,5 @@ class TEventHub : public IEventSink {
   std::vector<IEventSink*> sinks_;
 };
 
-// Tells the installed sink (none: nobody hears it).
-void Emit(const TGameEvent& event);
-
 // An amount as an event carries it (the rules sum in 64 bits).
 int32_t EventAmount(int64_t amount);

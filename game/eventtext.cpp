@@ -1,19 +1,19 @@
 #include "game/eventtext.h"
 
 #include "game/squares.h"
-#include "game/state.h"
+#include "game/game.h"
 
 namespace {
 
 std::string Num(int64_t n) { return std::to_string(n); }
 
-std::string Creditor(int other) { return other >= 1 && other <= 4 ? PlayerName(other) : "the bank"; }
+std::string Creditor(const TGame& g, int other) { return other >= 1 && other <= 4 ? PlayerName(g, other) : "the bank"; }
 
 // Why a press did nothing, as the people at the screen read it.
-std::string WhyNot(const TGameEvent& e) {
-  const std::string who = PlayerName(e.Player);
-  const std::string other = PlayerName(e.Other);
-  const std::string where = SquareName(e.Square);
+std::string WhyNot(const TGame& g, const TGameEvent& e) {
+  const std::string who = PlayerName(g, e.Player);
+  const std::string other = PlayerName(g, e.Other);
+  const std::string where = SquareName(g, e.Square);
   switch (TWhyNot(e.Value)) {
     case TWhyNot::ComputersTurn: return "It is " + who + "'s turn: the computer is playing";
     case TWhyNot::OthersTurn: return "It is " + who + "'s turn";
@@ -71,21 +71,21 @@ std::string LevelName(int level) {
   return level == 1 ? "1 dome" : Num(level) + " domes";
 }
 
-std::string PlayerName(int player) {
+std::string PlayerName(const TGame& g, int player) {
   if (player < 1 || player > 4) return "Nobody";
-  const std::string name = Players[player].Name.Str();
+  const std::string name = g.Players[player].Name.Str();
   return name.empty() ? "Player " + Num(player) : name;
 }
 
-std::string SquareName(int square) {
+std::string SquareName(const TGame& g, int square) {
   if (square < 0 || square > 39) return "nowhere";
-  const std::string name = Squares[square].Name.Str();
+  const std::string name = g.Squares[square].Name.Str();
   return name.empty() ? "square " + Num(square) : name;
 }
 
-std::string DescribeEvent(const TGameEvent& e) {
-  const std::string who = PlayerName(e.Player);
-  const std::string where = SquareName(e.Square);
+std::string DescribeEvent(const TGame& g, const TGameEvent& e) {
+  const std::string who = PlayerName(g, e.Player);
+  const std::string where = SquareName(g, e.Square);
   switch (e.Kind) {
     case TEventKind::TurnStarts:
       return who + "'s turn";
@@ -101,7 +101,7 @@ std::string DescribeEvent(const TGameEvent& e) {
     case TEventKind::Buy:
       return who + " buys " + where + " for " + Num(e.Amount);
     case TEventKind::Rent:
-      return who + " pays " + PlayerName(e.Other) + " " + Num(e.Amount) + " rent for " + where;
+      return who + " pays " + PlayerName(g, e.Other) + " " + Num(e.Amount) + " rent for " + where;
     case TEventKind::Tax:
       return who + " pays " + Num(e.Amount) + " tax at " + where + " into the parking pot";
     case TEventKind::Parking:
@@ -130,9 +130,9 @@ std::string DescribeEvent(const TGameEvent& e) {
     case TEventKind::BuyBack:
       return who + " buys back " + where + " for " + Num(e.Amount);
     case TEventKind::Trade:
-      return who + " trades with " + PlayerName(e.Other) + ": " + e.Text;
+      return who + " trades with " + PlayerName(g, e.Other) + ": " + e.Text;
     case TEventKind::Debt:
-      return who + " owes " + Num(e.Amount) + " to " + Creditor(e.Other);
+      return who + " owes " + Num(e.Amount) + " to " + Creditor(g, e.Other);
     case TEventKind::Bankrupt:
       return who + " goes bankrupt; everything goes back to the bank";
     case TEventKind::Reason:
@@ -140,9 +140,9 @@ std::string DescribeEvent(const TGameEvent& e) {
     case TEventKind::Winner:
       return who + " wins: every other seat is bankrupt";
     case TEventKind::NoRent:
-      return where + " is mortgaged: " + who + " pays " + PlayerName(e.Other) + " no rent";
+      return where + " is mortgaged: " + who + " pays " + PlayerName(g, e.Other) + " no rent";
     case TEventKind::TradeAnswer:
-      return who + (e.Value == 1 ? " accepts " : " declines ") + PlayerName(e.Other) + "'s offer: " + e.Text;
+      return who + (e.Value == 1 ? " accepts " : " declines ") + PlayerName(g, e.Other) + "'s offer: " + e.Text;
     case TEventKind::PlayerLeft:
       if (e.Value <= 0) return who + " has not come back: the seat is no longer held";
       return who + " left the network game: the seat is held " + Num(e.Value) + " s for a return";
@@ -150,7 +150,7 @@ std::string DescribeEvent(const TGameEvent& e) {
       if (e.Value == 1) return "The computer plays " + who + "'s seat from now on";
       return who + " is back in the game";
     case TEventKind::Refused:
-      return WhyNot(e);
+      return WhyNot(g, e);
     case TEventKind::Notice:
       return e.Text;
   }

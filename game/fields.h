@@ -56,12 +56,17 @@ struct TFields {
 #undef GLOBAL_ARRAY
 #undef END_RECORD
 
+// The record a type is visited as: a game (game/game.h) as its state.
+template <class T>
+using TRecordOf = std::conditional_t<std::is_base_of_v<TGameState, std::remove_const_t<T>>, TGameState,
+                                     std::remove_const_t<T>>;
+
 // Whether T is one of the records (a struct of the list, not a number or text).
 template <class T>
-inline constexpr bool kIsRecord = TFields<std::remove_const_t<T>>::kRecord;
+inline constexpr bool kIsRecord = TFields<TRecordOf<T>>::kRecord;
 
 // The fields of one record, or of several records of one type side by side.
 template <class F, class R, class... More>
 void VisitFields(F&& f, R& record, More&... more) {
-  TFields<std::remove_const_t<R>>::Visit(f, record, more...);
+  TFields<TRecordOf<R>>::Visit(f, record, more...);
 }

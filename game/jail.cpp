@@ -1,80 +1,79 @@
+#include "game/game.h"
 #include "game/events.h"
 #include "game/money.h"
 #include "game/rules.h"
 #include "game/services.h"
 
 namespace {
-void HideJailChoices() { BBPay.Visible = BBCard.Visible = BBWait.Visible = false; }
+void HideJailChoices(TGame& g) { g.BBPay.Visible = g.BBCard.Visible = g.BBWait.Visible = false; }
 bool Pressable(const TTurnButton& b) { return b.Visible && b.Enabled; }
-TJailChooser g_chooser = nullptr;
 }  // namespace
 
-void SetComputerJailChooser(TJailChooser chooser) { g_chooser = chooser; }
 
-void OfferJailChoices() {
-  const TPlayer& pl = Current();
-  if (pl.HasJailCard) BBCard.Visible = true;
-  BBKocka.Enabled = false;
-  BBBuyLand.Enabled = false;
-  BBWait.Visible = true;
-  if (pl.Money >= 100) BBPay.Visible = true;
+void OfferJailChoices(TGame& g) {
+  const TPlayer& pl = g.Current();
+  if (pl.HasJailCard) g.BBCard.Visible = true;
+  g.BBKocka.Enabled = false;
+  g.BBBuyLand.Enabled = false;
+  g.BBWait.Visible = true;
+  if (pl.Money >= 100) g.BBPay.Visible = true;
 }
 
 // The card is preferred, then paying, then waiting: each later match overwrites.
-void ComputerJailChoice() {
-  if (g_chooser && g_chooser()) {
-    Timers().SetEnabled(TimerId::TimerComputer, true);
+void ComputerJailChoice(TGame& g) {
+  if (g.JailChooser && g.JailChooser(g)) {
+    g.Timers().SetEnabled(TimerId::TimerComputer, true);
     return;
   }
-  if (Pressable(BBWait)) ComputerAction = kActWait;
-  if (Pressable(BBPay)) ComputerAction = kActPay;
-  if (Pressable(BBCard)) ComputerAction = kActCard;
-  Timers().SetEnabled(TimerId::TimerComputer, true);
-  const char* why = ComputerAction == kActCard  ? "uses its escape pod: it holds one"
-                    : ComputerAction == kActPay ? "pays 100 to leave jail: it has the money"
-                    : ComputerAction == kActWait ? "waits in jail: it cannot pay 100"
+  if (Pressable(g.BBWait)) g.ComputerAction = kActWait;
+  if (Pressable(g.BBPay)) g.ComputerAction = kActPay;
+  if (Pressable(g.BBCard)) g.ComputerAction = kActCard;
+  g.Timers().SetEnabled(TimerId::TimerComputer, true);
+  const char* why = g.ComputerAction == kActCard  ? "uses its escape pod: it holds one"
+                    : g.ComputerAction == kActPay ? "pays 100 to leave jail: it has the money"
+                    : g.ComputerAction == kActWait ? "waits in jail: it cannot pay 100"
                                                  : nullptr;
-  if (why) Emit({.Kind = TEventKind::Reason, .Player = CurrentPlayer, .Text = why});
+  if (why) g.Emit({.Kind = TEventKind::Reason, .Player = g.CurrentPlayer, .Text = why});
 }
 
-void BBPayClick() {
-  TPlayer& pl = Current();
+void BBPayClick(TGame& g) {
+  TPlayer& pl = g.Current();
   if (pl.InJail)
-    Emit({.Kind = TEventKind::JailOut, .Player = CurrentPlayer, .Amount = 100, .Text = "pays 100"});
+    g.Emit({.Kind = TEventKind::JailOut, .Player = g.CurrentPlayer, .Amount = 100, .Text = "pays 100"});
   AddMoney(pl.Money, -100);
   pl.JailTurns = 0;
   pl.InJail = false;
-  HideJailChoices();
-  BBKocka.Enabled = BBKocka.Visible = true;
-  BBNext.Visible = BBNext.Enabled = false;
+  HideJailChoices(g);
+  g.BBKocka.Enabled = g.BBKocka.Visible = true;
+  g.BBNext.Visible = g.BBNext.Enabled = false;
 }
 
-void BBCardClick() {
-  TPlayer& pl = Current();
-  BBKocka.Enabled = BBKocka.Visible = true;
+void BBCardClick(TGame& g) {
+  TPlayer& pl = g.Current();
+  g.BBKocka.Enabled = g.BBKocka.Visible = true;
   if (pl.InJail)
-    Emit({.Kind = TEventKind::JailOut, .Player = CurrentPlayer, .Text = "uses the escape pod"});
+    g.Emit({.Kind = TEventKind::JailOut, .Player = g.CurrentPlayer, .Text = "uses the escape pod"});
   pl.JailTurns = 0;
   pl.InJail = false;
   pl.HasJailCard = false;
-  HideJailChoices();
-  BBNext.Visible = BBNext.Enabled = false;
+  HideJailChoices(g);
+  g.BBNext.Visible = g.BBNext.Enabled = false;
 }
 
-void BBWaitClick() {
-  TPlayer& pl = Current();
+void BBWaitClick(TGame& g) {
+  TPlayer& pl = g.Current();
   pl.JailTurns -= 1;
   // A count already at 0 (a damaged saved game) frees rather than going negative for ever.
   if (pl.JailTurns <= 0) {
     pl.JailTurns = 0;
     pl.InJail = false;
-    Emit({.Kind = TEventKind::JailOut, .Player = CurrentPlayer, .Text = "has waited out the time"});
+    g.Emit({.Kind = TEventKind::JailOut, .Player = g.CurrentPlayer, .Text = "has waited out the time"});
   } else {
-    Emit({.Kind = TEventKind::JailWait, .Player = CurrentPlayer, .Value = pl.JailTurns});
+    g.Emit({.Kind = TEventKind::JailWait, .Player = g.CurrentPlayer, .Value = pl.JailTurns});
   }
-  HideJailChoices();
+  HideJailChoices(g);
   // Dice is hidden outright: after a turn passed without a throw it may still be showing.
-  BBKocka.Enabled = true;
-  BBKocka.Visible = false;
-  BBNext.Visible = true;
+  g.BBKocka.Enabled = true;
+  g.BBKocka.Visible = false;
+  g.BBNext.Visible = true;
 }

@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "game/eventtext.h"
-#include "game/state.h"
+#include "game/game.h"
 
-int64_t NetWorth(int player) {
+int64_t NetWorth(const TGameState& state, int player) {
   if (player < 1 || player > 4) return 0;
-  int64_t worth = ::Players[player].Money;
-  for (const TSquare& sq : Squares) {
+  int64_t worth = state.Players[player].Money;
+  for (const TSquare& sq : state.Squares) {
     if (sq.Owner != player) continue;
     worth += sq.Mortgaged ? sq.Price / 2 : sq.Price;
     worth += int64_t(sq.Houses) * sq.HouseCost;
@@ -17,10 +17,10 @@ int64_t NetWorth(int player) {
   return worth;
 }
 
-void TGameLog::OnEvent(const TGameEvent& event) {
+void TGameLog::Note(const TGame& g, const TGameEvent& event) {
   // Words for the people at the screen, not what happened in the game.
   if (event.Kind == TEventKind::Refused || event.Kind == TEventKind::Notice) return;
-  Add(DescribeEvent(event));
+  Add(DescribeEvent(g, event));
 }
 
 void TGameLog::Add(std::string line) {
@@ -46,12 +46,12 @@ void TGameLog::Clear() {
   ++clears_;
 }
 
-void TGameStats::OnEvent(const TGameEvent& e) {
+void TGameStats::Note(const TGameState& state, const TGameEvent& e) {
   const bool player = e.Player >= 1 && e.Player <= 4;
   switch (e.Kind) {
     case TEventKind::TurnStarts:
       ++Turns;
-      Sample();
+      Sample(state);
       break;
     case TEventKind::Rent:
       if (player) Players[size_t(e.Player)].RentPaid += e.Amount;
@@ -72,20 +72,20 @@ void TGameStats::OnEvent(const TGameEvent& e) {
   }
 }
 
-void TGameStats::Reset() {
+void TGameStats::Reset(const TGameState& state) {
   Turns = 0;
   Winner = -1;
   Players = {};
   Samples.clear();
-  Sample();
+  Sample(state);
 }
 
-void TGameStats::Sample() {
+void TGameStats::Sample(const TGameState& state) {
   TStatsSample s;
   s.Turn = Turns;
   for (int p = 1; p <= 4; ++p) {
-    s.Cash[size_t(p)] = ::Players[p].Money;
-    s.Worth[size_t(p)] = NetWorth(p);
+    s.Cash[size_t(p)] = state.Players[p].Money;
+    s.Worth[size_t(p)] = NetWorth(state, p);
   }
   Samples.push_back(s);
   if (Samples.size() > kKeep) {

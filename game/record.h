@@ -1,7 +1,8 @@
 // What a game keeps of its events: the log (every event in words, newest
 // last) and the statistics (each player sampled at every turn, rent paid and
-// received, laps, the square that brought in the most). Both are listeners
-// on the game's events and read the state as it stands when they hear one.
+// received, laps, the square that brought in the most). Both are part of the
+// game (game/game.h), which tells them each event as it is emitted; they read
+// the state as it stands then.
 #pragma once
 
 #include <array>
@@ -10,19 +11,23 @@
 #include <vector>
 
 #include "game/events.h"
+#include "game/state.h"
+
+struct TGame;
 
 // What a player is worth: cash, plus each square owned at its price (a
 // mortgaged one at its mortgage value, half the price, which is what the
 // bank paid and wants back), plus what its buildings cost.
-int64_t NetWorth(int player);
+int64_t NetWorth(const TGameState& state, int player);
 
 // Every event but a refused press and a notice (game/events.h).
-class TGameLog : public IEventSink {
+class TGameLog {
  public:
   // The oldest lines go once there are more.
   static constexpr size_t kKeep = 5000;
 
-  void OnEvent(const TGameEvent& event) override;
+  // The event in words (the game's names).
+  void Note(const TGame& g, const TGameEvent& event);
   void Add(std::string line);
   void Clear();
   // The kept lines, oldest first.
@@ -55,15 +60,15 @@ struct TPlayerStats {
   std::array<int64_t, 40> SquareRent{};  // rent received, by square
 };
 
-class TGameStats : public IEventSink {
+class TGameStats {
  public:
   // Samples beyond this many are thinned to every other one, the first kept.
   static constexpr size_t kKeep = 4000;
 
-  void OnEvent(const TGameEvent& event) override;
+  void Note(const TGameState& state, const TGameEvent& event);
   // A fresh start: no turns, no rent, one sample of the game as it stands.
-  void Reset();
-  void Sample();
+  void Reset(const TGameState& state);
+  void Sample(const TGameState& state);
   // The square that brought the player the most rent, -1 none yet.
   int BestSquare(int player) const;
 

@@ -1,87 +1,30 @@
 #include "game/services.h"
 
-#include "game/state.h"
+#include "game/game.h"
 
 #include <chrono>
 #include <fstream>
 #include <random>
 #include <vector>
 
-namespace {
-
-struct TDefaultRandom : IRandom {
-  std::mt19937 gen{std::random_device{}()};
-  void Reseed() override {
-    gen.seed(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+std::vector<std::string> TOwnFiles::ReadTextLines(const std::string& relPath) {
+  std::string path = relPath;
+  for (char& c : path)
+    if (c == '\\') c = '/';
+  if (AppDir && !AppDir->empty()) {
+    const char last = AppDir->back();
+    path = *AppDir + (last == '/' || last == '\\' ? "" : "/") + path;
   }
-  int Uniform(Purpose, int lo, int hi) override {
-    return std::uniform_int_distribution<int>(lo, hi)(gen);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw TFileError(relPath, "cannot open file");
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
   }
-};
-
-struct TPlainFiles : IFiles {
-  std::vector<std::string> ReadTextLines(const std::string& relPath) override {
-    std::string path = relPath;
-    for (char& c : path)
-      if (c == '\\') c = '/';
-    if (!G.AppDir.empty()) {
-      const char last = G.AppDir.back();
-      path = G.AppDir + (last == '/' || last == '\\' ? "" : "/") + path;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw TFileError(relPath, "cannot open file");
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line);
-    }
-    if (in.bad()) throw TFileError(relPath, "cannot read file");
-    return lines;
-  }
-};
-
-TTimerTable g_defaultTimers;
-TDefaultRandom g_defaultRandom;
-IView g_defaultView;
-TPlainFiles g_defaultFiles;
-TServices g_services;
-
-}  // namespace
-
-ITimers& Timers() { return g_services.Timers ? *g_services.Timers : g_defaultTimers; }
-IRandom& Random() { return g_services.Random ? *g_services.Random : g_defaultRandom; }
-IView& View() { return g_services.View ? *g_services.View : g_defaultView; }
-IFiles& Files() { return g_services.Files ? *g_services.Files : g_defaultFiles; }
-void InstallServices(const TServices& services) { g_services = services; }
-const TServices& InstalledServices() { return g_services; }
-
-TServicesScope::TServicesScope(const TServices& s) : previous_(g_services) {
-  if (s.Timers) g_services.Timers = s.Timers;
-  if (s.Random) g_services.Random = s.Random;
-  if (s.View) g_services.View = s.View;
-  if (s.Files) g_services.Files = s.Files;
-  if (s.Events) g_services.Events = s.Events;
-}
-
-TServicesScope::~TServicesScope() { g_services = previous_; }
-
-namespace {
-// Registered while static objects are made, so kept where the first
-// registration finds it made.
-std::vector<void (*)()>& ResetsWithGame() {
-  static std::vector<void (*)()> resets;
-  return resets;
-}
-}  // namespace
-
-TResetWithGame::TResetWithGame(void (*reset)()) { ResetsWithGame().push_back(reset); }
-
-void ResetGame() {
-  ResetGameState();
-  for (void (*reset)() : ResetsWithGame()) reset();
-  g_services = {};
-  g_defaultTimers.ResetToStartup();
+  if (in.bad()) throw TFileError(relPath, "cannot read file");
+  return lines;
 }
 
 int StartupInterval(TimerId id) {

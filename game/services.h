@@ -197,42 +197,12 @@ class TPlainNames : public IFiles {
   }
 };
 
-// The services installed together. A null member stands for the default: a
-// timer table that never fires, a pseudo-random source, a view that does
-// nothing, the plain files under AppDir, and no listener for events.
+// What a game plays with (game/game.h): a null member stands for the game's
+// own default.
 struct TServices {
   ITimers* Timers = nullptr;
   IRandom* Random = nullptr;
   IView* View = nullptr;
   IFiles* Files = nullptr;
   class IEventSink* Events = nullptr;  // game/events.h; none: events go unheard
-};
-void InstallServices(const TServices& services);
-const TServices& InstalledServices();
-ITimers& Timers();
-IRandom& Random();
-IView& View();
-IFiles& Files();
-
-// Installs the services it names over the current ones (null members keep
-// them) for as long as it lives; then the previous ones are back.
-class TServicesScope {
- public:
-  explicit TServicesScope(const TServices& services);
-  ~TServicesScope();
-  TServicesScope(const TServicesScope&) = delete;
-  TServicesScope& operator=(const TServicesScope&) = delete;
-
- private:
-  TServices previous_;
-};
-
-// The game state and the services back to their start, all at once, with
-// every state a later layer keeps beside the game state (the computer
-// levels, a pending offer), which joins by registering its reset:
-//   const TResetWithGame kJoin(ResetMine);   // at namespace scope
-void ResetGame();
-class TResetWithGame {
- public:
-  explicit TResetWithGame(void (*reset)());
 };

@@ -1,8 +1,8 @@
-// The whole state of a game in progress: plain fixed-size records in one global
-// struct, read and written directly by the rules, painters, dialogs and the
-// saved-game code. Players are numbered 1..4, squares 0..39, cards 1..10,
-// colour groups 1..8. The fields are listed once, in game/state_fields.inc.
-// `ResetGameState()` puts every value back at once.
+// The state of a game in progress: plain fixed-size records, the part of a
+// game (game/game.h) that the field list describes, read and written by the
+// rules, painters, dialogs and the saved-game code. Players are numbered
+// 1..4, squares 0..39, cards 1..10, colour groups 1..8. The fields are listed
+// once, in game/state_fields.inc; a TGameState{} is every value at its start.
 #pragma once
 
 #include <cstdint>
@@ -57,25 +57,3 @@ enum : int32_t {
 #undef GLOBAL_ARRAY
 #undef END_RECORD
 
-extern TGameState G;
-
-// The game state's fields under their rules names, as references into G.
-#define RECORD(type, label)
-#define FIELD(type, name, initial, values, saved, set)
-#define ARRAY(type, name, count, first, values, saved, stride, set)
-#define GLOBAL(type, name, initial, values, saved, set) inline auto& name = G.name;
-#define GLOBAL_ARRAY(type, name, count, first, values, saved, stride, set) inline auto& name = G.name;
-#define END_RECORD()
-#include "game/state_fields.inc"
-#undef RECORD
-#undef FIELD
-#undef ARRAY
-#undef GLOBAL
-#undef GLOBAL_ARRAY
-#undef END_RECORD
-
-// Every game global back to its initial value (the board stays empty until NewGame).
-void ResetGameState();
-
-// The player whose turn it is.
-inline TPlayer& Current() { return G.Players[G.CurrentPlayer]; }

@@ -1,3 +1,4 @@
+#include "game/game.h"
 #include "game/events.h"
 #include "game/money.h"
 #include "game/rules.h"
@@ -6,109 +7,109 @@
 namespace {
 
 // Arrival of a walk started by a card: the card already charged any rent.
-void ArriveFromCard() {
-  TPlayer& pl = Current();
-  TSquare& sq = Squares[pl.Position];
-  BBNext.Visible = true;
-  BBTrade.Visible = true;
+void ArriveFromCard(TGame& g) {
+  TPlayer& pl = g.Current();
+  TSquare& sq = g.Squares[pl.Position];
+  g.BBNext.Visible = true;
+  g.BBTrade.Visible = true;
   if (SquareKind(pl.Position) == TSquareKind::Start) {
     AddMoney(pl.Money, 200);
-    Emit({.Kind = TEventKind::PassStart, .Player = CurrentPlayer, .Amount = 200, .Value = 1});
+    g.Emit({.Kind = TEventKind::PassStart, .Player = g.CurrentPlayer, .Amount = 200, .Value = 1});
   }
   if (sq.Owner == 0 && !sq.NotForSale && sq.Price <= pl.Money) {
-    BBBuyLand.Enabled = true;
-    BBBuyLand.Visible = true;
+    g.BBBuyLand.Enabled = true;
+    g.BBBuyLand.Visible = true;
   }
-  if (MoveBackwards) {
-    PayStreetRent(pl.Position);
-    ApplySquareEffects();
-    CheckChestSquare();
-    UpdateBuyLand();
+  if (g.MoveBackwards) {
+    PayStreetRent(g, pl.Position);
+    ApplySquareEffects(g);
+    CheckChestSquare(g);
+    UpdateBuyLand(g);
   }
 }
 }  // namespace
 
-void BBKockaClick() {
-  TPlayer& pl = Current();
+void BBKockaClick(TGame& g) {
+  TPlayer& pl = g.Current();
   if (!pl.InJail) {
-    Random().Reseed();
-    Die1 = static_cast<uint8_t>(Random().Uniform(IRandom::Purpose::Dice, 1, 6));
-    Die2 = static_cast<uint8_t>(Random().Uniform(IRandom::Purpose::Dice, 1, 6));
-    DiceTotal = static_cast<int8_t>(Die1 + Die2);
-    MoveTarget = pl.Position + DiceTotal;
-    if (MoveTarget > 39) MoveTarget -= 40;
-    BBKocka.Enabled = false;
-    Moving = true;
-    Emit({.Kind = TEventKind::Throw, .Player = CurrentPlayer, .Amount = Die1 == Die2 ? 1 : 0,
-          .Value = DiceTotal});
+    g.Random().Reseed();
+    g.Die1 = static_cast<uint8_t>(g.Random().Uniform(IRandom::Purpose::Dice, 1, 6));
+    g.Die2 = static_cast<uint8_t>(g.Random().Uniform(IRandom::Purpose::Dice, 1, 6));
+    g.DiceTotal = static_cast<int8_t>(g.Die1 + g.Die2);
+    g.MoveTarget = pl.Position + g.DiceTotal;
+    if (g.MoveTarget > 39) g.MoveTarget -= 40;
+    g.BBKocka.Enabled = false;
+    g.Moving = true;
+    g.Emit({.Kind = TEventKind::Throw, .Player = g.CurrentPlayer, .Amount = g.Die1 == g.Die2 ? 1 : 0,
+          .Value = g.DiceTotal});
   } else {
-    OfferJailChoices();
+    OfferJailChoices(g);
   }
-  BBKocka.Visible = false;
-  BBNext.Visible = true;
-  BBNext.Enabled = false;
+  g.BBKocka.Visible = false;
+  g.BBNext.Visible = true;
+  g.BBNext.Enabled = false;
 }
 
-void WalkStep() {
-  if (!Moving) return;
-  TPlayer& pl = Current();
-  Timers().SetInterval(TimerId::DXTimer, 300);
-  if (MoveBackwards) {
+void WalkStep(TGame& g) {
+  if (!g.Moving) return;
+  TPlayer& pl = g.Current();
+  g.Timers().SetInterval(TimerId::DXTimer, 300);
+  if (g.MoveBackwards) {
     pl.Position = pl.Position > 0 ? pl.Position - 1 : 39;
   } else if (pl.Position >= 39) {
     pl.Position = 0;
     if (!pl.InJail) {
       AddMoney(pl.Money, 200);
-      Emit({.Kind = TEventKind::PassStart, .Player = CurrentPlayer, .Amount = 200});
+      g.Emit({.Kind = TEventKind::PassStart, .Player = g.CurrentPlayer, .Amount = 200});
     }
   } else {
     pl.Position += 1;
   }
-  View().PlaceToken(CurrentPlayer);
-  View().PaintBoard();
-  if (pl.Position != MoveTarget) return;
+  g.View().PlaceToken(g.CurrentPlayer);
+  g.View().PaintBoard();
+  if (pl.Position != g.MoveTarget) return;
 
-  Timers().SetInterval(TimerId::DXTimer, 30);
-  BBNext.Visible = true;
-  Moving = false;
+  g.Timers().SetInterval(TimerId::DXTimer, 30);
+  g.BBNext.Visible = true;
+  g.Moving = false;
   // The walk to jail was told as going to jail.
-  if (!pl.InJail) Emit({.Kind = TEventKind::Move, .Player = CurrentPlayer, .Square = pl.Position});
-  if (CardMove)
-    ArriveFromCard();
+  if (!pl.InJail) g.Emit({.Kind = TEventKind::Move, .Player = g.CurrentPlayer, .Square = pl.Position});
+  if (g.CardMove)
+    ArriveFromCard(g);
   else
-    ResolveLanding();
-  CardMove = false;
-  MoveBackwards = false;
-  View().PaintBoard();
+    ResolveLanding(g);
+  g.CardMove = false;
+  g.MoveBackwards = false;
+  g.View().PaintBoard();
 }
 
-void BBNextClick() {
-  CurrentPlayer = CurrentPlayer >= PlayerCount ? 1 : CurrentPlayer + 1;
-  TPlayer& pl = Current();
-  Emit({.Kind = TEventKind::TurnStarts, .Player = CurrentPlayer});
+void BBNextClick(TGame& g) {
+  g.CurrentPlayer = g.CurrentPlayer >= g.PlayerCount ? 1 : g.CurrentPlayer + 1;
+  TPlayer& pl = g.Current();
+  g.Emit({.Kind = TEventKind::TurnStarts, .Player = g.CurrentPlayer});
   if (pl.InJail) {
-    OfferJailChoices();
+    OfferJailChoices(g);
   } else {
-    BBKocka.Enabled = true;
-    BBKocka.Visible = true;
-    BBWait.Visible = false;
-    BBPay.Visible = false;
+    g.BBKocka.Enabled = true;
+    g.BBKocka.Visible = true;
+    g.BBWait.Visible = false;
+    g.BBPay.Visible = false;
   }
-  const TSquare& sq = Squares[pl.Position];
-  BBBuyLand.Enabled = !sq.Sold && sq.Price <= pl.Money;
-  BBNext.Visible = false;
-  if (!pl.IsHuman && pl.InJail) ComputerJailChoice();
+  const TSquare& sq = g.Squares[pl.Position];
+  g.BBBuyLand.Enabled = !sq.Sold && sq.Price <= pl.Money;
+  g.BBNext.Visible = false;
+  if (!pl.IsHuman && pl.InJail) ComputerJailChoice(g);
 }
 
-void TimerDiceTimer() { DiceTick(); }
+void TimerDiceTimer(TGame& g) { DiceTick(g); }
 
 // The blink touches nothing either flip reads, so the next tick flips as
 // this one did: twice or not at all is no change.
-bool DiceTick() {
-  const bool over = View().PointerOverDiceButton();
-  const bool pressing = Timers().Enabled(TimerId::TimerComputer) && ComputerAction == kActDice;
-  if (over) DiceBlink = 1 - DiceBlink;
-  if (pressing) DiceBlink = 1 - DiceBlink;
+bool DiceTick(TGame& g) {
+  const bool over = g.View().PointerOverDiceButton();
+  const bool pressing = g.Timers().Enabled(TimerId::TimerComputer) && g.ComputerAction == kActDice;
+  if (over) g.DiceBlink = 1 - g.DiceBlink;
+  if (pressing) g.DiceBlink = 1 - g.DiceBlink;
   return over == pressing;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 
+#include "game/game.h"
 #include "loop/commands.h"
 
 struct TAt {
@@ -27,13 +28,13 @@ struct TBoardButton {
   TAt Draw;     // where it is painted
   TAt Hot;      // top left of the hot rectangle, the normal picture's size
   TLook Look;
-  bool (*Offered)();  // offered to a person now: painted, and a click presses it
+  bool (*Offered)(const TGame& g);  // offered to a person now: painted, and a click presses it
   bool PersonOnly;    // a computer's turn takes no click on it
   bool Sound;         // a press plays the click
-  void (*Press)();    // the rules' handler; none for the shell's (Exit, Options)
+  void (*Press)(TGame& g);  // the rules' handler; none for the shell's (Exit, Options)
   // A computer's turn: the picture shown, as an offset to Picture (0 plain,
   // 1 lit, -1 none) ...
-  int (*ForComputer)();
+  int (*ForComputer)(const TGame& g);
   // ... and the computer's press (kAct*) that lights it over everything else.
   int32_t LitWhenPressing;
 };

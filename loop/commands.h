@@ -4,6 +4,7 @@
 // that control meets, whichever way it came in.
 #pragma once
 
+#include "game/game.h"
 #include <cstdint>
 
 enum class TControl : uint8_t {

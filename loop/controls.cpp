@@ -2,7 +2,7 @@
 // screen and the build screen.
 #include "computer/computer.h"
 #include "game/rules.h"
-#include "game/state.h"
+#include "game/game.h"
 #include "loop/buttons.h"
 #include "loop/loop.h"
 #include "loop/refusals.h"
@@ -12,8 +12,8 @@
 namespace {
 
 bool ValidSquare(int square) { return square >= 0 && square < 40; }
-int Partner() { return TradeOffer.Side[1].Player; }
-bool BankMode() { return Partner() == 0; }
+int Partner(TGame& g) { return g.TradeOffer.Side[1].Player; }
+bool BankMode(TGame& g) { return Partner(g) == 0; }
 bool MoneyButton(int amount) {
   for (int a : kMoneyButtons)
     if (a == amount) return true;
@@ -35,7 +35,7 @@ int32_t ScreenOf(TControl control) {
 void TGameLoop::Click(std::span<const TCommand> hits) {
   if (hits.empty()) return;
   const int32_t screen = ScreenOf(hits.front().Control);
-  if (screen != ScreenState) return;
+  if (screen != g.ScreenState) return;
   if (forward_) {
     for (const TCommand& c : hits)
       if (c.Control == TControl::Exit || c.Control == TControl::TitleClose) {
@@ -45,30 +45,30 @@ void TGameLoop::Click(std::span<const TCommand> hits) {
     // Options here change only this machine's look (the program offers no
     // saves in it); nothing of it goes to the host.
     for (const TCommand& c : hits)
-      if (c.Control == TControl::Options && FindBoardButton(c.Control)->Offered()) {
+      if (c.Control == TControl::Options && FindBoardButton(c.Control)->Offered(g)) {
         if (shell_) shell_->OpenOptions();
         return;
       }
     return forward_(hits);
   }
   if (screen == kTitleScreen) return ApplyTitle(hits.front());
-  if (screen == kTradeScreen && (Timers().Enabled(TimerId::Timer_Propose) ||
-                                 Timers().Enabled(TimerId::Timer_Mortgage)))
-    return Emit(RefusalWhileTradeWaits());  // what is settled is what was decided
+  if (screen == kTradeScreen && (g.Timers().Enabled(TimerId::Timer_Propose) ||
+                                 g.Timers().Enabled(TimerId::Timer_Mortgage)))
+    return g.Emit(RefusalWhileTradeWaits(g));  // what is settled is what was decided
   // A computer's offer to a person: only the answer leaves the screen, and
   // nothing changes the offer meanwhile.
-  if (screen == kTradeScreen && PendingProposal().Active) {
+  if (screen == kTradeScreen && PendingProposal(g).Active) {
     for (const TCommand& c : hits) {
       if (c.Control == TControl::ProposalAccept || c.Control == TControl::TradeOk) {
-        AnswerProposal(true);
+        AnswerProposal(g, true);
         return;
       }
       if (c.Control == TControl::ProposalDecline || c.Control == TControl::TradeCancel) {
-        AnswerProposal(false);
+        AnswerProposal(g, false);
         return;
       }
     }
-    return Emit(RefusalWhileTradeWaits());
+    return g.Emit(RefusalWhileTradeWaits(g));
   }
   for (const TCommand& c : hits) {
     if (ScreenOf(c.Control) != screen) continue;
@@ -79,7 +79,7 @@ void TGameLoop::Click(std::span<const TCommand> hits) {
 }
 
 void TGameLoop::PlayClick() {
-  if (SoundOn && shell_) shell_->PlayClick();
+  if (g.SoundOn && shell_) shell_->PlayClick();
 }
 
 void TGameLoop::ApplyTitle(const TCommand& c) {
@@ -93,19 +93,19 @@ void TGameLoop::ApplyTitle(const TCommand& c) {
 
 // A computer's turn belongs to the computer: only Exit and Options answer.
 bool TGameLoop::ApplyBoard(const TCommand& c) {
-  const bool person = Current().IsHuman;
+  const bool person = g.Current().IsHuman;
   if (c.Control == TControl::Square) {
-    if (person) OpenBuildScreen(c.Value);
-    if (person && ScreenState == kBoardScreen) TellRefusal(c);
+    if (person) OpenBuildScreen(g, c.Value);
+    if (person && g.ScreenState == kBoardScreen) TellRefusal(g, c);
     return true;
   }
   const TBoardButton* button = FindBoardButton(c.Control);
-  if (!button || (button->PersonOnly && !person) || !button->Offered()) {
-    TellRefusal(c);
+  if (!button || (button->PersonOnly && !person) || !button->Offered(g)) {
+    TellRefusal(g, c);
     return true;
   }
   if (button->Sound) PlayClick();
-  if (button->Press) button->Press();
+  if (button->Press) button->Press(g);
   if (c.Control == TControl::Options && shell_) shell_->OpenOptions();
   if (c.Control == TControl::Exit) {
     if (shell_) shell_->CloseWindow();
@@ -118,49 +118,49 @@ void TGameLoop::ApplyTrade(const TCommand& c) {
   switch (c.Control) {
     case TControl::TradeSquare:
       if (!ValidSquare(c.Value)) return;
-      if (Squares[c.Value].Owner == CurrentPlayer) {
-        if (!AddToOffer(c.Value, CurrentPlayer)) TellRefusal(c);
-      } else if (!BankMode() && Squares[c.Value].Owner == Partner()) {
-        if (!AddToOffer(c.Value, Partner())) TellRefusal(c);
+      if (g.Squares[c.Value].Owner == g.CurrentPlayer) {
+        if (!AddToOffer(g, c.Value, g.CurrentPlayer)) TellRefusal(g, c);
+      } else if (!BankMode(g) && g.Squares[c.Value].Owner == Partner(g)) {
+        if (!AddToOffer(g, c.Value, Partner(g))) TellRefusal(g, c);
       } else {
-        TellRefusal(c);
+        TellRefusal(g, c);
       }
       return;
     case TControl::BankList:
-      if (!BankMode()) return;
-      ClearSide1List();
-      MortgageMode = c.Value != 0;
+      if (!BankMode(g)) return;
+      ClearSide1List(g);
+      g.MortgageMode = c.Value != 0;
       return;
     case TControl::TradeMoney:
-      if (BankMode() || !MoneyButton(c.Value)) return;
-      if (MoneyTakesBack)
-        TakeOfferMoney(c.Side, c.Value);
-      else if (!AddOfferMoney(c.Side, c.Value))
-        TellRefusal(c);
+      if (BankMode(g) || !MoneyButton(c.Value)) return;
+      if (g.MoneyTakesBack)
+        TakeOfferMoney(g, c.Side, c.Value);
+      else if (!AddOfferMoney(g, c.Side, c.Value))
+        TellRefusal(g, c);
       return;
     case TControl::TradeTakeBack:
-      if (!BankMode()) MoneyTakesBack = !MoneyTakesBack;
+      if (!BankMode(g)) g.MoneyTakesBack = !g.MoneyTakesBack;
       return;
     case TControl::TradePartner: {
-      ClearBothSides();
-      const int p = NextPartner(Partner(), c.Value < 0 ? -1 : +1, CurrentPlayer, PlayerCount);
-      TradeOffer.Side[1].Player = p;
-      PartnerIsComputer = p != 0 && !Players[p].IsHuman;
+      ClearBothSides(g);
+      const int p = NextPartner(Partner(g), c.Value < 0 ? -1 : +1, g.CurrentPlayer, g.PlayerCount);
+      g.TradeOffer.Side[1].Player = p;
+      g.PartnerIsComputer = p != 0 && !g.Players[p].IsHuman;
       return;
     }
     case TControl::TradeOk:
-      if (PartnerIsComputer) {
-        ComputerPropose();
-      } else if (!BankMode()) {
-        SettleTrade();
-        ScreenState = kBoardScreen;
+      if (g.PartnerIsComputer) {
+        ComputerPropose(g);
+      } else if (!BankMode(g)) {
+        SettleTrade(g);
+        g.ScreenState = kBoardScreen;
       } else {
-        ApplyBankList();
-        ScreenState = kBoardScreen;
+        ApplyBankList(g);
+        g.ScreenState = kBoardScreen;
       }
       return;
     case TControl::TradeCancel:
-      ScreenState = kBoardScreen;
+      g.ScreenState = kBoardScreen;
       return;
     default:
       return;
@@ -170,16 +170,16 @@ void TGameLoop::ApplyTrade(const TCommand& c) {
 void TGameLoop::ApplyBuild(const TCommand& c) {
   switch (c.Control) {
     case TControl::Street:
-      OpenBuildScreen(c.Value);
-      if (BuildSquare != c.Value) TellRefusal(c);
+      OpenBuildScreen(g, c.Value);
+      if (g.BuildSquare != c.Value) TellRefusal(g, c);
       return;
     case TControl::Level:
-      if (!HumanMayChangeLevel(BuildSquare, c.Value)) return TellRefusal(c);
-      ApplyLevelChange(BuildSquare, c.Value);
-      ScreenState = kBoardScreen;
+      if (!HumanMayChangeLevel(g, g.BuildSquare, c.Value)) return TellRefusal(g, c);
+      ApplyLevelChange(g, g.BuildSquare, c.Value);
+      g.ScreenState = kBoardScreen;
       return;
     case TControl::BuildCancel:
-      ScreenState = kBoardScreen;
+      g.ScreenState = kBoardScreen;
       return;
     default:
       return;

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "game/state.h"
+#include "game/game.h"
 #include "loop/loop.h"
 
 namespace {
@@ -172,15 +172,15 @@ std::optional<TCommand> KeyCommand(int32_t screen, TKey key, const TKeyState& st
   return std::nullopt;
 }
 
-int MoveFocus(int from, TKey arrow, int start) {
+int MoveFocus(TGame& g, int from, TKey arrow, int start) {
   if (from < 0 || from > 39) return start >= 0 && start <= 39 ? start : 0;
   const int dirX = arrow == TKey::Right ? 1 : arrow == TKey::Left ? -1 : 0;
   const int dirY = arrow == TKey::Down ? 1 : arrow == TKey::Up ? -1 : 0;
   int best = from;
   long bestScore = 0;
   for (int i = 0; i < 40; ++i) {
-    const int dx = BoardCoords[i].X - BoardCoords[from].X;
-    const int dy = BoardCoords[i].Y - BoardCoords[from].Y;
+    const int dx = g.BoardCoords[i].X - g.BoardCoords[from].X;
+    const int dy = g.BoardCoords[i].Y - g.BoardCoords[from].Y;
     const int along = dx * dirX + dy * dirY;  // how far the tile lies that way
     if (along <= 0) continue;
     const int across = std::abs(dirX != 0 ? dy : dx);
@@ -200,8 +200,9 @@ TKeyboard::~TKeyboard() {
 }
 
 bool TKeyboard::Press(TKey key) {
+  TGame& g = loop_.Game();
   if (key == TKey::Pause || key == TKey::H) {
-    if (ScreenState == kTitleScreen && !state_.Paused) return false;
+    if (g.ScreenState == kTitleScreen && !state_.Paused) return false;
     state_.Paused = !state_.Paused;
     if (OnPause) OnPause(state_.Paused);
     return true;
@@ -212,13 +213,13 @@ bool TKeyboard::Press(TKey key) {
     return true;
   }
   if (state_.Help) return false;
-  if (ScreenState != kTitleScreen) {
+  if (g.ScreenState != kTitleScreen) {
     if (IsArrow(key)) {
-      const int start = CurrentPlayer >= 1 && CurrentPlayer <= 4 ? Current().Position : 0;
-      state_.Focus = MoveFocus(state_.Focus, key, start);
+      const int start = g.CurrentPlayer >= 1 && g.CurrentPlayer <= 4 ? g.Current().Position : 0;
+      state_.Focus = MoveFocus(g, state_.Focus, key, start);
       return true;
     }
-    if (key == TKey::Escape && ScreenState == kBoardScreen && state_.Focus >= 0) {
+    if (key == TKey::Escape && g.ScreenState == kBoardScreen && state_.Focus >= 0) {
       state_.Focus = -1;
       return true;
     }
@@ -228,7 +229,7 @@ bool TKeyboard::Press(TKey key) {
       return true;
     }
   }
-  const std::optional<TCommand> command = KeyCommand(ScreenState, key, state_);
+  const std::optional<TCommand> command = KeyCommand(g.ScreenState, key, state_);
   if (!command) return false;
   loop_.Apply(*command);
   return true;

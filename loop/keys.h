@@ -5,6 +5,7 @@
 // TGameLoop::Apply, so it obeys exactly what a click on that control obeys.
 #pragma once
 
+#include "game/game.h"
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -65,7 +66,7 @@ std::optional<TCommand> KeyCommand(int32_t screen, TKey key, const TKeyState& st
 // (BoardCoords): the nearest tile lying that way, favouring the same row or
 // column; `from` itself when none lies that way. From -1 the focus starts on
 // `start`.
-int MoveFocus(int from, TKey arrow, int start);
+int MoveFocus(TGame& g, int from, TKey arrow, int start);
 
 class TKeyboard {
  public:

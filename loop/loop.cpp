@@ -1,8 +1,9 @@
 #include "loop/loop.h"
 
 #include "computer/computer.h"
+#include "computer/levels.h"
 #include "game/rules.h"
-#include "game/state.h"
+#include "game/game.h"
 
 // The view the rules see: the presentation's (or nothing), and the one place
 // that knows an offered square's picture starts to fly, so the flight timer
@@ -42,8 +43,8 @@ class TGameLoop::TRulesView : public IView {
   ITimerHost& host_;
 };
 
-TGameLoop::TGameLoop(ITimerHost& host, IRandom& random, IFiles& files, IView* view)
-    : host_(host), rulesView_(std::make_unique<TRulesView>(view, host)) {
+TGameLoop::TGameLoop(TGame& game, ITimerHost& host, IRandom& random, IFiles& files, IView* view)
+    : g(game), host_(host), rulesView_(std::make_unique<TRulesView>(view, host)), previous_(game.Services) {
   for (int i = 0; i < kTimerCount; ++i) {
     const auto id = TimerId(i);
     host_.SetInterval(id, StartupInterval(id));
@@ -61,41 +62,38 @@ TGameLoop::TGameLoop(ITimerHost& host, IRandom& random, IFiles& files, IView* vi
     // Frames passed over as still were never painted: what they would have
     // changed is caught up first.
     if (const uint64_t passed = host_.PassedOver(TimerId::DXTimer); passed != framesPassed_) {
-      if (stillMarked_) View().StillFramesPassedOver(passed - framesPassed_);
+      if (stillMarked_) g.View().StillFramesPassedOver(passed - framesPassed_);
       framesPassed_ = passed;
     }
     // A frame whose rules change nothing (off the board they are painting
     // alone), painted or not, leaves what the dice blink reads as it was: a
     // quiet blink stays passed over.
-    const bool quiet = !Moving && !forward_ &&
-                       (ScreenState != kBoardScreen || BoardFrameRulesChangeNothing());
+    const bool quiet = !g.Moving && !forward_ &&
+                       (g.ScreenState != kBoardScreen || BoardFrameRulesChangeNothing(g));
     Frame();
     if (quiet) host_.KeepIdleMarks();
     stillMarked_ = false;
     if (FrameSettled()) {
-      stillMarked_ = View().Painting();
+      stillMarked_ = g.View().Painting();
       host_.SkipIdleTicks(TimerId::DXTimer);
     }
   });
   host_.SetHandler(TimerId::TimerDice, [this] {
-    const bool quiet = DiceTick();
-    if (quiet || !View().Painting()) host_.KeepIdleMarks();
+    const bool quiet = DiceTick(g);
+    if (quiet || !g.View().Painting()) host_.KeepIdleMarks();
     if (quiet) host_.SkipIdleTicks(TimerId::TimerDice);
   });
-  host_.SetHandler(TimerId::TimerComputer, [] { TimerComputerTimer(); });
+  host_.SetHandler(TimerId::TimerComputer, [this] { TimerComputerTimer(g); });
   host_.SetHandler(TimerId::TimerTradeAnim, [this] {
-    if (!View().FlightStep())
+    if (!g.View().FlightStep())
       host_.SetParked(TimerId::TimerTradeAnim, true);
-    else if (!View().Painting())
+    else if (!g.View().Painting())
       host_.KeepIdleMarks();
   });
-  host_.SetHandler(TimerId::Timer_Build, [] { Timer_BuildTimer(); });
-  host_.SetHandler(TimerId::Timer_Mortgage, [] { Timer_MortgageTimer(); });
-  host_.SetHandler(TimerId::Timer_Propose, [] { Timer_ProposeTimer(); });
-  events_.Add(&log_);
-  events_.Add(&stats_);
-  services_ = std::make_unique<TServicesScope>(
-      TServices{&host_, &random, rulesView_.get(), &files, &events_});
+  host_.SetHandler(TimerId::Timer_Build, [this] { Timer_BuildTimer(g); });
+  host_.SetHandler(TimerId::Timer_Mortgage, [this] { Timer_MortgageTimer(g); });
+  host_.SetHandler(TimerId::Timer_Propose, [this] { Timer_ProposeTimer(g); });
+  g.Services = TServices{&host_, &random, rulesView_.get(), &files, &events_};
 }
 
 TGameLoop::~TGameLoop() {
@@ -103,23 +101,23 @@ TGameLoop::~TGameLoop() {
     host_.SetEnabled(TimerId(i), false);
     host_.SetHandler(TimerId(i), nullptr);
   }
-  services_.reset();
+  g.Services = previous_;
 }
 
 void TGameLoop::StartUp() {
-  ResetChanceDeck();
-  ResetChestDeck();
-  NewGame();
-  TradeOffer.Side[0].Player = 1;
-  TradeOffer.Side[1].Player = 2;
-  CurrentPlayer = 1;
-  ScreenState = kTitleScreen;
+  ResetChanceDeck(g);
+  ResetChestDeck(g);
+  NewGame(g);
+  g.TradeOffer.Side[0].Player = 1;
+  g.TradeOffer.Side[1].Player = 2;
+  g.CurrentPlayer = 1;
+  g.ScreenState = kTitleScreen;
 }
 
 void TGameLoop::BeginRecord() {
-  log_.Clear();
-  stats_.Reset();
-  Emit({.Kind = TEventKind::TurnStarts, .Player = CurrentPlayer});
+  g.Log.Clear();
+  g.Stats.Reset(g);
+  g.Emit({.Kind = TEventKind::TurnStarts, .Player = g.CurrentPlayer});
 }
 
 void TGameLoop::Mirror(std::function<void(std::span<const TCommand>)> forward) {
@@ -130,19 +128,19 @@ void TGameLoop::Mirror(std::function<void(std::span<const TCommand>)> forward) {
 }
 
 void TGameLoop::Frame() {
-  IView& view = View();
-  if (forward_) return view.PaintScreen(ScreenState);
-  if (ScreenState == kTitleScreen) view.PaintScreen(kTitleScreen);
-  if (ScreenState == kBoardScreen) {
-    BoardFrameRules();
-    if (!Moving) view.PaintScreen(kBoardScreen);
+  IView& view = g.View();
+  if (forward_) return view.PaintScreen(g.ScreenState);
+  if (g.ScreenState == kTitleScreen) view.PaintScreen(kTitleScreen);
+  if (g.ScreenState == kBoardScreen) {
+    BoardFrameRules(g);
+    if (!g.Moving) view.PaintScreen(kBoardScreen);
   }
-  if (ScreenState == kTradeScreen) view.PaintScreen(kTradeScreen);
-  if (ScreenState == kBuildScreen) view.PaintScreen(kBuildScreen);
-  if (Moving) WalkStep();
+  if (g.ScreenState == kTradeScreen) view.PaintScreen(kTradeScreen);
+  if (g.ScreenState == kBuildScreen) view.PaintScreen(kBuildScreen);
+  if (g.Moving) WalkStep(g);
 }
 
 bool TGameLoop::FrameSettled() {
-  if (Moving || (View().Painting() && !View().FrameStill())) return false;
-  return ScreenState != kBoardScreen || BoardFrameRulesChangeNothing();
+  if (g.Moving || (g.View().Painting() && !g.View().FrameStill())) return false;
+  return g.ScreenState != kBoardScreen || BoardFrameRulesChangeNothing(g);
 }

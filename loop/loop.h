@@ -5,6 +5,7 @@
 // with nothing painted.
 #pragma once
 
+#include "game/game.h"
 #include <functional>
 #include <memory>
 #include <span>
@@ -30,13 +31,13 @@ class IShell {
 
 class TGameLoop {
  public:
-  // Sets the seven timers of `host` to their start states (the frame timer
-  // waiting for the application to become active, the flight parked) with
-  // their handlers, and installs the services for as long as the loop lives:
-  // `host` as the timers, `random`, `files`, and the view through the loop
-  // (none: headless).
-  TGameLoop(ITimerHost& host, IRandom& random, IFiles& files, IView* view = nullptr);
-  ~TGameLoop();  // stops every timer and puts the previous services back
+  // Plays `game`: sets the seven timers of `host` to their start states (the
+  // frame timer waiting for the application to become active, the flight
+  // parked) with their handlers, and gives the game its services for as long
+  // as the loop lives: `host` as the timers, `random`, `files`, the view
+  // through the loop (none: headless) and the loop's events.
+  TGameLoop(TGame& game, ITimerHost& host, IRandom& random, IFiles& files, IView* view = nullptr);
+  ~TGameLoop();  // stops every timer and gives the game its previous services back
   TGameLoop(const TGameLoop&) = delete;
   TGameLoop& operator=(const TGameLoop&) = delete;
 
@@ -59,8 +60,10 @@ class TGameLoop {
   // The game's events: every listener joins the hub (speech, a network
   // host); the log and the statistics have joined first.
   TEventHub& Events() { return events_; }
-  TGameLog& Log() { return log_; }
-  TGameStats& Stats() { return stats_; }
+  TGameLog& Log() { return g.Log; }
+  TGameStats& Stats() { return g.Stats; }
+  // The game the loop plays.
+  TGame& Game() { return g; }
   // A fresh record for the game that begins now: an empty log, statistics
   // from this moment, and the turn of the current player told.
   void BeginRecord();
@@ -88,20 +91,19 @@ class TGameLoop {
   void ApplyTitle(const TCommand& c);
   bool ApplyBoard(const TCommand& c);  // false: the click ends here
   void ApplyTrade(const TCommand& c);
-  static void ApplyBuild(const TCommand& c);
+  void ApplyBuild(const TCommand& c);
   void PlayClick();
   // Whether the next frame would change nothing at all (as long as nothing
   // else happens first): unpainted, its rules write nothing; painted, it
   // also shows what the last one showed.
-  static bool FrameSettled();
+  bool FrameSettled();
 
+  TGame& g;
   ITimerHost& host_;
   IShell* shell_ = nullptr;
   TEventHub events_;
-  TGameLog log_;
-  TGameStats stats_;
   std::unique_ptr<TRulesView> rulesView_;
-  std::unique_ptr<TServicesScope> services_;
+  TServices previous_;
   std::function<void(std::span<const TCommand>)> forward_;
   uint64_t framesPassed_ = 0;  // the frame timer's ticks passed over, as last seen
   bool stillMarked_ = false;   // the last frame was marked idle as painted and still

@@ -1,6 +1,6 @@
 #include "loop/pace.h"
 
-#include "game/state.h"
+#include "game/game.h"
 
 namespace {
 
@@ -12,8 +12,8 @@ bool ComputerTimer(TimerId id) {
 // The frame timer's walking interval.
 constexpr int kWalkStep = 300;
 
-bool ComputersTurn() {
-  return CurrentPlayer >= 1 && CurrentPlayer <= 4 && !Players[CurrentPlayer].IsHuman;
+bool ComputersTurn(const TGame& g) {
+  return g.CurrentPlayer >= 1 && g.CurrentPlayer <= 4 && !g.Players[g.CurrentPlayer].IsHuman;
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ int ComputerStep(TComputerSpeed speed, int ms) {
   }
 }
 
-TPacedTimers::TPacedTimers(ITimerHost& inner) : inner_(inner) {
+TPacedTimers::TPacedTimers(ITimerHost& inner, const TGame& game) : g(game), inner_(inner) {
   for (int i = 0; i < kTimerCount; ++i)
     entries_[size_t(i)] = {StartupEnabled(TimerId(i)), StartupInterval(TimerId(i))};
 }
@@ -83,7 +83,7 @@ void TPacedTimers::SetHandler(TimerId id, std::function<void()> handler) {
 int TPacedTimers::Wait(TimerId id) const {
   const int ms = entries_[size_t(id)].interval;
   if (ComputerTimer(id)) return ComputerWait(Effective(), ms);
-  if (id == TimerId::DXTimer && ms == kWalkStep && ComputersTurn())
+  if (id == TimerId::DXTimer && ms == kWalkStep && ComputersTurn(g))
     return ComputerStep(Effective(), ms);
   return ms;
 }

@@ -6,6 +6,7 @@
 // normal speed it passes everything through unchanged.
 #pragma once
 
+#include "game/game.h"
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -28,7 +29,8 @@ int ComputerStep(TComputerSpeed speed, int ms);
 class TPacedTimers : public ITimerHost {
  public:
   // Starts from the timers' start states, as every host does.
-  explicit TPacedTimers(ITimerHost& inner);
+  // The turn of `game` tells whose waits are the computer's.
+  TPacedTimers(ITimerHost& inner, const TGame& game);
 
   // What the rules see: their own settings.
   void SetEnabled(TimerId id, bool on) override;
@@ -69,6 +71,7 @@ class TPacedTimers : public ITimerHost {
     bool enabled = false;
     int interval = 0;
   };
+  const TGame& g;
   ITimerHost& inner_;
   std::array<Entry, kTimerCount> entries_{};
   TComputerSpeed speed_ = TComputerSpeed::Normal;

@@ -4,6 +4,7 @@
 // Only the words come from here; the conditions stay where they always were.
 #pragma once
 
+#include "game/game.h"
 #include <optional>
 
 #include "game/events.h"
@@ -12,9 +13,9 @@
 // The Refused event that says why `command`, pressed for the current player
 // on the screen shown, does nothing now; none when there is nothing worth
 // saying (a click beside every square, a computer's square clicked).
-std::optional<TGameEvent> RefusalOf(const TCommand& command);
+std::optional<TGameEvent> RefusalOf(TGame& g, const TCommand& command);
 // As the event, for a press the trade screen holds back while a computer
 // answers or a proposal waits.
-TGameEvent RefusalWhileTradeWaits();
+TGameEvent RefusalWhileTradeWaits(TGame& g);
 // Emits RefusalOf(command), if any.
-void TellRefusal(const TCommand& command);
+void TellRefusal(TGame& g, const TCommand& command);

@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "net/check.h"
 
 #include "game/eventtext.h"
@@ -67,17 +68,17 @@ TProblem OfferProblem(std::span<const TCommand> hits) {
   if (screen != ScreenState) return Problem("stale", "that screen is not shown");
   if (screen == kTradeScreen &&
       (Timers().Enabled(TimerId::Timer_Propose) || Timers().Enabled(TimerId::Timer_Mortgage)))
-    return Problem("offered", DescribeEvent(RefusalWhileTradeWaits()));
+    return Problem("offered", DescribeEvent(G, RefusalWhileTradeWaits(G)));
   if (screen == kBoardScreen) {
     bool any = false;
     for (const TCommand& c : hits) {
       const TBoardButton* b = FindBoardButton(c.Control);
-      any = any || c.Control == TControl::Square || (b && b->Offered());
+      any = any || c.Control == TControl::Square || (b && b->Offered(G));
     }
     if (!any) {
       // Worded as the click at the host would have been told.
       for (const TCommand& c : hits)
-        if (const std::optional<TGameEvent> why = RefusalOf(c)) return Problem("offered", DescribeEvent(*why));
+        if (const std::optional<TGameEvent> why = RefusalOf(G, c)) return Problem("offered", DescribeEvent(G, *why));
       return Problem("offered", "that button is not offered now");
     }
   }
@@ -85,7 +86,7 @@ TProblem OfferProblem(std::span<const TCommand> hits) {
 }
 
 std::string RefusalWords(TWhyNot why, int player, int other) {
-  return DescribeEvent({.Kind = TEventKind::Refused, .Player = player < 0 ? int(CurrentPlayer) : player,
+  return DescribeEvent(G, {.Kind = TEventKind::Refused, .Player = player < 0 ? int(CurrentPlayer) : player,
                         .Other = other, .Value = int32_t(why)});
 }
 

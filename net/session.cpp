@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "net/session.h"
 
 #include <algorithm>
@@ -265,7 +266,7 @@ void THostSession::ApplyFor(int connection, TPlayer& p, uint32_t seq, std::span<
 }
 
 void THostSession::OnEvent(const TGameEvent& event) {
-  if (applying_ && event.Kind == TEventKind::Refused && ruleRefusal_.empty()) ruleRefusal_ = DescribeEvent(event);
+  if (applying_ && event.Kind == TEventKind::Refused && ruleRefusal_.empty()) ruleRefusal_ = DescribeEvent(G, event);
 }
 
 bool THostSession::HoldForPartner(std::span<const TCommand> hits) {
@@ -413,7 +414,7 @@ void THostSession::SendRecord(int connection, TPlayer& p) {
 }
 
 int THostSession::ComputerOfferTo() {
-  const TPendingProposal& offer = PendingProposal();
+  const TPendingProposal& offer = PendingProposal(G);
   const int partner = offer.Offer.Side[1].Player;
   return offer.Active && !NoGame && ScreenState == kTradeScreen && partner >= 1 && partner <= 4 ? partner : 0;
 }
@@ -557,8 +558,8 @@ void TClientSession::Received(std::string_view text) {
   }
   if (const auto* r = std::get_if<TComputerOffer>(&*m)) {
     // The trade screen shows the offer just applied as the one waiting.
-    if (r->Partner != 0) OpenProposal(TradeOffer);
-    else ResetProposal();
+    if (r->Partner != 0) OpenProposal(G, TradeOffer);
+    else ResetProposal(G);
     Proposal = r->Partner;
     if (OnProposal) OnProposal(Proposal);
     return;

@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "net/snapshot.h"
 
 #include <array>

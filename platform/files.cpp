@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "platform/files.h"
 
 #include <fcntl.h>

@@ -2,6 +2,7 @@
 // operations every painter goes through. No Qt type appears here.
 #pragma once
 
+#include "game/shared.h"
 #include <cstddef>
 #include <cstdint>
 #include <functional>

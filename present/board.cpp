@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "present/board.h"
 
 #include <QCoreApplication>
@@ -412,7 +413,7 @@ void PaintDrawnCards(TBoardButtons buttons) {
 // What a person may press, lit where the click would hit it.
 void PaintHumanButtons(TBoardButtons buttons) {
   for (const TBoardButton& b : buttons) {
-    if (b.Look == TLook::WithCard || !b.Offered()) continue;
+    if (b.Look == TLook::WithCard || !b.Offered(G)) continue;
     const bool lit = b.Look == TLook::Blink ? DiceBlink == 1 : PointerOnButton(b);
     DrawButton(b, lit ? 1 : 0);
   }
@@ -421,7 +422,7 @@ void PaintHumanButtons(TBoardButtons buttons) {
 // What a computer's turn shows, then the button it is about to press lit over it.
 void PaintComputerButtons(TBoardButtons buttons) {
   for (const TBoardButton& b : buttons)
-    if (const int offset = b.ForComputer(); offset >= 0) DrawButton(b, offset);
+    if (const int offset = b.ForComputer(G); offset >= 0) DrawButton(b, offset);
   for (const TBoardButton& b : buttons)
     if (b.LitWhenPressing != kActNone && b.LitWhenPressing == ComputerAction) DrawButton(b, 1);
 }

@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "present/buildscreen.h"
 
 #include <QCoreApplication>
@@ -46,7 +47,7 @@ void PaintLevels() {
         Draw(pic, pic.Left, pic.Top);
       if (!over || !affordable) continue;
       const std::string amount =
-          i > h ? std::to_string(-cost) : "+" + std::to_string(-LevelChangeCost(BuildSquare, i));
+          i > h ? std::to_string(-cost) : "+" + std::to_string(-LevelChangeCost(G, BuildSquare, i));
       DrawText(25, 550, BoardWord(kMoneyWord), plat::kYellow, plat::kBlack);
       DrawText(25, 562, amount, plat::kYellow, plat::kBlack);
     } else {
@@ -70,7 +71,7 @@ std::vector<plat::TPictureText> LevelPrices() {
     const int x = 142 + 70 * i - 4;
     const std::string text = i == h  ? BoardWord(QT_TRANSLATE_NOOP("Board", "now"))
                              : i > h ? std::to_string(-(i - h) * sq.HouseCost)
-                                     : "+" + std::to_string(-LevelChangeCost(BuildSquare, i));
+                                     : "+" + std::to_string(-LevelChangeCost(G, BuildSquare, i));
     texts.push_back(SkinText({x, 46, x + 68, 60}, text, 11, i == h ? TInk::Accent : TInk::Text));
   }
   return texts;

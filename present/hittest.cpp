@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "present/hittest.h"
 
 #include "game/state.h"

@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "present/lists.h"
 
 #include <charconv>

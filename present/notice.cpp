@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "present/notice.h"
 
 #include <algorithm>
@@ -175,5 +176,5 @@ void TNoticeBoard::OnEvent(const TGameEvent& event) {
   // Computers answering computers are the log's business.
   if (event.Kind == TEventKind::TradeAnswer && !(event.Other >= 1 && event.Other <= 4 && Players[event.Other].IsHuman))
     return;
-  ShowNotice(DescribeEvent(event));
+  ShowNotice(DescribeEvent(G, event));
 }

@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "present/recordview.h"
 
 #include <QCoreApplication>
@@ -62,7 +63,7 @@ void Panel(QPainter& p, const QRectF& box, const TStyle& s) {
 // The player whose name starts the line, 0 none.
 int LinePlayer(const std::string& line) {
   for (int p = 1; p <= PlayerCount && p <= 4; ++p) {
-    const std::string name = PlayerName(p);
+    const std::string name = PlayerName(G, p);
     if (line.size() > name.size() && line.compare(0, name.size(), name) == 0 &&
         (line[name.size()] == ' ' || line[name.size()] == '\''))
       return p;
@@ -98,9 +99,9 @@ uint64_t StandingsKey() {
   mix(uint64_t(PlayerCount));
   for (int pl = 1; pl <= PlayerCount && pl <= 4; ++pl) {
     mix(uint64_t(int64_t(Players[pl].Money)));
-    mix(uint64_t(NetWorth(pl)));
+    mix(uint64_t(NetWorth(G, pl)));
     mix(Players[pl].Bankrupt ? 1 : 0);
-    for (const char c : PlayerName(pl)) mix(uint8_t(c));
+    for (const char c : PlayerName(G, pl)) mix(uint8_t(c));
     mix(0x100);
   }
   return h;
@@ -382,16 +383,16 @@ double TRecordView::StandingsBlocks(QPainter* p, const QRectF& box, double px, i
     if (column == 0) top = rowBottom;
     const double x = box.left() + column * (width + gap);
     const TPlayerStats& st = stats_.Players[size_t(pl)];
-    QString title = Q(PlayerName(pl));
+    QString title = Q(PlayerName(G, pl));
     if (Players[pl].Bankrupt) title += "  " + QCoreApplication::translate("Record", "bankrupt");
     if (stats_.Winner == pl) title += "  " + QCoreApplication::translate("Record", "winner");
     double y = top + Put(name, nameMetrics, s.players[pl], x, top, width, title) + line * 0.15;
     const int best = stats_.BestSquare(pl);
     const QString rows[] = {
-        QCoreApplication::translate("Record", "Cash %1, worth %2").arg(Money(Players[pl].Money), Money(NetWorth(pl))),
+        QCoreApplication::translate("Record", "Cash %1, worth %2").arg(Money(Players[pl].Money), Money(NetWorth(G, pl))),
         QCoreApplication::translate("Record", "Rent paid %1, got %2").arg(Money(st.RentPaid), Money(st.RentReceived)),
         QCoreApplication::translate("Record", "Laps %1").arg(st.Laps) +
-            (best >= 0 ? ", " + QCoreApplication::translate("Record", "best: %1 (%2)").arg(Q(SquareName(best)), Money(st.SquareRent[size_t(best)]))
+            (best >= 0 ? ", " + QCoreApplication::translate("Record", "best: %1 (%2)").arg(Q(SquareName(G, best)), Money(st.SquareRent[size_t(best)]))
                        : QString()),
     };
     for (const QString& r : rows)
@@ -470,7 +471,7 @@ void TRecordView::PaintChart(QPainter& p, const QRectF& box, double px, bool fra
   // names in the same colours say it already.
   double lx = inner.right();
   for (int pl = std::min<int>(PlayerCount, 4); framed && pl >= 1; --pl) {
-    const QString n = Q(PlayerName(pl));
+    const QString n = Q(PlayerName(G, pl));
     lx -= fm.horizontalAdvance(n);
     p.setPen(s.players[pl]);
     p.drawText(QPointF(lx, inner.top() + fm.ascent()), n);
@@ -556,7 +557,7 @@ void TRecordView::PaintWinner(QPainter& p, const QRectF& box, double px) const {
   p.setFont(Font(px * 1.9, true));
   p.setPen(winner >= 1 && winner <= 4 ? s.players[winner] : s.accent);
   const double titleH = QFontMetricsF(p.font()).height();
-  p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, QCoreApplication::translate("Record", "%1 wins!").arg(Q(PlayerName(winner))));
+  p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, QCoreApplication::translate("Record", "%1 wins!").arg(Q(PlayerName(G, winner))));
   p.setFont(Font(px * 0.95));
   p.setPen(s.dim);
   const QFontMetricsF fm(p.font());
@@ -597,9 +598,9 @@ void TRecordView::PaintWinner(QPainter& p, const QRectF& box, double px) const {
     const TPlayerStats& st = stats_.Players[size_t(pl)];
     const int best = stats_.BestSquare(pl);
     const QString cells[kColumns] = {
-        Q(PlayerName(pl)), Money(NetWorth(pl)), Money(Players[pl].Money), Money(st.RentPaid),
+        Q(PlayerName(G, pl)), Money(NetWorth(G, pl)), Money(Players[pl].Money), Money(st.RentPaid),
         Money(st.RentReceived), QString::number(st.Laps),
-        best >= 0 ? QCoreApplication::translate("Record", "%1 (%2)").arg(Q(SquareName(best)), Money(st.SquareRent[size_t(best)])) : "-"};
+        best >= 0 ? QCoreApplication::translate("Record", "%1 (%2)").arg(Q(SquareName(G, best)), Money(st.SquareRent[size_t(best)])) : "-"};
     for (int c = 0; c < kColumns; ++c) {
       p.setPen(c == 0 ? s.players[pl] : s.text);
       Cell(c, y + ascent, cells[c]);

@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "present/squarecard.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "present/tradescreen.h"
 
 #include <QCoreApplication>
@@ -37,7 +38,7 @@ bool Listed(const TradeSide& s, int square) {
 // Whether the screen takes picks now: not while a computer answers or fills
 // its own list, nor while a computer's offer waits for a person's answer.
 bool TakesPicks() {
-  return !PendingProposal().Active && !Timers().Enabled(TimerId::Timer_Propose) &&
+  return !PendingProposal(G).Active && !Timers().Enabled(TimerId::Timer_Propose) &&
          !Timers().Enabled(TimerId::Timer_Mortgage);
 }
 
@@ -47,7 +48,7 @@ bool Pickable(int square) {
   if (sq.Owner == 0) return false;
   if (sq.Owner != CurrentPlayer && (BankMode() || sq.Owner != Partner())) return false;
   if (Listed(TradeOffer.Side[0], square) || Listed(TradeOffer.Side[1], square)) return false;
-  if (GroupHouses(SquareGroup(square)) != 0) return false;
+  if (GroupHouses(G, SquareGroup(square)) != 0) return false;
   if (BankMode() && MortgageMode == sq.Mortgaged) return false;
   return true;
 }
@@ -295,7 +296,7 @@ void PaintTrade() {
     else
       Caption(234, 589, BoardWord("to buy back"), kCaptionPx);
   }
-  if (PendingProposal().Active) {
+  if (PendingProposal(G).Active) {
     // A computer's offer to a person waits for the answer.
     std::string line = BoardWord("%1 offers %2 this trade.");
     std::string names[2];

@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "present/view.h"
 
 #include "game/state.h"

@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "present/words.h"
 
 #include <QCoreApplication>

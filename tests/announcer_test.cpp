@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared.h"
 #include "app/announcer.h"
 #include "game/services.h"
 #include "game/state.h"

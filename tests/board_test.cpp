@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "tests/rules_fixture.h"
 
 using Board = RulesTest;
@@ -8,7 +9,7 @@ TEST_F(Board, NewGameSeatsAndStartMoney) {
   Players[2].InJail = true;
   Players[2].HasJailCard = true;
   Players[2].Position = 17;
-  NewGame();
+  NewGame(G);
   EXPECT_EQ(CurrentPlayer, 0);
   EXPECT_EQ(PlayerCount, 4);
   EXPECT_EQ(ParkingPot, 0);
@@ -25,7 +26,7 @@ TEST_F(Board, NewGameSeatsAndStartMoney) {
 TEST_F(Board, NewGameClearsOwnershipAndBuildings) {
   Give(39, 2, 5, false);
   Give(5, 1, 0, true);
-  NewGame();
+  NewGame(G);
   for (int i = 0; i < 40; ++i) {
     EXPECT_EQ(Squares[i].Owner, 0) << i;
     EXPECT_EQ(Squares[i].Houses, 0) << i;
@@ -85,7 +86,7 @@ TEST_F(Board, KindsAndGroupsAgree) {
 TEST_F(Board, NamesAreCutToTwentyAndMissingLinesAreEmpty) {
   SkinName = "moon";
   files.Files["Skins\\moon\\names.txt"] = {"Start", "abcdefghijklmnopqrstuvwxy", ""};
-  NewGame();
+  NewGame(G);
   EXPECT_EQ(Squares[0].Name.Str(), "Start");
   EXPECT_EQ(Squares[1].Name.Str(), "abcdefghijklmnopqrst");
   EXPECT_TRUE(Squares[2].Name.Empty());
@@ -97,7 +98,7 @@ TEST_F(Board, MissingNamesFileThrowsNamingItAndLeavesTheGame) {
   SkinName = "gone";
   Players[1].Money = 777;
   try {
-    NewGame();
+    NewGame(G);
     FAIL() << "no error";
   } catch (const TFileError& e) {
     EXPECT_EQ(e.Path, "Skins\\gone\\names.txt");

@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "tests/rules_fixture.h"
 
 using Building = RulesTest;
@@ -12,16 +13,16 @@ TEST_F(Building, LevelChangeCost) {
   for (const Case& c : cases) {
     Squares[c.square].HouseCost = c.houseCost;
     Squares[c.square].Houses = static_cast<int8_t>(c.from);
-    EXPECT_EQ(LevelChangeCost(c.square, c.to), c.cost) << c.from << "->" << c.to << " at " << c.houseCost;
+    EXPECT_EQ(LevelChangeCost(G, c.square, c.to), c.cost) << c.from << "->" << c.to << " at " << c.houseCost;
   }
 }
 
 TEST_F(Building, GroupHouses) {
   Squares[26].Houses = 2;
   Squares[29].Houses = 1;
-  EXPECT_EQ(GroupHouses(6), 3);
-  EXPECT_EQ(GroupHouses(1), 0);
-  for (int g : {0, 9, 10, 11, 12}) EXPECT_EQ(GroupHouses(g), 0) << g;
+  EXPECT_EQ(GroupHouses(G, 6), 3);
+  EXPECT_EQ(GroupHouses(G, 1), 0);
+  for (int g : {0, 9, 10, 11, 12}) EXPECT_EQ(GroupHouses(G, g), 0) << g;
 }
 
 TEST_F(Building, HumanMayBuyWhatTheMoneyCoversAndAlwaysSell) {
@@ -33,25 +34,25 @@ TEST_F(Building, HumanMayBuyWhatTheMoneyCoversAndAlwaysSell) {
   for (const Case& c : cases) {
     Players[1].Money = c.money;
     Squares[8].Houses = static_cast<int8_t>(c.from);  // house cost 50
-    EXPECT_EQ(HumanMayChangeLevel(8, c.to), c.allowed) << c.money << " " << c.from << "->" << c.to;
+    EXPECT_EQ(HumanMayChangeLevel(G, 8, c.to), c.allowed) << c.money << " " << c.from << "->" << c.to;
   }
-  EXPECT_FALSE(HumanMayChangeLevel(8, 6));
-  EXPECT_FALSE(HumanMayChangeLevel(5, 1));  // starports carry no buildings
+  EXPECT_FALSE(HumanMayChangeLevel(G, 8, 6));
+  EXPECT_FALSE(HumanMayChangeLevel(G, 5, 1));  // starports carry no buildings
 }
 
 TEST_F(Building, ApplyLevelChangeChargesTheCurrentPlayer) {
   Give(37, 2);
   Give(39, 2);
   CurrentPlayer = 2;
-  ApplyLevelChange(39, 5);
+  ApplyLevelChange(G, 39, 5);
   EXPECT_EQ(Players[2].Money, 1500 - 1000);
   EXPECT_EQ(Squares[39].Houses, 5);
   Players[2].Money = -10;
-  ApplyLevelChange(39, 2);  // refund 300, onto a negative balance
+  ApplyLevelChange(G, 39, 2);  // refund 300, onto a negative balance
   EXPECT_EQ(Players[2].Money, 290);
   EXPECT_EQ(Squares[39].Houses, 2);
-  ApplyLevelChange(39, 9);
-  ApplyLevelChange(15, 1);
+  ApplyLevelChange(G, 39, 9);
+  ApplyLevelChange(G, 15, 1);
   EXPECT_EQ(Squares[39].Houses, 2);
   EXPECT_EQ(Squares[15].Houses, 0);
   EXPECT_EQ(Players[2].Money, 290);

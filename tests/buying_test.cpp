@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "tests/rules_fixture.h"
 
 using Buying = RulesTest;
@@ -13,7 +14,7 @@ TEST_F(Buying, BuyLandNeedsThePriceInHand) {
     BBBuyLand.Visible = false;
     Players[1].Position = c.square;
     Players[1].Money = c.money;
-    UpdateBuyLand();
+    UpdateBuyLand(G);
     EXPECT_EQ(BBBuyLand.Enabled, c.enabled) << c.square << " " << c.money;
     EXPECT_EQ(BBBuyLand.Visible, c.enabled) << c.square;  // shown only when it may be pressed
   }
@@ -23,7 +24,7 @@ TEST_F(Buying, UpdateBuyLandDisablesButNeverHides) {
   Give(39, 2);
   Players[1].Position = 39;
   BBBuyLand = {true, true};
-  UpdateBuyLand();
+  UpdateBuyLand(G);
   EXPECT_TRUE(BBBuyLand.Visible);
   EXPECT_FALSE(BBBuyLand.Enabled);
 }
@@ -33,8 +34,8 @@ TEST_F(Buying, BuyingWithExactlyThePrice) {
   Players[1].Money = 400;
   Players[1].Name = "Zora";
   BBKocka.Visible = false;  // thrown already
-  UpdateBuyLand();
-  BBBuyLandClick();
+  UpdateBuyLand(G);
+  BBBuyLandClick(G);
   EXPECT_EQ(Players[1].Money, 0);
   EXPECT_EQ(Squares[39].Owner, 1);
   EXPECT_TRUE(Squares[39].Sold);
@@ -45,8 +46,8 @@ TEST_F(Buying, BuyingWithExactlyThePrice) {
 
 TEST_F(Buying, BuyingBeforeTheThrowKeepsNextHidden) {
   Players[1].Position = 1;
-  UpdateBuyLand();
-  BBBuyLandClick();
+  UpdateBuyLand(G);
+  BBBuyLandClick(G);
   EXPECT_EQ(Squares[1].Owner, 1);
   EXPECT_FALSE(BBNext.Visible);
   EXPECT_TRUE(BBKocka.Visible);
@@ -55,11 +56,11 @@ TEST_F(Buying, BuyingBeforeTheThrowKeepsNextHidden) {
 TEST_F(Buying, OwnedOrUnownableSquareIsNeverTaken) {
   Give(39, 2);
   Players[1].Position = 39;
-  BBBuyLandClick();
+  BBBuyLandClick(G);
   EXPECT_EQ(Squares[39].Owner, 2);
   EXPECT_EQ(Players[1].Money, 1500);
   Players[1].Position = 4;
-  BBBuyLandClick();
+  BBBuyLandClick(G);
   EXPECT_EQ(Squares[4].Owner, 0);
   EXPECT_TRUE(Squares[4].NotForSale);
 }
@@ -72,11 +73,11 @@ TEST_F(Buying, GroupBuildable) {
   Give(9, 2);          // group 2 split
   Give(37, 1);
   Give(39, 1, 0, true);  // group 8 mortgaged
-  UpdateGroupBuildable();
+  UpdateGroupBuildable(G);
   EXPECT_TRUE(GroupBuildable[0]);
   for (int g = 2; g <= 8; ++g) EXPECT_FALSE(GroupBuildable[g - 1]) << g;
   CurrentPlayer = 2;
-  UpdateGroupBuildable();
+  UpdateGroupBuildable(G);
   EXPECT_FALSE(GroupBuildable[0]);
 }
 
@@ -93,7 +94,7 @@ TEST_F(Buying, BuildScreenOpensOnAStreetOfABuildableGroup) {
   for (const Case& c : cases) {
     ScreenState = kBoardScreen;
     BuildSquare = -1;
-    OpenBuildScreen(c.square);
+    OpenBuildScreen(G, c.square);
     EXPECT_EQ(ScreenState == kBuildScreen, c.opens) << c.square;
     EXPECT_EQ(BuildSquare, c.opens ? c.square : -1) << c.square;
   }

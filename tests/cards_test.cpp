@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "tests/rules_fixture.h"
 
 class Cards : public RulesTest {
@@ -7,10 +8,10 @@ class Cards : public RulesTest {
   void DrawAndPlay(int square, int card) {
     Players[1].Position = square;
     random.Push(IRandom::Purpose::Card, card);
-    CheckChestSquare();
-    CheckChanceSquare();
+    CheckChestSquare(G);
+    CheckChanceSquare(G);
     ASSERT_EQ(ChanceDeck.Current + ChestDeck.Current, card);
-    BB_OKClick();
+    BB_OKClick(G);
     Walk();
   }
 };
@@ -20,7 +21,7 @@ TEST_F(Cards, TwentyDealsGiveEachCardOncePerRun) {
     for (int run = 0; run < 2; ++run) {
       int count[11] = {};
       for (int k = 0; k < 10; ++k) {
-        if (deck == &ChanceDeck) DrawChanceCard(); else DrawChestCard();
+        if (deck == &ChanceDeck) DrawChanceCard(G); else DrawChestCard(G);
         ASSERT_GE(deck->Current, 1);
         ASSERT_LE(deck->Current, 10);
         ++count[deck->Current];
@@ -34,28 +35,28 @@ TEST_F(Cards, ScriptedPickOfAUsedCardIsDrawnAgain) {
   random.Push(IRandom::Purpose::Card, 4);
   random.Push(IRandom::Purpose::Card, 4);
   random.Push(IRandom::Purpose::Card, 9);
-  DrawChestCard();
-  DrawChestCard();
+  DrawChestCard(G);
+  DrawChestCard(G);
   EXPECT_EQ(ChestDeck.Current, 9);
   EXPECT_TRUE(ChestDeck.Used[4] && ChestDeck.Used[9]);
 }
 
 TEST_F(Cards, CardSquaresDealFromTheirOwnDeck) {
   for (int s : {2, 17, 33}) {
-    ResetChestDeck();
-    ResetChanceDeck();
+    ResetChestDeck(G);
+    ResetChanceDeck(G);
     Players[1].Position = s;
-    CheckChanceSquare();
-    CheckChestSquare();
+    CheckChanceSquare(G);
+    CheckChestSquare(G);
     EXPECT_GT(ChestDeck.Current, 0) << s;
     EXPECT_EQ(ChanceDeck.Current, 0) << s;
   }
   for (int s : {7, 22, 36}) {
-    ResetChestDeck();
-    ResetChanceDeck();
+    ResetChestDeck(G);
+    ResetChanceDeck(G);
     Players[1].Position = s;
-    CheckChestSquare();
-    CheckChanceSquare();
+    CheckChestSquare(G);
+    CheckChanceSquare(G);
     EXPECT_GT(ChanceDeck.Current, 0) << s;
     EXPECT_EQ(ChestDeck.Current, 0) << s;
   }
@@ -64,9 +65,9 @@ TEST_F(Cards, CardSquaresDealFromTheirOwnDeck) {
 TEST_F(Cards, CardWithoutAWalkShowsTheButtonsOnOK) {
   Players[1].Position = 2;
   random.Push(IRandom::Purpose::Card, 2);
-  CheckChestSquare();
+  CheckChestSquare(G);
   EXPECT_FALSE(BBNext.Visible || BBBuyLand.Visible || BBTrade.Visible || BBKocka.Visible);
-  BB_OKClick();
+  BB_OKClick(G);
   EXPECT_EQ(Players[1].Money, 1600);
   EXPECT_EQ(ChestDeck.Current, 0);
   EXPECT_TRUE(BBNext.Visible && BBBuyLand.Visible && BBTrade.Visible);
@@ -117,7 +118,7 @@ TEST_F(Cards, JailCardIsHeldOnce) {
   DrawAndPlay(2, 1);
   EXPECT_TRUE(Players[1].HasJailCard);
   Players[1].InJail = true;
-  BBCardClick();
+  BBCardClick(G);
   EXPECT_FALSE(Players[1].HasJailCard);
 }
 
@@ -143,8 +144,8 @@ TEST_F(Cards, WalkCardsChargeRentOnceAtOK) {
   Give(11, 2, 1);  // 50
   Players[1].Position = 36;
   random.Push(IRandom::Purpose::Card, 1);
-  CheckChanceSquare();
-  BB_OKClick();
+  CheckChanceSquare(G);
+  BB_OKClick(G);
   EXPECT_EQ(Players[1].Money, 1450);  // before the token moves
   EXPECT_TRUE(Moving && CardMove);
   EXPECT_FALSE(BBKocka.Visible || BBBuyLand.Visible || BBTrade.Visible);
@@ -160,8 +161,8 @@ TEST_F(Cards, ChanceFiveCountsMortgagedStarportsAndPaysDouble) {
   Give(35, 3, 0, true);
   Players[1].Position = 36;
   random.Push(IRandom::Purpose::Card, 5);
-  CheckChanceSquare();
-  BB_OKClick();
+  CheckChanceSquare(G);
+  BB_OKClick(G);
   EXPECT_EQ(Players[1].Money, 1400);
   EXPECT_EQ(Players[3].Money, 1600);
   Walk();
@@ -207,13 +208,13 @@ TEST_F(Cards, ChanceNineFromThirtySixDealsAChestCard) {
   random.Push(IRandom::Purpose::Card, 9);   // Chance 9
   random.Push(IRandom::Purpose::Card, 2);   // then chest 2 on 33
   Players[1].Position = 36;
-  CheckChanceSquare();
-  BB_OKClick();
+  CheckChanceSquare(G);
+  BB_OKClick(G);
   Walk();
   EXPECT_EQ(Players[1].Position, 33);
   EXPECT_EQ(ChestDeck.Current, 2);
   EXPECT_FALSE(BBNext.Visible || BBTrade.Visible || BBKocka.Visible || BBBuyLand.Visible);
-  BB_OKClick();
+  BB_OKClick(G);
   EXPECT_EQ(Players[1].Money, 1600);
   EXPECT_TRUE(BBNext.Visible && BBTrade.Visible);
 }
@@ -221,13 +222,13 @@ TEST_F(Cards, ChanceNineFromThirtySixDealsAChestCard) {
 TEST_F(Cards, ChestTenWalksToJailAndShowsButtonsOnlyOnArrival) {
   Players[1].Position = 33;
   random.Push(IRandom::Purpose::Card, 10);
-  CheckChestSquare();
-  BB_OKClick();
+  CheckChestSquare(G);
+  BB_OKClick(G);
   EXPECT_TRUE(Players[1].InJail);
   EXPECT_EQ(Players[1].JailTurns, 3);
   EXPECT_FALSE(BBNext.Visible || BBTrade.Visible || BBBuyLand.Visible || BBKocka.Visible);
   while (Moving) {
-    WalkStep();
+    WalkStep(G);
     if (Moving) {
       EXPECT_FALSE(BBNext.Visible || BBTrade.Visible) << Players[1].Position;
     }

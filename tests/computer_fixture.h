@@ -2,6 +2,7 @@
 // scripted chance, a plain timer table and a view that remembers the pointer.
 #pragma once
 
+#include "game/shared.h"
 #include "give_square.h"
 
 #include <gtest/gtest.h>
@@ -31,9 +32,9 @@ class ComputerTest : public ::testing::Test {
   void SetUp() override {
     ResetGame();
     InstallServices({&timers, &random, &view, &files});
-    ResetChanceDeck();
-    ResetChestDeck();
-    NewGame();
+    ResetChanceDeck(G);
+    ResetChestDeck(G);
+    NewGame(G);
     for (int p = 1; p <= 4; ++p) {
       Players[p].IsHuman = true;
       Players[p].Name = "P" + std::to_string(p);

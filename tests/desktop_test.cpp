@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared.h"
 #include "app/cmdline.h"
 #include "app/dialoglook.h"
 #include "app/dialogscale.h"
@@ -525,7 +526,7 @@ TEST_F(German, WhatDidNotHappenIsSaidInGerman) {
   for (int why = 0;; ++why) {
     const TGameEvent e{.Kind = TEventKind::Refused, .Player = 1, .Other = 2, .Square = 6, .Amount = 300,
                        .Value = why};
-    if (DescribeEvent(e).empty()) break;
+    if (DescribeEvent(G, e).empty()) break;
     events.push_back(e);
   }
   EXPECT_GT(events.size(), 30u);
@@ -541,12 +542,12 @@ TEST_F(German, WhatDidNotHappenIsSaidInGerman) {
   events.push_back({.Kind = TEventKind::TradeAnswer, .Player = 2, .Other = 1, .Value = 1,
                     .Text = "it gets at least as much as it gives"});
   for (const TGameEvent& e : events) {
-    const std::string english = DescribeEvent(e);
+    const std::string english = DescribeEvent(G, e);
     const std::string german = TranslatedLogLine(english).toStdString();
     EXPECT_NE(german, english);
     EXPECT_EQ(german.find(" and "), std::string::npos) << german;
   }
-  EXPECT_EQ(TranslatedLogLine(DescribeEvent(events[size_t(TWhyNot::GroupBuilt)])).toStdString(),
+  EXPECT_EQ(TranslatedLogLine(DescribeEvent(G, events[size_t(TWhyNot::GroupBuilt)])).toStdString(),
             "Auf der Gruppe von Mars stehen Gebäude: erst verkaufen, dann belasten oder handeln");
 }
 
@@ -645,7 +646,7 @@ TEST_F(German, EveryLineOfComputerGamesHasItsShape) {
     for (uint64_t seed = 1; seed <= 3; ++seed) {
       TVirtualGame game(seed);
       game.NewComputerGame();
-      for (int p = 1; p <= 4; ++p) SetComputerLevel(p, l.seats[p - 1]);
+      for (int p = 1; p <= 4; ++p) SetComputerLevel(G, p, l.seats[p - 1]);
       game.Loop->BeginRecord();
       TimerId fired{};
       for (int tick = 0; tick < 60000 && game.Step(fired); ++tick) {}

@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "computer_fixture.h"
 
 namespace {
@@ -14,7 +15,7 @@ class DriverTest : public ComputerTest {
   // Hands the turn from player 1 to player 2 as Next Player does.
   static void TurnToComputer() {
     CurrentPlayer = 1;
-    BBNextClick();
+    BBNextClick(G);
   }
 };
 
@@ -27,10 +28,10 @@ TEST_F(DriverTest, BuysLandItCanPayInFull) {
     Players[2].Money = money;
     TurnToComputer();
     timers.SetEnabled(TimerId::TimerComputer, false);
-    BoardFrameRules();
+    BoardFrameRules(G);
     EXPECT_EQ(ComputerAction, money == 100 ? kActBuyLand : kActDice);
     EXPECT_TRUE(On(TimerId::TimerComputer));
-    TimerComputerTimer();
+    TimerComputerTimer(G);
     EXPECT_EQ(Squares[6].Owner, money == 100 ? 2 : 0);
     EXPECT_FALSE(On(TimerId::TimerComputer));
     EXPECT_EQ(ComputerAction, kActNone);
@@ -52,7 +53,7 @@ TEST_F(DriverTest, JailChoicePrefersCardThenPayThenWait) {
     Players[2].Money = c.money;
     TurnToComputer();
     EXPECT_EQ(ComputerAction, c.action);
-    TimerComputerTimer();
+    TimerComputerTimer(G);
     EXPECT_EQ(Players[2].InJail, c.action == kActWait);
     EXPECT_EQ(Players[2].Money, c.action == kActPay ? c.money - 100 : c.money);
   }
@@ -78,15 +79,15 @@ TEST_F(DriverTest, JailedComputerRestoredBeforeItsPressChoosesOnTheNextFrame) {
     // What a load leaves: the offer on the buttons, no press pending.
     ComputerAction = kActNone;
     timers.SetEnabled(TimerId::TimerComputer, false);
-    BoardFrameRules();
+    BoardFrameRules(G);
     EXPECT_EQ(ComputerAction, c.action);
     EXPECT_TRUE(On(TimerId::TimerComputer));
-    TimerComputerTimer();
+    TimerComputerTimer(G);
     EXPECT_EQ(Players[2].InJail, c.action == kActWait);
     EXPECT_EQ(BBKocka.Visible, c.action != kActWait);
     EXPECT_EQ(BBNext.Visible, c.action == kActWait);
     // The turn goes on as in play: a throw, or the end of the turn.
-    BoardFrameRules();
+    BoardFrameRules(G);
     EXPECT_EQ(ComputerAction, c.action == kActWait ? kActNext : kActDice);
   }
 }
@@ -98,9 +99,9 @@ TEST_F(DriverTest, NextPlayerHandsToAJailedComputerWhoChoosesInTheSameTick) {
   CurrentPlayer = 2;
   AtEndOfTurn();
   Players[2].Money = 10;
-  BoardFrameRules();
+  BoardFrameRules(G);
   ASSERT_EQ(ComputerAction, kActNext);
-  TimerComputerTimer();
+  TimerComputerTimer(G);
   EXPECT_EQ(CurrentPlayer, 3);
   EXPECT_EQ(Players[3].JailTurns, 1);  // Wait pressed at once
   EXPECT_FALSE(On(TimerId::TimerComputer));
@@ -114,19 +115,19 @@ TEST_F(DriverTest, CardOnDisplayAgainstBuyLand) {
   BBKocka.Visible = false;
 
   ChestDeck.Current = 6;
-  BoardFrameRules();
+  BoardFrameRules(G);
   EXPECT_EQ(ComputerAction, kActOK);  // the chest card first
-  TimerComputerTimer();
+  TimerComputerTimer(G);
   EXPECT_EQ(Squares[6].Owner, 0);
   EXPECT_EQ(Players[2].Money, 510);
-  BoardFrameRules();
+  BoardFrameRules(G);
   EXPECT_EQ(ComputerAction, kActBuyLand);  // and buys on a later step
 
-  TimerComputerTimer();
+  TimerComputerTimer(G);
   Squares[8].Owner = 0;
   Players[2].Position = 8;
   ChanceDeck.Current = 7;
-  BoardFrameRules();
+  BoardFrameRules(G);
   EXPECT_EQ(ComputerAction, kActBuyLand);  // a Chance card waits
 }
 
@@ -139,14 +140,14 @@ TEST_F(DriverTest, DebtIsRaisedByMortgageThenSaleThenBankruptcy) {
   Give(3, 2, 2);
   Give(5, 2);
   Players[2].Money = -50;
-  BoardFrameRules();
+  BoardFrameRules(G);
   EXPECT_EQ(ComputerAction, kActTrade);
   EXPECT_TRUE(NeedMoney);
 
   timers.SetEnabled(TimerId::TimerComputer, false);
   ComputerAction = kActNone;
   Squares[5].Mortgaged = true;
-  BoardFrameRules();
+  BoardFrameRules(G);
   EXPECT_EQ(ScreenState, kBuildScreen);  // sells group 1, the lowest built square
   EXPECT_EQ(BuildGroup, 1);
   EXPECT_EQ(BuildLevel, 1);
@@ -155,7 +156,7 @@ TEST_F(DriverTest, DebtIsRaisedByMortgageThenSaleThenBankruptcy) {
 
   for (int s : {1, 3}) Squares[s].Houses = 0, Squares[s].Mortgaged = true;
   ScreenState = kBoardScreen;
-  BoardFrameRules();
+  BoardFrameRules(G);
   for (int s : {1, 3, 5, 8}) {
     EXPECT_EQ(Squares[s].Owner, 0) << s;
     EXPECT_FALSE(Squares[s].Mortgaged) << s;
@@ -172,7 +173,7 @@ TEST_F(DriverTest, BareStreetOfABuiltGroupLeadsToASaleNotAnEmptyMortgageRun) {
   Give(8, 2, 1);
   Give(9, 2, 0);
   Players[2].Money = -10;
-  BoardFrameRules();
+  BoardFrameRules(G);
   EXPECT_NE(ComputerAction, kActTrade);
   EXPECT_EQ(ScreenState, kBuildScreen);
   EXPECT_EQ(BuildGroup, 2);
@@ -187,7 +188,7 @@ TEST_F(DriverTest, EndOfTurnBuysBackWhileItCanKeepTwoHundred) {
     Give(5, 2, 0, true);
     Players[2].Money = money;
     timers.SetEnabled(TimerId::TimerComputer, false);
-    BoardFrameRules();
+    BoardFrameRules(G);
     EXPECT_EQ(ComputerAction, money == 300 ? kActTrade : kActNext);
     if (money == 300) {
       EXPECT_FALSE(NeedMoney);
@@ -200,7 +201,7 @@ TEST_F(DriverTest, BuildsTheLowestBuildableGroupFirst) {
   AtEndOfTurn();
   for (int s : {11, 13, 14, 26, 27, 29}) Give(s, 2);
   Players[2].Money = 5000;
-  BoardFrameRules();
+  BoardFrameRules(G);
   EXPECT_EQ(BuildGroup, 3);
   EXPECT_EQ(BuildLevel, 5);
   EXPECT_EQ(ScreenState, kBuildScreen);
@@ -210,7 +211,7 @@ TEST_F(DriverTest, BuildsTheLowestBuildableGroupFirst) {
 
 TEST_F(DriverTest, NothingHappensForAHumanOrWhileAnActionIsPending) {
   CurrentPlayer = 1;
-  BoardFrameRules();
+  BoardFrameRules(G);
   EXPECT_EQ(ComputerAction, kActNone);
   EXPECT_FALSE(On(TimerId::TimerComputer));
 
@@ -218,7 +219,7 @@ TEST_F(DriverTest, NothingHappensForAHumanOrWhileAnActionIsPending) {
   ComputerAction = kActDice;
   timers.SetEnabled(TimerId::TimerComputer, true);
   AtEndOfTurn();
-  BoardFrameRules();
+  BoardFrameRules(G);
   EXPECT_EQ(ComputerAction, kActDice);
 }
 
@@ -229,7 +230,7 @@ TEST_F(DriverTest, FrameSwitchesOffFinishedTimers) {
   ComputerAction = kActNone;
   BuildLevel = -1;
   Moving = true;
-  BoardFrameRules();
+  BoardFrameRules(G);
   EXPECT_FALSE(On(TimerId::TimerComputer));
   EXPECT_FALSE(On(TimerId::Timer_Build));
   EXPECT_FALSE(On(TimerId::Timer_Mortgage));
@@ -237,7 +238,7 @@ TEST_F(DriverTest, FrameSwitchesOffFinishedTimers) {
 
   timers.SetEnabled(TimerId::Timer_Build, true);
   BuildLevel = 2;
-  BoardFrameRules();
+  BoardFrameRules(G);
   EXPECT_TRUE(On(TimerId::Timer_Build));  // a running plan goes on
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared.h"
 #include "app/language.h"
 #include "game/rules.h"
 #include "game/services.h"
@@ -78,7 +79,7 @@ class GermanScreens : public ::testing::TestWithParam<const char*> {
     plat::WatchTexts([this](std::string_view t) { said_.insert(std::string(t)); });
     SkinName = GetParam();
     ReadBoardCoords();
-    NewGame();
+    NewGame(G);
     CreatePictureLists();
     LoadSkin();
     SetTradePositions();
@@ -154,9 +155,9 @@ class GermanScreens : public ::testing::TestWithParam<const char*> {
     TTradeOffer offer{};
     offer.Side[0].Player = 3;
     offer.Side[1].Player = 1;
-    OpenProposal(offer);
+    OpenProposal(G, offer);
     PaintTrade();
-    ResetProposal();
+    ResetProposal(G);
 
     ScreenState = kBuildScreen;
     BuildSquare = 3;

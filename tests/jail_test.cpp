@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "tests/rules_fixture.h"
 
 class Jail : public RulesTest {
@@ -10,7 +11,7 @@ class Jail : public RulesTest {
     Players[2].Money = money;
     Players[2].HasJailCard = card;
     Players[2].IsHuman = human;
-    BBNextClick();
+    BBNextClick(G);
   }
 };
 
@@ -45,7 +46,7 @@ TEST_F(Jail, ComputerChoosesCardThenPayThenWait) {
 
 TEST_F(Jail, FreeComputerMakesNoJailChoice) {
   Players[2].IsHuman = false;
-  BBNextClick();
+  BBNextClick(G);
   EXPECT_EQ(ComputerAction, kActNone);
   EXPECT_FALSE(timers.Enabled(TimerId::TimerComputer));
 }
@@ -53,7 +54,7 @@ TEST_F(Jail, FreeComputerMakesNoJailChoice) {
 TEST_F(Jail, PayFreesAndTheThrowFollows) {
   ParkingPot = 40;
   JailSeatTwo(150, false, true);
-  BBPayClick();
+  BBPayClick(G);
   EXPECT_EQ(Players[2].Money, 50);
   EXPECT_EQ(ParkingPot, 40);  // to the bank
   EXPECT_FALSE(Players[2].InJail);
@@ -66,7 +67,7 @@ TEST_F(Jail, PayFreesAndTheThrowFollows) {
 
 TEST_F(Jail, CardFreesAndIsUsedUp) {
   JailSeatTwo(500, true, true);
-  BBCardClick();
+  BBCardClick(G);
   EXPECT_FALSE(Players[2].InJail || Players[2].HasJailCard);
   EXPECT_EQ(Players[2].Money, 500);
   EXPECT_TRUE(BBKocka.Visible && BBKocka.Enabled);
@@ -77,15 +78,15 @@ TEST_F(Jail, ThreeWaitsThenFreeNextTurn) {
   JailSeatTwo(1000, false, true);
   for (int wait = 1; wait <= 3; ++wait) {
     ASSERT_EQ(CurrentPlayer, 2);
-    BBWaitClick();
+    BBWaitClick(G);
     EXPECT_EQ(Players[2].JailTurns, 3 - wait);
     EXPECT_EQ(Players[2].InJail, wait < 3) << wait;
     EXPECT_EQ(Players[2].Position, 10);
     EXPECT_TRUE(BBNext.Visible);
     EXPECT_TRUE(BBKocka.Enabled);
     EXPECT_FALSE(BBKocka.Visible || BBWait.Visible || BBPay.Visible);
-    BBNextClick();  // to seat 1
-    BBNextClick();  // back to seat 2
+    BBNextClick(G);  // to seat 1
+    BBNextClick(G);  // back to seat 2
   }
   EXPECT_TRUE(BBKocka.Visible && BBKocka.Enabled);
   EXPECT_FALSE(BBWait.Visible);
@@ -93,7 +94,7 @@ TEST_F(Jail, ThreeWaitsThenFreeNextTurn) {
 
 TEST_F(Jail, WaitWithNoTurnsLeftStillFrees) {
   JailSeatTwo(1000, false, true, 0);
-  BBWaitClick();
+  BBWaitClick(G);
   EXPECT_FALSE(Players[2].InJail);
   EXPECT_EQ(Players[2].JailTurns, 0);
 }
@@ -101,7 +102,7 @@ TEST_F(Jail, WaitWithNoTurnsLeftStillFrees) {
 TEST_F(Jail, DiceInJailThrowsNothingAndOffersTheChoices) {
   JailSeatTwo(100, true, true);
   BBWait.Visible = BBPay.Visible = BBCard.Visible = false;
-  BBKockaClick();
+  BBKockaClick(G);
   EXPECT_FALSE(Moving);
   EXPECT_EQ(random.Pending(IRandom::Purpose::Dice), 0);
   EXPECT_TRUE(BBWait.Visible && BBPay.Visible && BBCard.Visible);

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "game/shared.h"
 #include "game/fields.h"
 #include "loop/keys.h"
 #include "loop/pace.h"
@@ -19,7 +20,7 @@ namespace {
 // pace over the virtual clock, as the program runs them.
 struct TPacedGame {
   TVirtualClock Clock;
-  TPacedTimers Pace{Clock};
+  TPacedTimers Pace{Clock, G};
   TScriptedRandom Random;
   TPlainNames Names;
   std::optional<TGameLoop> Loop;
@@ -29,7 +30,7 @@ struct TPacedGame {
     Random.Seed(seed);
     ResetGame();
     Pace.SetSpeed(speed);
-    Loop.emplace(Pace, Random, Names);
+    Loop.emplace(G, Pace, Random, Names);
     Loop->SetActive(true);
     Keys.emplace(*Loop);
     Keys->OnPause = [this](bool on) { Pace.SetPaused(on); };
@@ -256,7 +257,7 @@ TEST(PaceTest, FourSpeedsPlayTheSameGameWithOtherWaits) {
 
 TEST(PaceTest, TheRulesSeeTheirOwnIntervals) {
   TVirtualClock clock;
-  TPacedTimers pace(clock);
+  TPacedTimers pace(clock, G);
   pace.SetSpeed(TComputerSpeed::Fast);
   pace.SetInterval(TimerId::TimerComputer, 2500);
   pace.SetEnabled(TimerId::TimerComputer, true);

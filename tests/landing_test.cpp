@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "tests/rules_fixture.h"
 
 #include "game/events.h"
@@ -9,7 +10,7 @@ static int LandOn(int square, int dice = 7) {
   Players[1].Position = square;
   DiceTotal = static_cast<int8_t>(dice);
   int before = Players[1].Money;
-  ResolveLanding();
+  ResolveLanding(G);
   return before - Players[1].Money;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared.h"
 #include "computer/levels.h"
 #include "computer/watch.h"
 #include "computer_fixture.h"
@@ -41,7 +42,7 @@ class LevelsTest : public ComputerTest {
   }
   static void Computer(int seat, TComputerLevel level) {
     Players[seat].IsHuman = false;
-    SetComputerLevel(seat, level);
+    SetComputerLevel(G, seat, level);
   }
 };
 
@@ -56,7 +57,7 @@ TEST_F(LevelsTest, ABankruptSeatIsToldOnce) {
     for (int turn = 0; turn < 2; ++turn) {
       CurrentPlayer = 1;
       BBKocka.Visible = BBKocka.Enabled = true;
-      ComputerStep();
+      ComputerStep(G);
       EXPECT_TRUE(Players[1].Bankrupt);
       EXPECT_EQ(CurrentPlayer, 2);
     }
@@ -109,7 +110,7 @@ TEST_F(LevelsTest, StrongSeatChoosesInJailByTheBoard) {
     Players[2].HasJailCard = c.card;
     Players[2].Money = c.money;
     CurrentPlayer = 1;
-    BBNextClick();
+    BBNextClick(G);
     EXPECT_EQ(ComputerAction, c.action);
     EXPECT_TRUE(On(TimerId::TimerComputer));
     ASSERT_FALSE(reasons.Texts.empty());
@@ -117,9 +118,9 @@ TEST_F(LevelsTest, StrongSeatChoosesInJailByTheBoard) {
     // What a load leaves: the offer on the buttons, no press pending.
     ComputerAction = kActNone;
     timers.SetEnabled(TimerId::TimerComputer, false);
-    ComputerStep();
+    ComputerStep(G);
     EXPECT_EQ(ComputerAction, c.action);
-    TimerComputerTimer();
+    TimerComputerTimer(G);
     EXPECT_EQ(Players[2].InJail, c.action == kActWait);
   }
 }
@@ -133,35 +134,35 @@ TEST_F(LevelsTest, StrongSeatBuysTheStreetThatCompletesItsGroup) {
   Players[1].Money = Players[2].Money = 1500;
   AtEndOfTurn();
   BBNext.Enabled = true;
-  ComputerStep();
+  ComputerStep(G);
   ASSERT_EQ(ComputerAction, kActTrade);
   ASSERT_EQ(reasons.Texts.size(), 1u);
   EXPECT_NE(reasons.Texts[0].find("offers P2 "), std::string::npos) << reasons.Texts[0];
-  TimerComputerTimer();
+  TimerComputerTimer(G);
   // Priced by the partner's own table: what it loses with the street.
-  const int32_t asked = TradeValue(2, 1, 5).LossValue;
+  const int32_t asked = TradeValue(G, 2, 1, 5).LossValue;
   ASSERT_EQ(ScreenState, kTradeScreen);
   EXPECT_TRUE(On(TimerId::Timer_Propose));
   EXPECT_TRUE(ComputerAccepts);
   EXPECT_EQ(TradeOffer.Side[1].Player, 2);
   EXPECT_EQ(TradeOffer.Side[0].Money, (asked + 9) / 10 * 10);
   TSelfHarmWatch watch;
-  watch.Before();
-  Timer_ProposeTimer();
-  EXPECT_EQ(watch.After(), "");
+  watch.Before(G);
+  Timer_ProposeTimer(G);
+  EXPECT_EQ(watch.After(G), "");
   EXPECT_EQ(Squares[24].Owner, 1);
   EXPECT_EQ(Players[2].Money, 1500 + TradeOffer.Side[0].Money);
   EXPECT_EQ(ScreenState, kBoardScreen);
 
   // The standard seat in the same place proposes nothing and ends its turn.
   Give(24, 2);
-  SetComputerLevel(1, TComputerLevel::Standard);
+  SetComputerLevel(G, 1, TComputerLevel::Standard);
   Timers().SetEnabled(TimerId::TimerComputer, false);
   ComputerAction = kActNone;
   AtEndOfTurn();
   BBNext.Enabled = true;
   Players[1].Money = 150;  // nothing to build either
-  ComputerStep();
+  ComputerStep(G);
   EXPECT_EQ(ComputerAction, kActNext);
 }
 
@@ -188,15 +189,15 @@ TEST_F(LevelsTest, StrongPartnerAnswersByItsValuation) {
       {"most of its cash for more money", -1, 500, 390, true},
   };
   for (const TCase& c : cases) {
-    OpenTradeScreen();
+    OpenTradeScreen(G);
     TradeOffer.Side[1].Player = 2;
     PartnerIsComputer = true;
     if (c.square >= 0) {
-      ASSERT_TRUE(AddToOffer(c.square, 2)) << c.what;
+      ASSERT_TRUE(AddToOffer(G, c.square, 2)) << c.what;
     }
     if (c.personPays) TradeOffer.Side[0].Money = c.personPays;
     if (c.partnerPays) TradeOffer.Side[1].Money = c.partnerPays;
-    ComputerPropose();
+    ComputerPropose(G);
     EXPECT_EQ(ComputerAccepts, c.accepts) << c.what;
     Timers().SetEnabled(TimerId::Timer_Propose, false);
   }
@@ -209,20 +210,20 @@ TEST_F(LevelsTest, StrongSeatRaisesMoneyLooseSquaresFirst) {
   Give(12, 1);                                // a utility
   for (int s : {1, 3}) Give(s, 1, 2);         // a built group
   Players[1].Money = -60;
-  ComputerStep();
+  ComputerStep(G);
   ASSERT_EQ(ComputerAction, kActTrade);
-  TimerComputerTimer();
+  TimerComputerTimer(G);
   ASSERT_FALSE(reasons.Texts.empty());
   EXPECT_EQ(reasons.Texts.back(), "mortgages Square 12 to cover a debt of 60");
   ASSERT_EQ(TradeOffer.Side[0].Count, 1);
   EXPECT_EQ(TradeOffer.Side[0].Squares[0], 12);
-  Timer_MortgageTimer();
+  Timer_MortgageTimer(G);
   EXPECT_EQ(Players[1].Money, 15);
   ASSERT_TRUE(Squares[12].Mortgaged);
 
   Timers().SetEnabled(TimerId::TimerComputer, false);
   Players[1].Money = -40;
-  ComputerStep();
+  ComputerStep(G);
   ASSERT_FALSE(reasons.Texts.empty());
   EXPECT_EQ(reasons.Texts.back(), "sells buildings on Square 1's group down to 1 to cover a debt of 40");
   EXPECT_EQ(ScreenState, kBuildScreen);
@@ -231,7 +232,7 @@ TEST_F(LevelsTest, StrongSeatRaisesMoneyLooseSquaresFirst) {
   ScreenState = kBoardScreen;
   for (int s : {1, 3}) Give(s, 1, 0, true);
   Players[1].Money = -40;
-  ComputerStep();
+  ComputerStep(G);
   EXPECT_TRUE(Players[1].Bankrupt);
   EXPECT_EQ(Squares[12].Owner, 0);
 }
@@ -247,15 +248,15 @@ TEST_F(LevelsTest, WatchFindsEachSelfHarm) {
   Give(23, 2);
   Players[1].Money = 100;
   Players[2].Money = 700;
-  OpenTradeScreen();
+  OpenTradeScreen(G);
   TradeOffer.Side[1].Player = 2;
   PartnerIsComputer = true;
-  AddToOffer(24, 1);
+  AddToOffer(G, 24, 1);
   TradeOffer.Side[1].Money = 700;
   Timers().SetEnabled(TimerId::Timer_Propose, true);
-  watch.Before();
-  SettleTrade();
-  EXPECT_NE(watch.After().find("trades all of its cash"), std::string::npos);
+  watch.Before(G);
+  SettleTrade(G);
+  EXPECT_NE(watch.After(G).find("trades all of its cash"), std::string::npos);
   Timers().SetEnabled(TimerId::Timer_Propose, false);
   ScreenState = kBoardScreen;
 
@@ -263,16 +264,16 @@ TEST_F(LevelsTest, WatchFindsEachSelfHarm) {
   Give(6, 3);
   Give(8, 3);
   Give(9, 3);
-  watch.Before();
+  watch.Before(G);
   Squares[6].Houses = 1;
   Players[3].Money = -10;
-  EXPECT_NE(watch.After().find("without the money"), std::string::npos);
+  EXPECT_NE(watch.After(G).find("without the money"), std::string::npos);
 
   // A bankruptcy while a square could still be mortgaged.
   Squares[6].Houses = 0;
-  watch.Before();
+  watch.Before(G);
   Players[3].Bankrupt = true;
-  EXPECT_NE(watch.After().find("went bankrupt with square 6 unmortgaged"), std::string::npos);
+  EXPECT_NE(watch.After(G).find("went bankrupt with square 6 unmortgaged"), std::string::npos);
 }
 
 struct TLineUp {
@@ -294,7 +295,7 @@ TEST(LevelGames, NoLevelHarmsItself) {
     for (uint64_t seed = 1; seed <= 4; ++seed) {
       TVirtualGame game(seed);
       game.NewComputerGame();
-      for (int p = 1; p <= 4; ++p) SetComputerLevel(p, l.seats[p - 1]);
+      for (int p = 1; p <= 4; ++p) SetComputerLevel(G, p, l.seats[p - 1]);
       TSelfHarmWatch watch;
       TimerId fired{};
       int turns = 0;
@@ -305,9 +306,9 @@ TEST(LevelGames, NoLevelHarmsItself) {
           ++ended;
           break;
         }
-        watch.Before();
+        watch.Before(G);
         ASSERT_TRUE(game.Step(fired)) << l.name << " seed " << seed;
-        const std::string harm = watch.After();
+        const std::string harm = watch.After(G);
         ASSERT_EQ(harm, "") << l.name << " seed " << seed << " turn " << turns;
         if (CurrentPlayer != current) ++turns, current = CurrentPlayer;
       }
@@ -329,19 +330,19 @@ TEST(PendingProposal, APersonAnswersAStrongSeatsOffer) {
   for (const bool accept : {true, false}) {
     TVirtualGame game(11);
     game.NewComputerGame();
-    SetComputerLevel(1, TComputerLevel::Strong);
+    SetComputerLevel(G, 1, TComputerLevel::Strong);
     Players[2].IsHuman = true;
     GiveSquare(21, 1);
     GiveSquare(23, 1);
     GiveSquare(24, 2);
     TimerId fired{};
-    for (int i = 0; i < 20000 && !PendingProposal().Active; ++i) ASSERT_TRUE(game.Step(fired));
-    ASSERT_TRUE(PendingProposal().Active);
+    for (int i = 0; i < 20000 && !PendingProposal(G).Active; ++i) ASSERT_TRUE(game.Step(fired));
+    ASSERT_TRUE(PendingProposal(G).Active);
     EXPECT_EQ(CurrentPlayer, 1);
     EXPECT_EQ(ScreenState, kTradeScreen);
     const TTradeOffer offered = TradeOffer;
     EXPECT_EQ(offered.Side[1].Player, 2);
-    EXPECT_EQ(offered.Side[0].Money, (TradeValue(2, 1, 5).LossValue + 9) / 10 * 10);
+    EXPECT_EQ(offered.Side[0].Money, (TradeValue(G, 2, 1, 5).LossValue + 9) / 10 * 10);
     const int32_t money1 = Players[1].Money, money2 = Players[2].Money;
 
     // Time passes and other controls change nothing: the offer waits.
@@ -349,11 +350,11 @@ TEST(PendingProposal, APersonAnswersAStrongSeatsOffer) {
                              TCommand{TControl::TradePartner, 1}, TCommand{TControl::BankList, 1}})
       game.Loop->Apply(c);
     for (int i = 0; i < 500; ++i) ASSERT_TRUE(game.Step(fired));
-    EXPECT_TRUE(PendingProposal().Active);
+    EXPECT_TRUE(PendingProposal(G).Active);
     EXPECT_EQ(std::memcmp(&TradeOffer, &offered, sizeof offered), 0);
 
     game.Loop->Apply({accept ? TControl::ProposalAccept : TControl::ProposalDecline});
-    EXPECT_FALSE(PendingProposal().Active);
+    EXPECT_FALSE(PendingProposal(G).Active);
     EXPECT_EQ(ScreenState, kBoardScreen);
     EXPECT_EQ(Squares[24].Owner, accept ? 1 : 2);
     EXPECT_EQ(Players[2].Money, accept ? money2 + offered.Side[0].Money : money2);
@@ -361,7 +362,7 @@ TEST(PendingProposal, APersonAnswersAStrongSeatsOffer) {
     // The seat's turn goes on to its end without asking again.
     for (int i = 0; i < 20000 && CurrentPlayer == 1; ++i) {
       ASSERT_TRUE(game.Step(fired));
-      ASSERT_FALSE(PendingProposal().Active);
+      ASSERT_FALSE(PendingProposal(G).Active);
     }
     EXPECT_EQ(CurrentPlayer, 2);
   }
@@ -375,13 +376,13 @@ namespace {
 // answer, so no test or tournament game inherits them.
 TEST(ResetGame, ForgetsTheLevelsAndAPendingOffer) {
   ResetGame();
-  SetComputerLevel(2, TComputerLevel::Strong);
-  SetComputerLevel(3, TComputerLevel::Easy);
-  OpenProposal(TradeOffer);
+  SetComputerLevel(G, 2, TComputerLevel::Strong);
+  SetComputerLevel(G, 3, TComputerLevel::Easy);
+  OpenProposal(G, TradeOffer);
   ResetGame();
-  EXPECT_EQ(ComputerLevel(2), TComputerLevel::Standard);
-  EXPECT_EQ(ComputerLevel(3), TComputerLevel::Standard);
-  EXPECT_FALSE(PendingProposal().Active);
+  EXPECT_EQ(ComputerLevel(G, 2), TComputerLevel::Standard);
+  EXPECT_EQ(ComputerLevel(G, 3), TComputerLevel::Standard);
+  EXPECT_FALSE(PendingProposal(G).Active);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <string>
 
+#include "game/shared.h"
 #include "app/levelsjson.h"
 #include "app/savegame.h"
 #include "computer/levels.h"
@@ -31,37 +32,37 @@ struct LevelsFileTest : AppDirTest {
 };
 
 TEST_F(LevelsFileTest, LevelsComeBackWithTheSaveAndAreStandardWithoutThem) {
-  SetComputerLevel(2, TComputerLevel::Strong);
-  SetComputerLevel(3, TComputerLevel::Easy);
+  SetComputerLevel(G, 2, TComputerLevel::Strong);
+  SetComputerLevel(G, 3, TComputerLevel::Easy);
   SaveGame("g");
   EXPECT_EQ(SideFile()["levels"].toObject(),
             (QJsonObject{{"1", "standard"}, {"2", "strong"}, {"3", "easy"}, {"4", "standard"}}));
-  ResetComputerLevels();
+  ResetComputerLevels(G);
   LoadGame("g.sav");
-  EXPECT_EQ(ComputerLevel(2), TComputerLevel::Strong);
-  EXPECT_EQ(ComputerLevel(3), TComputerLevel::Easy);
+  EXPECT_EQ(ComputerLevel(G, 2), TComputerLevel::Strong);
+  EXPECT_EQ(ComputerLevel(G, 3), TComputerLevel::Easy);
 
   // A side file without the section (an older save): every seat standard.
   QJsonObject side = SideFile();
   side.remove("levels");
   WriteFile(dir / "Save" / "g.sav.json", QJsonDocument(side).toJson().toStdString());
   LoadGame("g.sav");
-  EXPECT_EQ(ComputerLevel(2), TComputerLevel::Standard);
-  EXPECT_EQ(ComputerLevel(3), TComputerLevel::Standard);
+  EXPECT_EQ(ComputerLevel(G, 2), TComputerLevel::Standard);
+  EXPECT_EQ(ComputerLevel(G, 3), TComputerLevel::Standard);
 }
 
 TEST_F(LevelsFileTest, OnlyKnownLevelsOfSeatsAreRead) {
-  SetComputerLevel(4, TComputerLevel::Easy);
+  SetComputerLevel(G, 4, TComputerLevel::Easy);
   const QJsonValue bad[] = {QJsonValue(QJsonArray{}), QJsonValue(QJsonObject{{"5", "strong"}}),
                             QJsonValue(QJsonObject{{"2", "grand"}}), QJsonValue(QJsonObject{{"x", "easy"}}),
                             QJsonValue(QJsonObject{{"2", 1}})};
   for (const QJsonValue& v : bad) {
     EXPECT_FALSE(LevelsFromJson(v)) << QJsonDocument(QJsonObject{{"v", v}}).toJson().toStdString();
-    EXPECT_EQ(ComputerLevel(4), TComputerLevel::Easy);
+    EXPECT_EQ(ComputerLevel(G, 4), TComputerLevel::Easy);
   }
   EXPECT_TRUE(LevelsFromJson(QJsonObject{{"3", "strong"}}));
-  EXPECT_EQ(ComputerLevel(3), TComputerLevel::Strong);
-  EXPECT_EQ(ComputerLevel(4), TComputerLevel::Standard);
+  EXPECT_EQ(ComputerLevel(G, 3), TComputerLevel::Strong);
+  EXPECT_EQ(ComputerLevel(G, 4), TComputerLevel::Standard);
 }
 
 }  // namespace

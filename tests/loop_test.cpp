@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared.h"
 #include "computer/levels.h"
 #include "game/fields.h"
 #include "give_square.h"
@@ -269,7 +270,7 @@ TEST(LoopTest, PassingOverIdleTicksChangesNothing) {
     for (const bool skip : {true, false}) {
       TVirtualGame game(seed);
       game.NewComputerGame();
-      for (int p = 1; p <= 4; ++p) SetComputerLevel(p, c.levels[p - 1]);
+      for (int p = 1; p <= 4; ++p) SetComputerLevel(G, p, c.levels[p - 1]);
       std::vector<std::string>& states = skip ? skipping : everyTick;
       for (int64_t second = 1; second <= 2 * 3600; ++second) {
         if (skip) {
@@ -323,7 +324,7 @@ TEST(LoopTest, StillPaintedFramesArePassedOverAndToldToTheView) {
   ResetGame();
   TStillView view;
   {
-    TGameLoop loop(clock, random, names, &view);
+    TGameLoop loop(G, clock, random, names, &view);
     loop.SetActive(true);
     loop.StartUp();  // the title
     clock.Advance(3000);

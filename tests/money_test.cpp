@@ -1,6 +1,7 @@
 // Every payment at the edges of the money bounds: the extreme amounts a saved
 // game may hold must saturate, never overflow (the sanitizer build reports an
 // overflow even where the wrapped result happens to look harmless).
+#include "game/shared.h"
 #include "game/money.h"
 #include "tests/rules_fixture.h"
 
@@ -37,13 +38,13 @@ TEST_F(Money, EveryPaymentSaturatesAtTheBounds) {
     return [square, dice] {
       Players[1].Position = square;
       DiceTotal = static_cast<int8_t>(dice);
-      ResolveLanding();
+      ResolveLanding(G);
     };
   };
   auto card = [](bool chest, int number) {
     return [chest, number] {
       (chest ? ChestDeck : ChanceDeck).Current = number;
-      BB_OKClick();
+      BB_OKClick(G);
     };
   };
   const Case cases[] = {
@@ -60,10 +61,10 @@ TEST_F(Money, EveryPaymentSaturatesAtTheBounds) {
       {"chest collects from every player", card(true, 7)},
       {"chest pays 100", card(true, 2)},
       {"chest fine", card(true, 3)},
-      {"buying", [] { Players[1].Position = 37; BBBuyLandClick(); }},
-      {"building", [] { Squares[31].Houses = 0; ApplyLevelChange(31, 5); }},
-      {"selling", [] { Squares[32].Houses = 5; ApplyLevelChange(32, 0); }},
-      {"paying out of jail", [] { Players[1].InJail = true; BBPayClick(); }},
+      {"buying", [] { Players[1].Position = 37; BBBuyLandClick(G); }},
+      {"building", [] { Squares[31].Houses = 0; ApplyLevelChange(G, 31, 5); }},
+      {"selling", [] { Squares[32].Houses = 5; ApplyLevelChange(G, 32, 0); }},
+      {"paying out of jail", [] { Players[1].InJail = true; BBPayClick(G); }},
   };
   for (int sign : {+1, -1}) {
     for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared.h"
 #include "game/services.h"
 #include "game/state.h"
 #include "loop/clock.h"
@@ -464,7 +465,7 @@ TEST_F(NetHost, OnlyThePartnerAnswersAComputersOffer) {
   offer.Side[0].Player = 1;
   offer.Side[1].Player = 2;
   offer.Side[0].Money = 200;
-  OpenProposal(offer);
+  OpenProposal(G, offer);
   host_->Publish();
   for (int c : {1, 2, 3}) EXPECT_EQ(std::get<TComputerOffer>(*Decode(Last(c))).Partner, 2) << c;
   const uint32_t now = host_->Seq();
@@ -487,7 +488,7 @@ TEST_F(NetHost, OnlyThePartnerAnswersAComputersOffer) {
   EXPECT_TRUE(applied_.empty());
   Ask(1, 3, {TControl::TradeCancel}, now);
   EXPECT_EQ(applied_, std::vector<TCommand>{{TControl::TradeCancel}});
-  AnswerProposal(false);  // what the loop does with it
+  AnswerProposal(G, false);  // what the loop does with it
   host_->Publish();
   EXPECT_EQ(std::get<TComputerOffer>(*Decode(Last(3))).Partner, 0);
 }
@@ -519,14 +520,14 @@ TEST_F(NetHost, PlayersGetTheLogAndStatisticsAsTheHostHasThem) {
           << when << " sample " << i;
   };
   log.Add("before Ann came");
-  stats.Reset();
+  stats.Reset(G);
   Hello(1, "Ann");
   same("joined late");
   log.Add("Ann throws 3 and 4");
   stats.Players[1].RentPaid = 120;
   stats.Players[2].SquareRent[5] = 120;
   ++stats.Turns;
-  stats.Sample();
+  stats.Sample(G);
   const size_t before = sent_[1].size();
   host_->Publish();  // nothing on the board changed: only the record goes
   EXPECT_EQ(std::get<TLogLines>(*Decode(sent_[1][before])).Lines, std::vector<std::string>{"Ann throws 3 and 4"});
@@ -535,14 +536,14 @@ TEST_F(NetHost, PlayersGetTheLogAndStatisticsAsTheHostHasThem) {
   EXPECT_EQ(sent_[1].size(), read);  // nothing new, nothing sent
   log.Clear();
   log.Add("a new game");
-  stats.Reset();
+  stats.Reset(G);
   host_->Publish();
   same("a new game");
   for (size_t i = 0; i < TGameLog::kKeep + 100; ++i) log.Add("line " + std::to_string(i));
   for (size_t i = 0; i < TGameStats::kKeep + 10; ++i) {
     ++stats.Turns;
     Players[1].Money = int32_t(i);
-    stats.Sample();
+    stats.Sample(G);
   }
   stats.Winner = 2;
   host_->Publish();

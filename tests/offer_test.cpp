@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "computer_fixture.h"
 
 namespace {
@@ -15,7 +16,7 @@ class OfferTest : public ComputerTest {
  protected:
   void SetUp() override {
     ComputerTest::SetUp();
-    ResetTradeOffer(1);
+    ResetTradeOffer(G, 1);
   }
   static void WithPartner(int p) { TradeOffer.Side[1].Player = p; }
 };
@@ -40,7 +41,7 @@ TEST_F(OfferTest, RefusedSquaresLeaveTheOfferUnchanged) {
     SetUp();
     c.arrange();
     const TTradeOffer before = TradeOffer;
-    EXPECT_FALSE(AddToOffer(c.square, c.player));
+    EXPECT_FALSE(AddToOffer(G, c.square, c.player));
     for (int side = 0; side < 2; ++side) {
       EXPECT_EQ(TradeOffer.Side[side].Count, before.Side[side].Count);
       EXPECT_EQ(TradeOffer.Side[side].Money, before.Side[side].Money);
@@ -53,11 +54,11 @@ TEST_F(OfferTest, DuplicateAndEleventhSquareAreRefused) {
   const int mine[] = {1, 3, 5, 6, 8, 9, 11, 12, 13, 14, 15};
   for (int s : mine) Give(s, 1);
   WithPartner(2);
-  EXPECT_TRUE(AddToOffer(1, 1));
-  EXPECT_FALSE(AddToOffer(1, 1));
-  for (int k = 1; k < 10; ++k) EXPECT_TRUE(AddToOffer(mine[k], 1)) << mine[k];
+  EXPECT_TRUE(AddToOffer(G, 1, 1));
+  EXPECT_FALSE(AddToOffer(G, 1, 1));
+  for (int k = 1; k < 10; ++k) EXPECT_TRUE(AddToOffer(G, mine[k], 1)) << mine[k];
   EXPECT_EQ(TradeOffer.Side[0].Count, 10);
-  EXPECT_FALSE(AddToOffer(15, 1));
+  EXPECT_FALSE(AddToOffer(G, 15, 1));
   EXPECT_EQ(TradeOffer.Side[0].Count, 10);
   EXPECT_EQ(TradeOffer.Side[0].Squares[9], 14);
 }
@@ -65,17 +66,17 @@ TEST_F(OfferTest, DuplicateAndEleventhSquareAreRefused) {
 TEST_F(OfferTest, MoneyMustBeCoveredByThePlayer) {
   WithPartner(2);
   Players[1].Money = 950;
-  EXPECT_TRUE(AddOfferMoney(1, 500));
-  EXPECT_FALSE(AddOfferMoney(1, 500));
-  EXPECT_TRUE(AddOfferMoney(1, 200));
+  EXPECT_TRUE(AddOfferMoney(G, 1, 500));
+  EXPECT_FALSE(AddOfferMoney(G, 1, 500));
+  EXPECT_TRUE(AddOfferMoney(G, 1, 200));
   EXPECT_EQ(TradeOffer.Side[0].Money, 700);
 
   Players[2].Money = 5;
-  EXPECT_FALSE(AddOfferMoney(2, 10));
+  EXPECT_FALSE(AddOfferMoney(G, 2, 10));
   EXPECT_EQ(TradeOffer.Side[1].Money, 0);
 
   WithPartner(0);  // bank mode takes no money
-  EXPECT_FALSE(AddOfferMoney(1, 10));
+  EXPECT_FALSE(AddOfferMoney(G, 1, 10));
 }
 
 TEST_F(OfferTest, MoneyIsTakenBackAsItWasAddedDownToNothing) {
@@ -88,13 +89,13 @@ TEST_F(OfferTest, MoneyIsTakenBackAsItWasAddedDownToNothing) {
     SetUp();
     WithPartner(2);
     TradeOffer.Side[c.side == 2 ? 1 : 0].Money = c.offered;
-    EXPECT_EQ(TakeOfferMoney(c.side, c.amount), c.changed) << c.offered << " less " << c.amount;
+    EXPECT_EQ(TakeOfferMoney(G, c.side, c.amount), c.changed) << c.offered << " less " << c.amount;
     EXPECT_EQ(TradeOffer.Side[c.side == 2 ? 1 : 0].Money, c.left) << c.offered << " less " << c.amount;
     TearDown();
   }
   WithPartner(0);  // the bank's totals are the lists' own
   TradeOffer.Side[1].Money = 205;
-  EXPECT_FALSE(TakeOfferMoney(2, 200));
+  EXPECT_FALSE(TakeOfferMoney(G, 2, 200));
   EXPECT_EQ(TradeOffer.Side[1].Money, 205);
 }
 
@@ -103,11 +104,11 @@ TEST_F(OfferTest, MortgageListPaysHalfThePrices) {
   Give(37, 1);
   Players[1].Money = 100;
   MortgageMode = true;
-  EXPECT_TRUE(AddToOffer(1, 1));
-  EXPECT_TRUE(AddToOffer(37, 1));
+  EXPECT_TRUE(AddToOffer(G, 1, 1));
+  EXPECT_TRUE(AddToOffer(G, 37, 1));
   EXPECT_EQ(TradeOffer.Side[1].Money, 205);
   EXPECT_EQ(TradeOffer.Side[0].Money, 0);
-  ApplyBankList();
+  ApplyBankList(G);
   EXPECT_EQ(Players[1].Money, 305);
   EXPECT_TRUE(Squares[1].Mortgaged);
   EXPECT_TRUE(Squares[37].Mortgaged);
@@ -117,9 +118,9 @@ TEST_F(OfferTest, BuyBackCostsTheMortgageValue) {
   Give(37, 1, 0, true);
   Players[1].Money = 100;
   MortgageMode = false;
-  EXPECT_TRUE(AddToOffer(37, 1));
+  EXPECT_TRUE(AddToOffer(G, 37, 1));
   EXPECT_EQ(TradeOffer.Side[0].Money, 175);
-  ApplyBankList();
+  ApplyBankList(G);
   EXPECT_EQ(Players[1].Money, -75);  // no money test: a human may overspend
   EXPECT_FALSE(Squares[37].Mortgaged);
 }
@@ -131,12 +132,12 @@ TEST_F(OfferTest, SettleSwapsSquaresAndMoneyBothWays) {
   Players[1].Money = 300;
   Players[2].Money = 200;
   WithPartner(2);
-  ASSERT_TRUE(AddToOffer(1, 1));
-  ASSERT_TRUE(AddToOffer(5, 2));
-  ASSERT_TRUE(AddToOffer(6, 2));
-  ASSERT_TRUE(AddOfferMoney(1, 100));
-  ASSERT_TRUE(AddOfferMoney(2, 50));
-  SettleTrade();
+  ASSERT_TRUE(AddToOffer(G, 1, 1));
+  ASSERT_TRUE(AddToOffer(G, 5, 2));
+  ASSERT_TRUE(AddToOffer(G, 6, 2));
+  ASSERT_TRUE(AddOfferMoney(G, 1, 100));
+  ASSERT_TRUE(AddOfferMoney(G, 2, 50));
+  SettleTrade(G);
   EXPECT_EQ(Squares[1].Owner, 2);
   EXPECT_EQ(Squares[1].OwnerName, "P2");
   EXPECT_EQ(Squares[5].Owner, 1);
@@ -151,10 +152,10 @@ TEST_F(OfferTest, MoneyOnlyTradeAndEmptyTradeSettle) {
   WithPartner(3);
   Players[1].Money = 100;
   Players[3].Money = 0;
-  SettleTrade();
+  SettleTrade(G);
   EXPECT_EQ(Players[1].Money, 100);
-  ASSERT_TRUE(AddOfferMoney(1, 50));
-  SettleTrade();
+  ASSERT_TRUE(AddOfferMoney(G, 1, 50));
+  SettleTrade(G);
   EXPECT_EQ(Players[1].Money, 50);
   EXPECT_EQ(Players[3].Money, 50);
 }
@@ -164,12 +165,12 @@ TEST_F(OfferTest, ClearingEmptiesListsMoneyAndValues) {
   Give(3, 2);
   WithPartner(2);
   Players[1].Money = Players[2].Money = 100;
-  AddToOffer(1, 1);
-  AddToOffer(3, 2);
-  AddOfferMoney(1, 10);
-  AddOfferMoney(2, 10);
+  AddToOffer(G, 1, 1);
+  AddToOffer(G, 3, 2);
+  AddOfferMoney(G, 1, 10);
+  AddOfferMoney(G, 2, 10);
   TradeOffer.Side[0].Value = TradeOffer.Side[1].Value = 7;
-  ClearBothSides();
+  ClearBothSides(G);
   for (const TradeSide& s : TradeOffer.Side) {
     EXPECT_EQ(s.Count, 0);
     EXPECT_EQ(s.Money, 0);
@@ -178,11 +179,11 @@ TEST_F(OfferTest, ClearingEmptiesListsMoneyAndValues) {
   }
 
   WithPartner(0);
-  AddToOffer(1, 1);
-  ClearSide1List();
+  AddToOffer(G, 1, 1);
+  ClearSide1List(G);
   EXPECT_EQ(TradeOffer.Side[0].Count, 0);
   EXPECT_EQ(TradeOffer.Side[1].Money, 0);
-  EXPECT_TRUE(AddToOffer(1, 1));  // listable again after clearing
+  EXPECT_TRUE(AddToOffer(G, 1, 1));  // listable again after clearing
 }
 
 TEST_F(OfferTest, ValuationIsAskedOnlyForAHumanTradingWithAComputer) {
@@ -190,18 +191,18 @@ TEST_F(OfferTest, ValuationIsAskedOnlyForAHumanTradingWithAComputer) {
   Give(37, 2);
   WithPartner(2);
   Players[2].IsHuman = false;
-  AddToOffer(1, 1);
-  AddToOffer(37, 2);
+  AddToOffer(G, 1, 1);
+  AddToOffer(G, 37, 2);
   // Group 1 from the person: the gain of its first street, 2 x 60; group 8
   // from the computer: its loss, 2 x 350 (valuation_test.cpp has the table).
-  EXPECT_EQ(TradeOffer.Side[0].Value, TradeValue(2, 1, 1).GainValue);
+  EXPECT_EQ(TradeOffer.Side[0].Value, TradeValue(G, 2, 1, 1).GainValue);
   EXPECT_EQ(TradeOffer.Side[0].Value, 120);  // GainValue for what the computer receives
-  EXPECT_EQ(TradeOffer.Side[1].Value, TradeValue(2, 1, 8).LossValue);
+  EXPECT_EQ(TradeOffer.Side[1].Value, TradeValue(G, 2, 1, 8).LossValue);
   EXPECT_EQ(TradeOffer.Side[1].Value, 700);  // LossValue for what it gives up
 
-  ClearBothSides();
+  ClearBothSides(G);
   Players[2].IsHuman = true;
-  AddToOffer(1, 1);
+  AddToOffer(G, 1, 1);
   EXPECT_EQ(TradeOffer.Side[0].Value, 0);
 }
 
@@ -216,7 +217,7 @@ TEST_F(OfferTest, OpeningTheScreenResetsToBankModeAndTellsTheView) {
   MortgageMode = false;
   MoneyTakesBack = true;
 
-  BBTradeClick();
+  BBTradeClick(G);
   EXPECT_EQ(ScreenState, kTradeScreen);
   EXPECT_EQ(TradeOffer.Side[0].Player, 2);
   EXPECT_EQ(TradeOffer.Side[1].Player, 0);
@@ -232,12 +233,12 @@ TEST_F(OfferTest, OpeningTheScreenResetsToBankModeAndTellsTheView) {
   MortgageMode = false;
   Squares[1].Mortgaged = true;
   tv.Events.clear();
-  AddToOffer(1, 2);
+  AddToOffer(G, 1, 2);
   EXPECT_EQ(tv.Events, std::vector<std::string>{"add1:1"});
 
   // A computer builds its own list at once (here to buy square 1 back).
   Players[2].IsHuman = false;
-  BBTradeClick();
+  BBTradeClick(G);
   EXPECT_TRUE(On(TimerId::Timer_Mortgage));
   EXPECT_EQ(tv.Events.back(), "add1:1");
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared.h"
 #include "app/options.h"
 #include "app/savegame.h"
 #include "app/settings.h"

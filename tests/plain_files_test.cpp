@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/shared.h"
 #include "game/services.h"
 #include "game/state.h"
 

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 
+#include "game/shared.h"
 #include "game/state.h"
 #include "odd_files.h"
 #include "platform/files.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared.h"
 #include "game/rules.h"
 #include "game/state.h"
 #include "loop/keys.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/shared.h"
 #include "game/rules.h"
 #include "game/services.h"
 #include "game/state.h"
@@ -21,7 +22,7 @@ class GeneratedSkinTest : public ::testing::TestWithParam<const char*> {
     AppDir = ZELVORIA_DATA_DIR;
     InstallServices({.Files = &files_});
     ReadBoardCoords();
-    NewGame();
+    NewGame(G);
     CreatePictureLists();
   }
   void TearDown() override { ResetGame(); }
@@ -60,7 +61,7 @@ TEST_P(GeneratedSkinTest, LoadsEveryPicture) {
 // building may paint under it.
 TEST_P(GeneratedSkinTest, NamesFitTheirTilesClearOfTheBuildings) {
   SkinName = GetParam();
-  NewGame();
+  NewGame(G);
   ASSERT_NO_THROW(LoadSkin());
   int labelHeight = 0;
   for (int i = 0; i < 40; ++i) {

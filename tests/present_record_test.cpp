@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "game/shared.h"
 #include "game/record.h"
 #include "game/services.h"
 #include "game/state.h"
@@ -33,7 +34,7 @@ struct RecordViewTest : ::testing::Test {
     ScreenState = kBoardScreen;
     PlayerCount = 2;
     Players[1].Name = "Ann";
-    stats.Reset();
+    stats.Reset(G);
     for (int i = 0; i < 30; ++i) log.Add("Ann throws " + std::to_string(i % 11 + 2));
     window.PaintOver = [this](QPainter& p, const QRegion& r) { view.Paint(p, r); };
     frame.Fill(0x001f);  // pure blue
@@ -126,7 +127,7 @@ TEST_F(RecordViewTest, NarrowWindowsShowOverlaysOnlyWhenAsked) {
 
   // A winner opens its screen; a click on it closes it; the tabs stay off the title.
   const TGameEvent winner{.Kind = TEventKind::Winner, .Player = 1};
-  stats.OnEvent(winner);  // as the hub tells the statistics first
+  stats.Note(G, winner);  // as the hub tells the statistics first
   view.OnEvent(winner);
   EXPECT_TRUE(view.WinnerShown());
   ExpectBoardUncovered(Shot(1024, 768));
@@ -137,7 +138,7 @@ TEST_F(RecordViewTest, NarrowWindowsShowOverlaysOnlyWhenAsked) {
   // A new game (statistics afresh) closes one still open.
   view.OnEvent(winner);
   ASSERT_TRUE(view.WinnerShown());
-  stats.Reset();
+  stats.Reset(G);
   window.Present(frame);  // each shown frame brings the view up to date
   EXPECT_FALSE(view.WinnerShown());
   // On a player's machine the statistics from the host name the winner.
@@ -181,14 +182,14 @@ TEST_F(RecordViewTest, WhatChangedIsRepaintedAsIfFresh) {
       {"chart", [&] {
          Players[2].Money -= 400;
          ++stats.Turns;
-         stats.Sample();
+         stats.Sample(G);
        }},
       {"chart overlay", [&] {
          view.Key(Qt::Key_G);
          QCoreApplication::processEvents();
          Players[1].Money += 900;
          ++stats.Turns;
-         stats.Sample();
+         stats.Sample(G);
        }},
       {"skin", [&] { SkinName = "daylight"; }},
       {"load", [&] {
@@ -196,7 +197,7 @@ TEST_F(RecordViewTest, WhatChangedIsRepaintedAsIfFresh) {
          log.Add("Bob's turn");
          Players[1].Money = 1500;
          Players[2].Money = 1500;
-         stats.Reset();
+         stats.Reset(G);
        }},
       {"narrow log", [&] {
          window.resize(1024, 768);

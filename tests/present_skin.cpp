@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "present_skin.h"
 
 #include "game/rules.h"

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "game/shared.h"
 #include "game/services.h"
 #include "game/state.h"
 #include "present/lists.h"

@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "computer_fixture.h"
 
 namespace {
@@ -17,7 +18,7 @@ class PropertyTest : public ComputerTest {
   int RunPlan() {
     int ticks = 0;
     while (On(TimerId::Timer_Build) && ticks < 10) {
-      Timer_BuildTimer();
+      Timer_BuildTimer(G);
       ++ticks;
     }
     return ticks;
@@ -49,7 +50,7 @@ TEST_F(PropertyTest, BuildPlanKeepsTheReserve) {
     Players[1].Money = c.money;
     BuildGroup = 0;
     BuildLevel = -1;
-    EXPECT_EQ(PlanGroupBuild(c.group), c.plans);
+    EXPECT_EQ(PlanGroupBuild(G, c.group), c.plans);
     if (c.plans) {
       EXPECT_EQ(BuildGroup, c.group);
       EXPECT_EQ(BuildLevel, c.planned);
@@ -69,21 +70,21 @@ TEST_F(PropertyTest, BuildPlanKeepsTheReserve) {
 TEST_F(PropertyTest, PlanIsAppliedStreetByStreet) {
   GiveGroup(2, 1, 1);
   Players[1].Money = 600;  // level 3 keeps 200 (500), level 4 would not (650)
-  ASSERT_TRUE(PlanGroupBuild(2));
+  ASSERT_TRUE(PlanGroupBuild(G, 2));
   ASSERT_EQ(BuildLevel, 3);
   ASSERT_EQ(BuildSquare, 6);
   ScreenState = kBuildScreen;
   timers.SetEnabled(TimerId::Timer_Build, true);
 
-  Timer_BuildTimer();
+  Timer_BuildTimer(G);
   EXPECT_EQ(Levels(2), (std::vector<int>{3, 1, 1}));
   EXPECT_EQ(Players[1].Money, 500);
   EXPECT_EQ(BuildSquare, 8);
   EXPECT_EQ(ScreenState, kBuildScreen);
-  Timer_BuildTimer();
+  Timer_BuildTimer(G);
   EXPECT_EQ(Levels(2), (std::vector<int>{3, 3, 1}));
   EXPECT_EQ(BuildSquare, 9);
-  Timer_BuildTimer();
+  Timer_BuildTimer(G);
   EXPECT_EQ(Levels(2), (std::vector<int>{3, 3, 3}));
   EXPECT_EQ(Players[1].Money, 300);
   EXPECT_EQ(ScreenState, kBoardScreen);
@@ -98,10 +99,10 @@ TEST_F(PropertyTest, SalePlanOfGroup8RefundsEachStreet) {
   BuildLevel = 1;
   BuildSquare = 37;
   timers.SetEnabled(TimerId::Timer_Build, true);
-  Timer_BuildTimer();
+  Timer_BuildTimer(G);
   EXPECT_EQ(Players[1].Money, 300);
   EXPECT_EQ(BuildSquare, 39);
-  Timer_BuildTimer();
+  Timer_BuildTimer(G);
   EXPECT_EQ(Players[1].Money, 600);
   EXPECT_EQ(Levels(8), (std::vector<int>{1, 1}));
 }
@@ -109,7 +110,7 @@ TEST_F(PropertyTest, SalePlanOfGroup8RefundsEachStreet) {
 TEST_F(PropertyTest, SaleSellsAsManyLevelsAsTheDebtNeeds) {
   GiveGroup(3, 1, 3);
   Players[1].Money = -100;
-  PlanGroupSale(3);
+  PlanGroupSale(G, 3);
   EXPECT_EQ(BuildLevel, 2);
   EXPECT_EQ(ScreenState, kBuildScreen);
   EXPECT_TRUE(On(TimerId::Timer_Build));
@@ -118,11 +119,11 @@ TEST_F(PropertyTest, SaleSellsAsManyLevelsAsTheDebtNeeds) {
 
   GiveGroup(3, 1, 3);
   Players[1].Money = -400;
-  PlanGroupSale(3);
+  PlanGroupSale(G, 3);
   EXPECT_EQ(BuildLevel, 1);
   RunPlan();
   EXPECT_EQ(Players[1].Money, -100);
-  PlanGroupSale(3);
+  PlanGroupSale(G, 3);
   EXPECT_EQ(BuildLevel, 0);
   RunPlan();
   EXPECT_EQ(Players[1].Money, 50);
@@ -134,14 +135,14 @@ TEST_F(PropertyTest, UnevenGroupIsSoldFromItsHighestStreet) {
   Give(8, 1, 3);
   Give(9, 1, 1);
   Players[1].Money = -10;
-  PlanGroupSale(2);
+  PlanGroupSale(G, 2);
   EXPECT_EQ(BuildLevel, 2);
   RunPlan();
   EXPECT_EQ(Levels(2), (std::vector<int>{0, 2, 1}));  // lower streets are not raised
   EXPECT_EQ(Players[1].Money, 15);
 
   Players[1].Money = -1000;  // more than any sale covers
-  PlanGroupSale(2);
+  PlanGroupSale(G, 2);
   EXPECT_EQ(BuildLevel, 0);
   RunPlan();
   EXPECT_EQ(Levels(2), (std::vector<int>{0, 0, 0}));
@@ -152,7 +153,7 @@ TEST_F(PropertyTest, SaleOfABareGroupDoesNothing) {
   GiveGroup(2, 1, 0);
   Players[1].Money = -10;
   BuildLevel = -1;
-  PlanGroupSale(2);
+  PlanGroupSale(G, 2);
   EXPECT_EQ(BuildLevel, -1);
   EXPECT_FALSE(On(TimerId::Timer_Build));
 }
@@ -173,18 +174,18 @@ TEST_F(PropertyTest, PlanStreetsOfAnotherPlayerAreNotCharged) {
 TEST_F(PropertyTest, MortgageAndBuyBackTests) {
   Give(5, 1);
   Players[1].Money = -1;
-  EXPECT_TRUE(CanMortgage());
+  EXPECT_TRUE(CanMortgage(G));
   Players[1].Money = 0;
-  EXPECT_FALSE(CanMortgage());
+  EXPECT_FALSE(CanMortgage(G));
 
   Give(5, 1, 0, true);
   Players[1].Money = -1;
-  EXPECT_FALSE(CanMortgage());
+  EXPECT_FALSE(CanMortgage(G));
   Give(15, 1, 0, true);
   Players[1].Money = 299;
-  EXPECT_FALSE(CanUnmortgage());
+  EXPECT_FALSE(CanUnmortgage(G));
   Players[1].Money = 300;
-  EXPECT_TRUE(CanUnmortgage());
+  EXPECT_TRUE(CanUnmortgage(G));
 }
 
 TEST_F(PropertyTest, BareStreetOfABuiltGroupCannotBeMortgaged) {
@@ -192,9 +193,9 @@ TEST_F(PropertyTest, BareStreetOfABuiltGroupCannotBeMortgaged) {
   Give(8, 1, 2);
   Give(9, 1, 0);
   Players[1].Money = -10;
-  EXPECT_FALSE(CanMortgage());  // the mortgage list would refuse 6 and 9
+  EXPECT_FALSE(CanMortgage(G));  // the mortgage list would refuse 6 and 9
   Give(1, 1);
-  EXPECT_TRUE(CanMortgage());
+  EXPECT_TRUE(CanMortgage(G));
 }
 
 }  // namespace

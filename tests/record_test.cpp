@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared.h"
 #include "computer/computer.h"
 #include "game/eventtext.h"
 #include "game/record.h"
@@ -122,30 +123,30 @@ TEST_F(RecordTest, TradesAndTheComputersAnswer) {
   GiveSquare(1, 1);
   GiveSquare(3, 1);
   GiveSquare(6, 2);
-  ResetTradeOffer(1);
+  ResetTradeOffer(G, 1);
   TradeOffer.Side[1].Player = 2;
-  ASSERT_TRUE(AddToOffer(1, 1));
-  ASSERT_TRUE(AddToOffer(3, 1));
-  ASSERT_TRUE(AddOfferMoney(1, 100));
-  ASSERT_TRUE(AddToOffer(6, 2));
-  SettleTrade();
+  ASSERT_TRUE(AddToOffer(G, 1, 1));
+  ASSERT_TRUE(AddToOffer(G, 3, 1));
+  ASSERT_TRUE(AddOfferMoney(G, 1, 100));
+  ASSERT_TRUE(AddToOffer(G, 6, 2));
+  SettleTrade(G);
   EXPECT_EQ(Log().back(), "Ann trades with C2: gives Square 1, Square 3 and 100 for Square 6");
 
   // Nothing offered for a square: the computer declines, and says why in
   // words that show none of its figures.
-  ResetTradeOffer(1);
+  ResetTradeOffer(G, 1);
   TradeOffer.Side[1].Player = 2;
   PartnerIsComputer = true;
-  ASSERT_TRUE(AddToOffer(1, 2));
-  ComputerPropose();
+  ASSERT_TRUE(AddToOffer(G, 1, 2));
+  ComputerPropose(G);
   ASSERT_FALSE(ComputerAccepts);
   EXPECT_EQ(Log().back(), "C2 declines Ann's offer: Square 1 is worth more to it than what Ann offers");
-  ASSERT_TRUE(AddToOffer(3, 2));
-  ASSERT_TRUE(AddOfferMoney(2, 100));
-  ComputerPropose();
+  ASSERT_TRUE(AddToOffer(G, 3, 2));
+  ASSERT_TRUE(AddOfferMoney(G, 2, 100));
+  ComputerPropose(G);
   EXPECT_EQ(Log().back(), "C2 declines Ann's offer: Square 1, Square 3 and 100 are worth more to it than what Ann offers");
-  ASSERT_TRUE(AddOfferMoney(1, 1000));
-  ComputerPropose();
+  ASSERT_TRUE(AddOfferMoney(G, 1, 1000));
+  ComputerPropose(G);
   ASSERT_TRUE(ComputerAccepts);
   EXPECT_EQ(Log().back(), "C2 accepts Ann's offer: it gets at least as much as it gives");
 }
@@ -154,10 +155,10 @@ TEST_F(RecordTest, TradesAndTheComputersAnswer) {
 // screen, but they are not what happened in the game.
 TEST(Record, RefusalsAndNoticesStayOutOfTheLog) {
   TGameLog log;
-  log.OnEvent({.Kind = TEventKind::Refused, .Player = 1, .Value = int(TWhyNot::ThrowFirst)});
-  log.OnEvent({.Kind = TEventKind::Notice, .Text = "It is Ann's turn"});
+  log.Note(G, {.Kind = TEventKind::Refused, .Player = 1, .Value = int(TWhyNot::ThrowFirst)});
+  log.Note(G, {.Kind = TEventKind::Notice, .Text = "It is Ann's turn"});
   EXPECT_EQ(log.Count(), 0u);
-  log.OnEvent({.Kind = TEventKind::NoRent, .Player = 1, .Other = 2, .Square = 11});
+  log.Note(G, {.Kind = TEventKind::NoRent, .Player = 1, .Other = 2, .Square = 11});
   EXPECT_EQ(log.Count(), 1u);
 }
 
@@ -169,9 +170,9 @@ TEST(NetWorth, CashSquaresMortgagesAndBuildings) {
   GiveSquare(1, 1, 2);                 // 60 and two domes of 50
   GiveSquare(5, 1, 0, true);           // starport 200, mortgaged: 100
   GiveSquare(6, 2);                    // another player's
-  EXPECT_EQ(NetWorth(1), 1000 + 60 + 100 + 100);
-  EXPECT_EQ(NetWorth(2), 100);
-  EXPECT_EQ(NetWorth(0), 0);
+  EXPECT_EQ(NetWorth(G, 1), 1000 + 60 + 100 + 100);
+  EXPECT_EQ(NetWorth(G, 2), 100);
+  EXPECT_EQ(NetWorth(G, 0), 0);
   ResetGame();
 }
 
@@ -208,8 +209,8 @@ TEST(Record, LongGamesStayBounded) {
   EXPECT_EQ(log.Lines().back(), "line " + std::to_string(TGameLog::kKeep + 9));
 
   TGameStats stats;
-  stats.Reset();
-  for (int t = 1; t <= int(3 * TGameStats::kKeep); ++t) stats.OnEvent({.Kind = TEventKind::TurnStarts});
+  stats.Reset(G);
+  for (int t = 1; t <= int(3 * TGameStats::kKeep); ++t) stats.Note(G, {.Kind = TEventKind::TurnStarts});
   EXPECT_LE(stats.Samples.size(), TGameStats::kKeep);
   EXPECT_GT(stats.Samples.size(), TGameStats::kKeep / 4);
   EXPECT_EQ(stats.Samples.front().Turn, 0);
@@ -260,7 +261,7 @@ TEST(DescribeEvent, Wording) {
       {{.Kind = TEventKind::Tax, .Player = 1, .Square = 4, .Amount = 200},
        "Ann pays 200 tax at square 4 into the parking pot"},
   };
-  for (const Case& c : cases) EXPECT_EQ(DescribeEvent(c.event), c.text);
+  for (const Case& c : cases) EXPECT_EQ(DescribeEvent(G, c.event), c.text);
   ResetGame();
 }
 

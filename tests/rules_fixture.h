@@ -2,6 +2,7 @@
 // a view that counts its calls and a names file of 40 lines.
 #pragma once
 
+#include "game/shared.h"
 #include "give_square.h"
 
 #include <gtest/gtest.h>
@@ -58,9 +59,9 @@ class RulesTest : public ::testing::Test {
   // NewGame plus what the start dialog and start-up add: every seat human.
   void StartGame(int players) {
     ResetGameState();
-    ResetChanceDeck();
-    ResetChestDeck();
-    NewGame();
+    ResetChanceDeck(G);
+    ResetChestDeck(G);
+    NewGame(G);
     CurrentPlayer = 1;
     PlayerCount = static_cast<int8_t>(players);
     for (int p = 1; p <= 4; ++p) {
@@ -80,7 +81,7 @@ class RulesTest : public ::testing::Test {
   static int Walk() {
     int steps = 0;
     while (Moving && steps < 200) {
-      WalkStep();
+      WalkStep(G);
       ++steps;
     }
     return steps;
@@ -89,7 +90,7 @@ class RulesTest : public ::testing::Test {
   // Throws scripted dice and walks to the end.
   int Throw(int a, int b) {
     random.PushDice(a, b);
-    BBKockaClick();
+    BBKockaClick(G);
     return Walk();
   }
 };

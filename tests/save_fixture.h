@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared.h"
 #include "game/services.h"
 #include "game/state.h"
 

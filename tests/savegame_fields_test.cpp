@@ -8,6 +8,7 @@
 #include <string>
 #include <type_traits>
 
+#include "game/shared.h"
 #include "app/savegame_codec.h"
 #include "game/fields.h"
 #include "game/state.h"
@@ -101,7 +102,7 @@ TEST(SavedFields, EveryFieldSurvivesEncodeDecodeAndApply) {
     ApplySavedGame(saved);
 
     const TGameState initial;
-    ForEachSavedLeaf(written, G, "", "", [](const std::string& path, const std::string&,
+    ForEachSavedLeaf(written, static_cast<const TGameState&>(G), "", "", [](const std::string& path, const std::string&,
                                             auto& want, const auto& got, const TFieldInfo&) {
       EXPECT_TRUE(Same(got, want)) << path;
     });

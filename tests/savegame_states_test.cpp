@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared.h"
 #include "app/savegame.h"
 #include "app/savegame_codec.h"
 #include "save_fixture.h"

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 
+#include "game/shared.h"
 #include "app/savegame.h"
 #include "app/savegame_codec.h"
 #include "game/money.h"
@@ -602,7 +603,7 @@ TEST_F(SaveGameTest, WalkInProgressIsRestoredAndContinues) {
   TTimerTable timers;
   {
     TServicesScope scope({.Timers = &timers});
-    for (int step = 0; step < 10 && G.Moving; ++step) WalkStep();
+    for (int step = 0; step < 10 && G.Moving; ++step) WalkStep(G);
   }
   EXPECT_FALSE(G.Moving);
   EXPECT_EQ(G.Players[1].Position, 6);

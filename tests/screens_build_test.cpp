@@ -1,4 +1,5 @@
 // The build screen: what each level picture shows, and what its clicks do.
+#include "game/shared.h"
 #include "present/buildscreen.h"
 
 #include <algorithm>

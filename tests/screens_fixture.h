@@ -4,6 +4,7 @@
 // display that keeps the last frame.
 #pragma once
 
+#include "game/shared.h"
 #include "give_square.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ class ScreensTest : public ::testing::Test {
     SetTradePositions();
     NoGame = false;
     ScreenState = kBoardScreen;
-    loop_ = std::make_unique<TGameLoop>(timers_, random_, files_, &view_);
+    loop_ = std::make_unique<TGameLoop>(G, timers_, random_, files_, &view_);
     plat::InstallPointer(&pointer_);
     plat::InstallDisplay(&display_);
   }

@@ -1,5 +1,6 @@
 // The trade screen: the partner cycle, the flight of offered pictures, the
 // clicks that build and settle an offer, and what the screen shows.
+#include "game/shared.h"
 #include "screens_fixture.h"
 
 #include <functional>
@@ -88,7 +89,7 @@ class TNeverParked : public TForwardingTimers {
 TEST_F(TradeScreenTest, ParkingTheFlightTimerKeepsTheFlightsTiming) {
   auto play = [this](ITimerHost& host, TVirtualClock& clock, bool& parkedBetween) {
     loop_.reset();
-    loop_ = std::make_unique<TGameLoop>(host, random_, files_, &view_);
+    loop_ = std::make_unique<TGameLoop>(G, host, random_, files_, &view_);
     loop_->SetActive(true);
     Players[2].IsHuman = false;
     for (int s : {1, 3, 37}) Give(s, 1);
@@ -102,7 +103,7 @@ TEST_F(TradeScreenTest, ParkingTheFlightTimerKeepsTheFlightsTiming) {
             places.insert(places.end(), {(*list)[k].Left, (*list)[k].Top});
       }
     };
-    BBTradeClick();
+    BBTradeClick(G);
     run(7);
     ClickSquare(1);
     run(45);
@@ -137,7 +138,7 @@ TEST_F(TradeScreenTest, OfferedSquareGetsItsPictureAtItsBoardPlace) {
   Give(5, 1);
   Give(12, 1);
   Give(37, 1);
-  BBTradeClick();
+  BBTradeClick(G);
   ASSERT_EQ(ScreenState, kTradeScreen);
   for (int s : {37, 5, 12}) ClickSquare(s);
   ASSERT_EQ(IL_Trade_1.Count(), 3);
@@ -160,7 +161,7 @@ TEST_F(TradeScreenTest, MissingPictureIsReportedAndTheSquareStaysListed) {
   app_->RemoveFile("Skins/holes/Grounds/8.bmp");
   SkinName = "holes";
   Give(37, 1);
-  BBTradeClick();
+  BBTradeClick(G);
   ClickSquare(37);
   EXPECT_EQ(Side(1).Count, 1);
   ASSERT_EQ(IL_Trade_1.Count(), 1);
@@ -174,7 +175,7 @@ TEST_F(TradeScreenTest, MissingPictureIsReportedAndTheSquareStaysListed) {
 TEST_F(TradeScreenTest, MortgageListPaysHalfThePrices) {
   Give(1, 1);   // price 60
   Give(37, 1);  // price 350
-  BBTradeClick();
+  BBTradeClick(G);
   ClickSquare(1);
   ClickSquare(37);
   EXPECT_EQ(Side(2).Money, 205);
@@ -189,7 +190,7 @@ TEST_F(TradeScreenTest, MortgageListPaysHalfThePrices) {
 TEST_F(TradeScreenTest, BuyBackListCostsTheMortgageValue) {
   Give(1, 1, 0, true);
   Give(37, 1, 0, true);
-  BBTradeClick();
+  BBTradeClick(G);
   ClickSquare(37);  // a mortgage list takes no mortgaged square
   EXPECT_EQ(Side(1).Count, 0);
   Click(IL_Buttons[3]);
@@ -204,7 +205,7 @@ TEST_F(TradeScreenTest, BuyBackListCostsTheMortgageValue) {
 
 TEST_F(TradeScreenTest, SwitchingTheBankListEmptiesSideOne) {
   Give(1, 1);
-  BBTradeClick();
+  BBTradeClick(G);
   ClickSquare(1);
   Click(IL_Buttons[3]);
   EXPECT_EQ(Side(1).Count, 0);
@@ -217,7 +218,7 @@ TEST_F(TradeScreenTest, SwitchingTheBankListEmptiesSideOne) {
 TEST_F(TradeScreenTest, TradeBetweenTwoHumansSwapsSquaresAndMoney) {
   Give(1, 1);
   Give(37, 2, 0, true);
-  BBTradeClick();
+  BBTradeClick(G);
   ClickMoney(20);  // the bank -> player 2
   ASSERT_EQ(Side(2).Player, 2);
   EXPECT_FALSE(PartnerIsComputer);
@@ -245,7 +246,7 @@ TEST_F(TradeScreenTest, TakeBackTakesMoneyOffInTheButtonsSteps) {
     pointer_.MoveTo(kTakeBackButton.Left + 10, kTakeBackButton.Top + 10);
     ClickHere();
   };
-  BBTradeClick();
+  BBTradeClick(G);
   ClickMoney(20);  // the bank -> player 2
   ClickMoney(4);
   ClickMoney(4);
@@ -279,7 +280,7 @@ TEST_F(TradeScreenTest, TakeBackTakesMoneyOffInTheButtonsSteps) {
 }
 
 TEST_F(TradeScreenTest, MoneyButtonsTakeNoClickInBankMode) {
-  BBTradeClick();
+  BBTradeClick(G);
   ClickMoney(0);
   ClickMoney(1);
   EXPECT_EQ(Side(1).Money, 0);
@@ -289,7 +290,7 @@ TEST_F(TradeScreenTest, MoneyButtonsTakeNoClickInBankMode) {
 TEST_F(TradeScreenTest, EleventhSquareIsRefused) {
   const int squares[] = {1, 3, 6, 8, 9, 11, 13, 14, 16, 18, 19};
   for (int s : squares) Give(s, 1);
-  BBTradeClick();
+  BBTradeClick(G);
   for (int s : squares) ClickSquare(s);
   EXPECT_EQ(Side(1).Count, 10);
   EXPECT_EQ(IL_Trade_1.Count(), 10);
@@ -300,7 +301,7 @@ TEST_F(TradeScreenTest, ChangingThePartnerEmptiesBothRows) {
   PlayerCount = 3;
   Give(1, 1);
   Give(37, 2);
-  BBTradeClick();
+  BBTradeClick(G);
   ClickMoney(20);
   ClickSquare(1);
   ClickSquare(37);
@@ -320,7 +321,7 @@ TEST_F(TradeScreenTest, ClicksWaitWhileAComputerAnswerOrListIsPending) {
   Players[2].IsHuman = false;
   Give(1, 1);
   Give(37, 2);
-  BBTradeClick();
+  BBTradeClick(G);
   ClickMoney(20);
   ASSERT_TRUE(PartnerIsComputer);
   ClickMoney(0);   // 1000 for square 37
@@ -339,7 +340,7 @@ TEST_F(TradeScreenTest, ClicksWaitWhileAComputerAnswerOrListIsPending) {
   EXPECT_EQ(Side(2).Player, 2);
   EXPECT_EQ(ScreenState, kTradeScreen);
 
-  Timer_ProposeTimer();
+  Timer_ProposeTimer(G);
   EXPECT_EQ(Squares[37].Owner, 1);
   EXPECT_EQ(Players[2].Money, 2500);
   EXPECT_EQ(ScreenState, kBoardScreen);
@@ -351,7 +352,7 @@ TEST_F(TradeScreenTest, ClicksWaitWhileAComputerAnswerOrListIsPending) {
   Give(39, 2);  // listed; its 200 covers the debt, so 5 is not
   Give(5, 2);
   NeedMoney = true;
-  BBTradeClick();
+  BBTradeClick(G);
   ASSERT_TRUE(On(TimerId::Timer_Mortgage));
   ASSERT_EQ(Side(1).Count, 1);
   ClickSquare(5);
@@ -368,7 +369,7 @@ TEST_F(TradeScreenTest, BankModeShowsTheBankAndMarksOnlyPickableSquares) {
   Give(8, 1, 1);             // a house in group 2: neither 6 nor 8
   Give(37, 2);               // someone else's
   ShowCardsThroughPanel();
-  BBTradeClick();
+  BBTradeClick(G);
   pointer_.MoveTo(-1000, -1000);
   PaintTrade();
   ASSERT_EQ(display_.Frames, 1);
@@ -405,7 +406,7 @@ TEST_F(TradeScreenTest, ComputerPartnerShowsProposeAndThenItsAnswer) {
   Players[2].IsHuman = false;
   Give(37, 2);
   ShowCardsThroughPanel();
-  BBTradeClick();
+  BBTradeClick(G);
   ClickMoney(20);
   pointer_.MoveTo(-1000, -1000);
   PaintTrade();

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "game/shared.h"
 #include "app/settings.h"
 #include "game/services.h"
 #include "odd_files.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared.h"
 #include "app/recordjson.h"
 #include "app/savegame.h"
 #include "app/savegame_codec.h"
@@ -36,11 +37,11 @@ struct SideFileTest : AppDirTest {
   }
   // A log of two lines and statistics of a turn with a rent.
   void PlaySome() {
-    stats.Reset();
+    stats.Reset(G);
     log.Add("Ann's turn");
     log.Add("Ann pays Bob 4 rent for Ashfall");
-    stats.OnEvent({.Kind = TEventKind::TurnStarts, .Player = 1});
-    stats.OnEvent({.Kind = TEventKind::Rent, .Player = 1, .Other = 2, .Square = 3, .Amount = 4});
+    stats.Note(G, {.Kind = TEventKind::TurnStarts, .Player = 1});
+    stats.Note(G, {.Kind = TEventKind::Rent, .Player = 1, .Other = 2, .Square = 3, .Amount = 4});
   }
 };
 
@@ -53,7 +54,7 @@ TEST_F(SideFileTest, SaveAndLoadKeepBothBesideTheUnchangedRecord) {
   EXPECT_EQ(std::vector<uint8_t>(record.begin(), record.end()), EncodeSavedGame());
 
   log.Add("Bob's turn");
-  stats.OnEvent({.Kind = TEventKind::TurnStarts, .Player = 2});
+  stats.Note(G, {.Kind = TEventKind::TurnStarts, .Player = 2});
   LoadGame("game1.sav");
   EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Ann's turn", "Ann pays Bob 4 rent for Ashfall"}));
   EXPECT_EQ(stats.Turns, 1);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared.h"
 #include "app/dstart.h"
 #include "app/usersettings.h"
 #include "computer/levels.h"
@@ -59,9 +60,9 @@ TEST(StartDialog, ComputerLevelsArePickedPerSeatAndRemembered) {
     dialog.OKBtnClick();
   }
   EXPECT_FALSE(Players[2].IsHuman);
-  EXPECT_EQ(ComputerLevel(2), TComputerLevel::Strong);
-  EXPECT_EQ(ComputerLevel(3), TComputerLevel::Easy);
-  EXPECT_EQ(ComputerLevel(4), TComputerLevel::Strong);
+  EXPECT_EQ(ComputerLevel(G, 2), TComputerLevel::Strong);
+  EXPECT_EQ(ComputerLevel(G, 3), TComputerLevel::Easy);
+  EXPECT_EQ(ComputerLevel(G, 4), TComputerLevel::Strong);
   EXPECT_EQ(store.ComputerLevel(2), "strong");
   EXPECT_EQ(store.ComputerLevel(3), "easy");
   plat::SetErrorSink({});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/shared.h"
 #include "game/events.h"
 #include "game/services.h"
 #include "game/state.h"

@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "computer_fixture.h"
 
 #include <algorithm>
@@ -18,24 +19,24 @@ class ProposalTest : public TradingTest {
     Give(9, 1);
     Players[1].Money = 1000;
     Players[2].Money = 100;
-    BBTradeClick();
+    BBTradeClick(G);
     TradeOffer.Side[1].Player = 2;
     PartnerIsComputer = true;
-    ASSERT_TRUE(AddToOffer(6, 2));
+    ASSERT_TRUE(AddToOffer(G, 6, 2));
     ASSERT_EQ(TradeOffer.Side[1].Value, 400);
   }
 };
 
 TEST_F(ProposalTest, OfferWorthTheLossIsAcceptedAndSettledOnTheAnswer) {
-  AddOfferMoney(1, 200);
-  AddOfferMoney(1, 200);
-  ComputerPropose();
+  AddOfferMoney(G, 1, 200);
+  AddOfferMoney(G, 1, 200);
+  ComputerPropose(G);
   EXPECT_TRUE(ComputerAccepts);
   EXPECT_TRUE(On(TimerId::Timer_Propose));
   EXPECT_EQ(view.PointerShown, std::vector<bool>{false});
   EXPECT_EQ(Squares[6].Owner, 2);  // nothing moves before the answer
 
-  Timer_ProposeTimer();
+  Timer_ProposeTimer(G);
   EXPECT_EQ(Squares[6].Owner, 1);
   EXPECT_EQ(Players[1].Money, 600);
   EXPECT_EQ(Players[2].Money, 500);
@@ -44,17 +45,17 @@ TEST_F(ProposalTest, OfferWorthTheLossIsAcceptedAndSettledOnTheAnswer) {
 }
 
 TEST_F(ProposalTest, OfferBelowTheLossIsRefused) {
-  AddOfferMoney(1, 200);
-  AddOfferMoney(1, 100);
-  AddOfferMoney(1, 50);
-  AddOfferMoney(1, 10);
-  AddOfferMoney(1, 10);
-  AddOfferMoney(1, 10);
-  AddOfferMoney(1, 10);
+  AddOfferMoney(G, 1, 200);
+  AddOfferMoney(G, 1, 100);
+  AddOfferMoney(G, 1, 50);
+  AddOfferMoney(G, 1, 10);
+  AddOfferMoney(G, 1, 10);
+  AddOfferMoney(G, 1, 10);
+  AddOfferMoney(G, 1, 10);
   ASSERT_EQ(TradeOffer.Side[0].Money, 390);
-  ComputerPropose();
+  ComputerPropose(G);
   EXPECT_FALSE(ComputerAccepts);
-  Timer_ProposeTimer();
+  Timer_ProposeTimer(G);
   EXPECT_EQ(Squares[6].Owner, 2);
   EXPECT_EQ(Players[1].Money, 1000);
   EXPECT_EQ(Players[2].Money, 100);
@@ -64,20 +65,20 @@ TEST_F(ProposalTest, OfferBelowTheLossIsRefused) {
 // The answer fires once: while the program is inactive the frame loop does not
 // switch the timer off, and a second answer would move the money again.
 TEST_F(ProposalTest, AnswerIsOneShot) {
-  AddOfferMoney(1, 400);
-  ComputerPropose();
+  AddOfferMoney(G, 1, 400);
+  ComputerPropose(G);
   ASSERT_TRUE(ComputerAccepts);
-  Timer_ProposeTimer();
+  Timer_ProposeTimer(G);
   EXPECT_FALSE(On(TimerId::Timer_Propose));
   EXPECT_EQ(Players[1].Money, 600);
 }
 
 TEST_F(ProposalTest, AnswerAfterCancelIsDropped) {
-  AddOfferMoney(1, 400);
-  ComputerPropose();
+  AddOfferMoney(G, 1, 400);
+  ComputerPropose(G);
   ASSERT_TRUE(ComputerAccepts);
   ScreenState = kBoardScreen;  // Cancel, before any board frame switched the timer off
-  Timer_ProposeTimer();
+  Timer_ProposeTimer(G);
   EXPECT_EQ(Squares[6].Owner, 2);
   EXPECT_EQ(Players[1].Money, 1000);
   EXPECT_EQ(Players[2].Money, 100);
@@ -87,13 +88,13 @@ TEST_F(TradingTest, MoneyForNothingIsAccepted) {
   Players[3].IsHuman = false;
   Players[1].Money = 100;
   Players[3].Money = 0;
-  BBTradeClick();
+  BBTradeClick(G);
   TradeOffer.Side[1].Player = 3;
   PartnerIsComputer = true;
-  AddOfferMoney(1, 50);
-  ComputerPropose();
+  AddOfferMoney(G, 1, 50);
+  ComputerPropose(G);
   ASSERT_TRUE(ComputerAccepts);
-  Timer_ProposeTimer();
+  Timer_ProposeTimer(G);
   EXPECT_EQ(Players[3].Money, 50);
   EXPECT_EQ(Players[1].Money, 50);
 }
@@ -108,7 +109,7 @@ class BankListTest : public TradingTest {
   }
   void Press(bool needMoney) {
     NeedMoney = needMoney;
-    BBTradeClick();
+    BBTradeClick(G);
     ASSERT_EQ(ScreenState, kTradeScreen);
     ASSERT_TRUE(On(TimerId::Timer_Mortgage));
   }
@@ -138,7 +139,7 @@ TEST_F(BankListTest, MortgageListStopsOnceTheDebtIsCovered) {
     Press(true);
     EXPECT_TRUE(MortgageMode);
     EXPECT_EQ(Listed(), c.listed);
-    Timer_MortgageTimer();
+    Timer_MortgageTimer(G);
     EXPECT_EQ(Players[2].Money, c.after);
     EXPECT_EQ(ScreenState, kBoardScreen);
     EXPECT_FALSE(On(TimerId::Timer_Mortgage));  // one-shot: the list pays once
@@ -165,7 +166,7 @@ TEST_F(BankListTest, BuyBackKeepsTwoHundred) {
   Press(false);
   EXPECT_FALSE(MortgageMode);
   EXPECT_EQ(Listed(), (std::vector<int>{5, 15}));
-  Timer_MortgageTimer();
+  Timer_MortgageTimer(G);
   EXPECT_EQ(Players[2].Money, 200);
   EXPECT_FALSE(Squares[5].Mortgaged);
   EXPECT_FALSE(Squares[15].Mortgaged);
@@ -176,7 +177,7 @@ TEST_F(BankListTest, EmptyListJustReturnsToTheBoard) {
   Players[2].Money = 1000;
   Press(false);
   EXPECT_TRUE(Listed().empty());
-  Timer_MortgageTimer();
+  Timer_MortgageTimer(G);
   EXPECT_EQ(Players[2].Money, 1000);
   EXPECT_EQ(ScreenState, kBoardScreen);
 }

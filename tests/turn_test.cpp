@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "tests/rules_fixture.h"
 
 using Turn = RulesTest;
@@ -5,13 +6,13 @@ using Turn = RulesTest;
 TEST_F(Turn, ThrowSetsTargetAndWalksOneSquarePerStep) {
   Players[1].Position = 3;
   random.PushDice(4, 2);
-  BBKockaClick();
+  BBKockaClick(G);
   EXPECT_EQ(Die1, 4);
   EXPECT_EQ(Die2, 2);
   EXPECT_EQ(DiceTotal, 6);
   EXPECT_EQ(MoveTarget, 9);
   EXPECT_TRUE(Moving);
-  WalkStep();
+  WalkStep(G);
   EXPECT_EQ(Players[1].Position, 4);
   EXPECT_EQ(timers.Interval(TimerId::DXTimer), 300);
   EXPECT_EQ(Walk(), 5);
@@ -63,7 +64,7 @@ TEST_F(Turn, NextPlayerWrapsAroundAndSkipsNobody) {
     StartGame(players);
     std::vector<int> seen;
     for (int k = 0; k < players + 1; ++k) {
-      BBNextClick();
+      BBNextClick(G);
       seen.push_back(CurrentPlayer);
     }
     std::vector<int> expected;
@@ -72,19 +73,19 @@ TEST_F(Turn, NextPlayerWrapsAroundAndSkipsNobody) {
   }
   StartGame(2);
   Players[2].Money = -500;  // a bankrupt seat still takes its turn
-  BBNextClick();
+  BBNextClick(G);
   EXPECT_EQ(CurrentPlayer, 2);
 }
 
 TEST_F(Turn, NextPlayerOffersBuyLandOnTheSquareLeftUnbought) {
   Players[2].Position = 39;
   Players[2].Money = 400;
-  BBNextClick();
+  BBNextClick(G);
   EXPECT_TRUE(BBBuyLand.Enabled);
   StartGame(2);
   Players[2].Position = 39;
   Players[2].Money = 399;
-  BBNextClick();
+  BBNextClick(G);
   EXPECT_FALSE(BBBuyLand.Enabled);
 }
 
@@ -111,15 +112,15 @@ TEST_F(Turn, ButtonStatesThroughATurn) {
   };
   check({"start-up", 1, 1, 0, 0, 1, 0, 1});
   random.PushDice(2, 1);
-  BBKockaClick();
+  BBKockaClick(G);
   check({"throw", 0, 0, 1, 0, 1, 0, 1});
   Walk();  // to square 3, unowned, 60
   check({"arrival", 0, 0, 1, 0, 1, 1, 1});
   BBNext.Enabled = Current().Money >= 0;  // the frame loop's refresh
-  BBBuyLandClick();
+  BBBuyLandClick(G);
   check({"buy", 0, 0, 1, 1, 1, 0, 1});
   EXPECT_EQ(Squares[3].Owner, 1);
-  BBNextClick();
+  BBNextClick(G);
   check({"next, free player on Start", 1, 1, 0, -1, 1, 0, 1});
 }
 
@@ -143,7 +144,7 @@ TEST_F(Turn, DiceBlink) {
     view.OverDice = c.over;
     timers.SetEnabled(TimerId::TimerComputer, c.timer);
     ComputerAction = c.action;
-    TimerDiceTimer();
+    TimerDiceTimer(G);
     EXPECT_EQ(DiceBlink, c.blink) << c.over << c.timer << c.action;
   }
 }

@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "computer_fixture.h"
 
 namespace {
@@ -69,7 +70,7 @@ TEST_F(ValuationTest, EveryTableRow) {
     for (int s : r.ofA) Give(s, A);
     for (int s : r.ofB) Give(s, B);
     for (int s : r.ofX) Give(s, X);
-    const TTradeValue v = TradeValue(A, B, r.group);
+    const TTradeValue v = TradeValue(G, A, B, r.group);
     SCOPED_TRACE("group " + std::to_string(r.group) + " nA " + std::to_string(r.ofA.size()) +
                  " nB " + std::to_string(r.ofB.size()));
     EXPECT_EQ(v.LossValue, r.loss);
@@ -78,7 +79,7 @@ TEST_F(ValuationTest, EveryTableRow) {
 }
 
 TEST_F(ValuationTest, NotAnOwnableGroupIsWorthNothing) {
-  const TTradeValue v = TradeValue(A, B, 0);
+  const TTradeValue v = TradeValue(G, A, B, 0);
   EXPECT_EQ(v.LossValue, 0);
   EXPECT_EQ(v.GainValue, 0);
 }
@@ -88,13 +89,13 @@ TEST_F(ValuationTest, OfferCollectsValuesFromTheBoardAsItStands) {
   Give(8, A);
   Give(6, B);
   Give(9, B);
-  ResetTradeOffer(B);
+  ResetTradeOffer(G, B);
   TradeOffer.Side[1].Player = A;
   PartnerIsComputer = true;
-  ASSERT_TRUE(AddToOffer(8, A));
+  ASSERT_TRUE(AddToOffer(G, 8, A));
   EXPECT_EQ(TradeOffer.Side[1].Value, 550);
-  ASSERT_TRUE(AddToOffer(6, B));
-  ASSERT_TRUE(AddToOffer(9, B));
+  ASSERT_TRUE(AddToOffer(G, 6, B));
+  ASSERT_TRUE(AddToOffer(G, 9, B));
   EXPECT_EQ(TradeOffer.Side[0].Value, 800);  // both valued from the same counts
 }
 

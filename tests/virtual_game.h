@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared.h"
 #include "game/rules.h"
 #include "game/services.h"
 #include "game/state.h"
@@ -25,7 +26,7 @@ struct TVirtualGame {
   explicit TVirtualGame(uint64_t seed) {
     Random.Seed(seed);
     ResetGame();
-    Loop.emplace(Clock, Random, Names);
+    Loop.emplace(G, Clock, Random, Names);
     Loop->SetActive(true);
   }
   ~TVirtualGame() {

@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/shared.h"
 #include "app/main.h"
 #include "computer/computer.h"
 #include "game/rules.h"
@@ -143,7 +144,7 @@ void Seat(int count, bool computersOnly) {
 // A game well under way: most squares owned, flags everywhere, houses and
 // hotels on complete groups, a few mortgages, a Chance card on show.
 void BoardPosition(int players) {
-  NewGame();
+  NewGame(G);
   Seat(players, false);
   int owner = 1;
   for (int i = 0; i < 40; ++i) {
@@ -159,7 +160,7 @@ void BoardPosition(int players) {
   for (int s : {37, 39}) Squares[s].Owner = 1, Squares[s].Houses = 4;
   Squares[5].Mortgaged = true;
   Squares[28].Mortgaged = true;
-  UpdateGroupBuildable();
+  UpdateGroupBuildable(G);
   const int where[5] = {0, 13, 13, 24, 39};
   for (int p = 1; p <= players; ++p) {
     Players[p].Position = where[p];
@@ -181,7 +182,7 @@ void BoardPosition(int players) {
 void TradePosition() {
   BoardPosition(4);
   for (int i = 0; i < 40; ++i) Squares[i].Houses = 0;
-  ResetTradeOffer(1);
+  ResetTradeOffer(G, 1);
   TradeOffer.Side[1].Player = 2;
   PartnerIsComputer = false;
   IL_Trade_1.Clear();
@@ -190,10 +191,10 @@ void TradePosition() {
   for (int i = 0; i < 40; ++i) {
     const int side = Squares[i].Owner == 1 ? 0 : Squares[i].Owner == 2 ? 1 : -1;
     if (side < 0 || listed[side] >= 5) continue;
-    if (AddToOffer(i, Squares[i].Owner)) ++listed[side];
+    if (AddToOffer(G, i, Squares[i].Owner)) ++listed[side];
   }
-  AddOfferMoney(1, 200);
-  AddOfferMoney(2, 50);
+  AddOfferMoney(G, 1, 200);
+  AddOfferMoney(G, 2, 50);
   for (int i = 0; i < 200 && StepTradeFlight(); ++i) {}  // the pictures in their slots
   ScreenState = kTradeScreen;
 }
@@ -347,9 +348,9 @@ double CpuSeconds() {
 }
 
 void newComputerGame() {
-  NewGame();
+  NewGame(G);
   Seat(4, true);
-  ResetTradeOffer(1);
+  ResetTradeOffer(G, 1);
   ScreenState = kBoardScreen;
 }
 
@@ -418,7 +419,7 @@ TRulesAlone RulesAlone() {
     // the same for the runs that call the handlers.
     ResetGameState();
     random.Seed(7);
-    TGameLoop loop(recorder, random, names);
+    TGameLoop loop(G, recorder, random, names);
     loop.SetActive(true);
     loop.StartUp();
     newComputerGame();
@@ -438,7 +439,7 @@ TRulesAlone RulesAlone() {
     random.Clear();
     random.Seed(7);
     ResetGameState();
-    TGameLoop loop(direct, random, names);
+    TGameLoop loop(G, direct, random, names);
     loop.StartUp();
     newComputerGame();
     const auto t = TClock::now();

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared.h"
 #include "computer/levels.h"
 #include "computer/watch.h"
 #include "game/rules.h"
@@ -57,7 +58,7 @@ TGameResult PlayGame(const TLineUp& lineUp, uint64_t seed, int rotation, int rou
   random.Seed(seed);
   ResetGame();
   {
-    TGameLoop loop(clock, random, names);
+    TGameLoop loop(G, clock, random, names);
     loop.SetActive(true);
     loop.StartUp();
     PlayerCount = 4;
@@ -66,7 +67,7 @@ TGameResult PlayGame(const TLineUp& lineUp, uint64_t seed, int rotation, int rou
       Players[p].Name = "C" + std::to_string(p);
       Players[p].Token = int8_t(p);
       const TComputerLevel level = lineUp[size_t((p - 1 + rotation) % 4)];
-      SetComputerLevel(p, level);
+      SetComputerLevel(G, p, level);
       r.Levels[p - 1] = int32_t(level);
     }
     NoGame = false;
@@ -83,9 +84,9 @@ TGameResult PlayGame(const TLineUp& lineUp, uint64_t seed, int rotation, int rou
         r.Ended = 1;
         break;
       }
-      watch.Before();
+      watch.Before(G);
       if (!clock.FireNext(fired)) break;
-      const std::string harm = watch.After();
+      const std::string harm = watch.After(G);
       if (!harm.empty() && r.Harm[0] == 0) {
         const std::string text = "seed " + std::to_string(seed) + " round " +
                                  std::to_string(turns / 4 + 1) + ": " + harm;

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "game/state.h"
+#include "game/game.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ TTradeValue Lookup(const TRow (&table)[N], int nA, int nB, const TSquare& first)
 
 }  // namespace
 
-TTradeValue TradeValue(int computerA, int humanB, int group) {
+TTradeValue TradeValue(TGame& g, int computerA, int humanB, int group) {
   int squares[4];
   int count = 0;
   int first = -1;
@@ -80,11 +80,11 @@ TTradeValue TradeValue(int computerA, int humanB, int group) {
 
   int nA = 0, nB = 0;
   for (int k = 0; k < count; ++k) {
-    const int owner = Squares[squares[k]].Owner;
+    const int owner = g.Squares[squares[k]].Owner;
     if (owner == computerA) ++nA;
     else if (owner == humanB) ++nB;
   }
-  const TSquare& f = Squares[first];
+  const TSquare& f = g.Squares[first];
   if (group == 9) return Lookup(kStarports, nA, nB, f);
   if (group >= 10) return Lookup(kUtilities, nA, nB, f);
   if (count == 2) return Lookup(kTwoStreets, nA, nB, f);

@@ -3,6 +3,7 @@
 // the computer.
 #pragma once
 
+#include "game/game.h"
 #include <cstdint>
 
 struct TTradeValue {
@@ -12,4 +13,4 @@ struct TTradeValue {
 
 // Valuation of a square of group g (SquareGroup) that computer A would give
 // up to or receive from person B; {0, 0} for a group that cannot be owned.
-TTradeValue TradeValue(int computerA, int humanB, int group);
+TTradeValue TradeValue(TGame& g, int computerA, int humanB, int group);

@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "app/script/commands.h"
 
 #include <QAbstractButton>

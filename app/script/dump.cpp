@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "app/script/dump.h"
 
 #include <QAbstractButton>

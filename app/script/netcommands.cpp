@@ -10,6 +10,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "game/shared.h"
 #include "app/main.h"
 #include "app/netplay.h"
 #include "app/options.h"
@@ -62,7 +63,7 @@ constexpr TControl kPlayOrder[] = {TControl::CardOk, TControl::Buy, TControl::Pa
 bool MyTurnOffers(int seat, TControl* what = nullptr) {
   if (seat < 1 || NoGame || CurrentPlayer != seat || ScreenState != kBoardScreen || Moving) return false;
   for (TControl c : kPlayOrder)
-    if (FindBoardButton(c)->Offered()) {
+    if (FindBoardButton(c)->Offered(G)) {
       if (what) *what = c;
       return true;
     }
@@ -74,7 +75,7 @@ bool MyTurnOffers(int seat, TControl* what = nullptr) {
 bool DebtStep(int seat, TCommand& press) {
   if (seat < 1 || NoGame || CurrentPlayer != seat || Moving || Current().Money >= 0) return false;
   if (ScreenState == kBoardScreen) {
-    if (!FindBoardButton(TControl::Trade)->Offered()) return false;
+    if (!FindBoardButton(TControl::Trade)->Offered(G)) return false;
     press = {TControl::Trade};
     return true;
   }

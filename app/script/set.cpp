@@ -1,3 +1,4 @@
+#include "game/shared.h"
 #include "app/script/set.h"
 
 #include <cerrno>
@@ -147,7 +148,7 @@ const TRule kRules[] = {
     // The player to move stays in the game.
     {"PlayerCount", [](int) { return Range(CurrentPlayer > 2 ? CurrentPlayer : 2, 4); }},
     {"CurrentPlayer", [](int) { return Range(1, PlayerCount); }, nullptr,
-     [](int) { UpdateGroupBuildable(); }},
+     [](int) { UpdateGroupBuildable(G); }},
     // The build screen shows a square, so it needs one.
     {"BuildSquare", [](int) { return Range(ScreenState == kBuildScreen ? 0 : -1, 39); }},
     {"ScreenState",
@@ -174,7 +175,7 @@ void SetField(const std::string& path, const std::string& value) {
       t.leaf);
   if (rule && rule->after) rule->after(t.index);
   // Owners and mortgages decide which groups the player to move may build on.
-  if (t.pattern.rfind("Squares[].", 0) == 0) UpdateGroupBuildable();
+  if (t.pattern.rfind("Squares[].", 0) == 0) UpdateGroupBuildable(G);
 }
 
 }  // namespace script

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "game/shared.h"
 #include "game/rules.h"
 #include "game/state.h"
 #include "platform/files.h"

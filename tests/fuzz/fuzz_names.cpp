@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/shared.h"
 #include "game/rules.h"
 #include "game/state.h"
 #include "platform/files.h"
@@ -37,7 +38,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   gNames.Lines = plat::SplitTextLines(std::string_view(reinterpret_cast<const char*>(data), size));
-  NewGame();
+  NewGame(G);
   PlayerCount = 2;
   CurrentPlayer = 1;
   PlanetNames = true;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared.h"
 #include "app/savegame_codec.h"
 #include "game/money.h"
 #include "tests/virtual_game.h"

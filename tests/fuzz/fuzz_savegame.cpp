@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared.h"
 #include "app/savegame_codec.h"
 
 namespace {

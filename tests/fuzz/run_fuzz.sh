@@ -50,8 +50,8 @@ compile() {
 objects() { for s in "$@"; do printf '%s ' "$out/obj/${s//\//_}.o"; done; }
 
 declare -A sources=(
-  [fuzz_savegame]="app/savegame_codec.cpp game/state.cpp game/squares.cpp"
-  [fuzz_settings]="app/settings_parse.cpp game/state.cpp game/squares.cpp"
+  [fuzz_savegame]="app/savegame_codec.cpp game/shared.cpp game/services.cpp game/record.cpp game/eventtext.cpp game/cardtext.cpp game/squares.cpp"
+  [fuzz_settings]="app/settings_parse.cpp game/shared.cpp game/services.cpp game/record.cpp game/eventtext.cpp game/cardtext.cpp game/squares.cpp"
   [fuzz_play]="${play[*]}"
   [fuzz_coordinates]="${paint[*]}"
   [fuzz_names]="${paint[*]}"

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "game/shared.h"
 #include "game/rules.h"
 
 #include "tools/skingen/skingen.h"

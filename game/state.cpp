@@ -1,5 +1,0 @@
-#include "game/state.h"
-
-TGameState G;
-
-void ResetGameState() { G = TGameState{}; }
