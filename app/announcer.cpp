@@ -1,4 +1,4 @@
-#include "game/shared.h"
+#include "game/game.h"
 #include "app/announcer.h"
 
 #include <span>
@@ -14,21 +14,21 @@ namespace {
 std::string Money(int32_t amount) { return std::to_string(amount); }
 
 // Counted as the rules count for a starport's or utility's rent.
-int UnmortgagedOf(int owner, std::span<const int> squares) {
+int UnmortgagedOf(TGame& g, int owner, std::span<const int> squares) {
   int n = 0;
   for (int s : squares)
-    if (Squares[s].Owner == owner && !Squares[s].Mortgaged) ++n;
+    if (g.Squares[s].Owner == owner && !g.Squares[s].Mortgaged) ++n;
   return n;
 }
 
 int RentAt(const TSquare& sq, int index) { return sq.Rent[index >= 0 && index <= 5 ? index : 0]; }
 
 // What landing there costs now, as the rules charge it.
-std::string RentNow(int s) {
-  const TSquare& sq = Squares[s];
-  if (sq.IsStarport) return "rent " + Money(RentAt(sq, UnmortgagedOf(sq.Owner, Starports())));
+std::string RentNow(TGame& g, int s) {
+  const TSquare& sq = g.Squares[s];
+  if (sq.IsStarport) return "rent " + Money(RentAt(sq, UnmortgagedOf(g, sq.Owner, Starports())));
   if (sq.IsUtility)
-    return "rent " + Money(RentAt(sq, UnmortgagedOf(sq.Owner, Utilities()))) + " times the dice";
+    return "rent " + Money(RentAt(sq, UnmortgagedOf(g, sq.Owner, Utilities()))) + " times the dice";
   const int h = sq.Houses;
   std::string text = "rent " + Money(RentAt(sq, h));
   if (h >= 1 && h <= 5) text += ", " + LevelName(h);
@@ -57,13 +57,13 @@ void TAnnouncer::Say(const std::string& text) {
   if (speech_) speech_->Say(text);
 }
 
-std::string SquareSpeech(int s) {
+std::string SquareSpeech(TGame& g, int s) {
   if (s < 0 || s > 39) return {};
-  const TSquare& sq = Squares[s];
-  std::string text = SquareName(G, s);
+  const TSquare& sq = g.Squares[s];
+  std::string text = SquareName(g, s);
   if (sq.Owner >= 1 && sq.Owner <= 4) {
-    text += ", owned by " + PlayerName(G, sq.Owner);
-    text += sq.Mortgaged ? ", mortgaged, no rent" : ", " + RentNow(s);
+    text += ", owned by " + PlayerName(g, sq.Owner);
+    text += sq.Mortgaged ? ", mortgaged, no rent" : ", " + RentNow(g, s);
   } else if (!sq.NotForSale && sq.Price > 0) {
     text += ", for sale at " + Money(sq.Price);
   }

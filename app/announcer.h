@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "game/game.h"
 #include "game/events.h"
 
 namespace plat {
@@ -53,4 +54,4 @@ class TAnnouncer : public IEventSink {
 
 // A square as said when the focus lands on it: its name, then who owns it
 // and the rent it takes now, or its price while for sale.
-std::string SquareSpeech(int square);
+std::string SquareSpeech(TGame& g, int square);

@@ -1,7 +1,7 @@
 // The game's command line (zelvoria --help lists it).
 #pragma once
 
-#include "game/shared.h"
+#include "game/game.h"
 #include <QStringList>
 #include <string>
 

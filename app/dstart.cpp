@@ -1,4 +1,4 @@
-#include "game/shared.h"
+#include "game/game.h"
 #include "app/dstart.h"
 
 #include <QBitmap>
@@ -84,7 +84,7 @@ void TRadioGroup::SetItemIndex(int index) {
   if (OnClick) OnClick();
 }
 
-TD1::TD1(QWidget* parent) : QDialog(parent) {
+TD1::TD1(TGame& game, QWidget* parent) : QDialog(parent), g(game) {
   setObjectName(Q("D1"));
   setWindowTitle(tr("Start"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -171,7 +171,7 @@ void TD1::RG1Click() { ResetTokensAndNames(); }
 
 void TD1::ResetTokensAndNames() {
   for (int p = 1; p <= 4; ++p) {
-    Players[p].Token = int8_t(p);
+    g.Players[p].Token = int8_t(p);
     LoadTokenPicture(p);
   }
   // A seat out of the game offers nothing to choose: its name nor its level.
@@ -183,20 +183,20 @@ void TD1::ResetTokensAndNames() {
 }
 
 void TD1::SBDownClick(int player) {
-  int8_t& token = Players[player].Token;
+  int8_t& token = g.Players[player].Token;
   token = token == 1 ? 6 : int8_t(token - 1);
   LoadTokenPicture(player);
 }
 
 void TD1::SBUpClick(int player) {
-  int8_t& token = Players[player].Token;
+  int8_t& token = g.Players[player].Token;
   token = token == 6 ? 1 : int8_t(token + 1);
   LoadTokenPicture(player);
 }
 
 void TD1::LoadTokenPicture(int player) {
   const std::string rel =
-      SkinDir() + "\\Players\\small_" + std::to_string(Players[player].Token) + ".bmp";
+      SkinDir(g) + "\\Players\\small_" + std::to_string(g.Players[player].Token) + ".bmp";
   QLabel* image = Image[player];
   try {
     const std::vector<char> bytes =
@@ -219,20 +219,20 @@ void TD1::LoadTokenPicture(int player) {
 }
 
 void TD1::OKBtnClick() {
-  PlayerCount = int8_t(RG1->ItemIndex() + 2);
-  for (int p = 1; p <= 4; ++p) Players[p].Name = NameOf(Edit[p]->text());
-  Players[1].IsHuman = true;
-  for (int p = 2; p <= 4; ++p) Players[p].IsHuman = CB[p]->currentIndex() == 0;  // "Human" in any language
-  NoGame = false;
-  ScreenState = kBoardScreen;
+  g.PlayerCount = int8_t(RG1->ItemIndex() + 2);
+  for (int p = 1; p <= 4; ++p) g.Players[p].Name = NameOf(Edit[p]->text());
+  g.Players[1].IsHuman = true;
+  for (int p = 2; p <= 4; ++p) g.Players[p].IsHuman = CB[p]->currentIndex() == 0;  // "Human" in any language
+  g.NoGame = false;
+  g.ScreenState = kBoardScreen;
   // A new game, a new record: fresh log and statistics, the first turn told.
   FreshSideSections();
   for (int p = 2; p <= 4; ++p) {
-    if (Players[p].IsHuman) continue;
+    if (g.Players[p].IsHuman) continue;
     const TComputerLevel level = kLevelOfItem[CB[p]->currentIndex()];
-    SetComputerLevel(G, p, level);
+    SetComputerLevel(g, p, level);
     if (store_) store_->SetComputerLevel(p, std::string(LevelName(level)));
   }
-  Emit({.Kind = TEventKind::TurnStarts, .Player = CurrentPlayer});
+  g.Emit({.Kind = TEventKind::TurnStarts, .Player = g.CurrentPlayer});
   accept();
 }

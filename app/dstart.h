@@ -3,6 +3,8 @@
 // and the player count typed before.
 #pragma once
 
+#include "game/game.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
@@ -44,7 +46,7 @@ class TD1 : public QDialog {
   Q_DECLARE_TR_FUNCTIONS(TD1)
 
  public:
-  explicit TD1(QWidget* parent = nullptr);
+  explicit TD1(TGame& game, QWidget* parent = nullptr);
 
   // The token pictures are drawn this many times their size (the dialog
   // scaled with the board); 1 by default.
@@ -65,6 +67,7 @@ class TD1 : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  TGame& g;
   // Tokens back to the players' numbers with their pictures, name fields by count.
   void ResetTokensAndNames();
   void LoadTokenPicture(int player);

@@ -1,4 +1,4 @@
-#include "game/shared.h"
+#include "game/game.h"
 #include "app/levelsjson.h"
 
 #include <QString>
@@ -7,14 +7,14 @@
 
 #include "computer/levels.h"
 
-QJsonObject LevelsJson() {
+QJsonObject LevelsJson(TGame& g) {
   QJsonObject levels;
   for (int p = 1; p <= 4; ++p)
-    levels[QString::number(p)] = QString::fromUtf8(LevelName(ComputerLevel(G, p)).data());
+    levels[QString::number(p)] = QString::fromUtf8(LevelName(ComputerLevel(g, p)).data());
   return levels;
 }
 
-bool LevelsFromJson(const QJsonValue& value) {
+bool LevelsFromJson(TGame& g, const QJsonValue& value) {
   if (!value.isObject()) return false;
   const QJsonObject object = value.toObject();
   std::array<TComputerLevel, 5> read{};
@@ -26,11 +26,12 @@ bool LevelsFromJson(const QJsonValue& value) {
     if (!level) return false;
     read[size_t(seat)] = *level;
   }
-  for (int p = 1; p <= 4; ++p) SetComputerLevel(G, p, read[size_t(p)]);
+  for (int p = 1; p <= 4; ++p) SetComputerLevel(g, p, read[size_t(p)]);
   return true;
 }
 
-TSideSectionHandle AddLevelsSection() {
-  return AddSideSection({"levels", [] { return QJsonValue(LevelsJson()); }, LevelsFromJson,
-                         [] { ResetComputerLevels(G); }});
+TSideSectionHandle AddLevelsSection(TGame& g) {
+  return AddSideSection({"levels", [&g] { return QJsonValue(LevelsJson(g)); },
+                         [&g](const QJsonValue& v) { return LevelsFromJson(g, v); },
+                         [&g] { ResetComputerLevels(g); }});
 }

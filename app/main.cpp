@@ -1,4 +1,4 @@
-#include "game/shared.h"
+#include "game/game.h"
 #include "app/main.h"
 
 #include <QCoreApplication>
@@ -22,6 +22,7 @@
 #include "platform/speech.h"
 #include "platform/window.h"
 #include "present/hittest.h"
+#include "present/keyboard.h"
 #include "present/lists.h"
 #include "present/notice.h"
 #include "present/recordview.h"
@@ -29,25 +30,27 @@
 #include "present/title.h"
 #include "present/view.h"
 
-Tfmain::Tfmain(ITimerHost& timers, IRandom& random)
-    : view_(std::make_unique<TPresentView>()),
+Tfmain::Tfmain(TGame& game, ITimerHost& timers, IRandom& random)
+    : g(game),
+      view_(std::make_unique<TPresentView>(game)),
       files_(std::make_unique<TLanguageFiles>()),
       sound_(std::make_unique<plat::TClickSound>()),
-      pace_(std::make_unique<TPacedTimers>(timers, G)),
-      loop_(std::make_unique<TGameLoop>(G, *pace_, random, *files_, view_.get())),
+      pace_(std::make_unique<TPacedTimers>(timers, g)),
+      loop_(std::make_unique<TGameLoop>(g, *pace_, random, *files_, view_.get())),
       keyboard_(std::make_unique<TKeyboard>(*loop_)) {
   loop_->SetShell(this);
-  sections_ = AddRecordSections(loop_->Log(), loop_->Stats());
-  sections_.push_back(AddLevelsSection());
+  PublishKeyState(&keyboard_->State());
+  sections_ = AddRecordSections(g, loop_->Log(), loop_->Stats());
+  sections_.push_back(AddLevelsSection(g));
   pace_->AfterTick = [this] { AfterInput(); };
   keyboard_->OnPause = [this](bool paused) {
     pace_->SetPaused(paused);
     Repaint();  // the pause banner: no frame runs until the pause ends
   };
   keyboard_->OnFastForward = [this](bool on) { pace_->SetFastForward(on); };
-  announcer_ = std::make_unique<TAnnouncer>([](const TGameEvent& e) { return DescribeEvent(G, e); }, nullptr);
+  announcer_ = std::make_unique<TAnnouncer>([this](const TGameEvent& e) { return DescribeEvent(g, e); }, nullptr);
   loop_->Events().Add(announcer_.get());
-  notices_ = std::make_unique<TNoticeBoard>();
+  notices_ = std::make_unique<TNoticeBoard>(g);
   loop_->Events().Add(notices_.get());
 }
 
@@ -64,27 +67,29 @@ Tfmain::~Tfmain() {
   }
   record_.reset();
   sections_.clear();
+  PublishKeyState(nullptr);
   keyboard_.reset();
   loop_.reset();
 }
 
 void Tfmain::FormCreate() {
-  AppDir = DataDir.empty() ? std::filesystem::current_path().string() : DataDir;
-  SkinName = "space";
-  if (const std::string problem = ReadSettings(); !problem.empty()) plat::ReportError(problem);
+  g.AppDir = DataDir.empty() ? std::filesystem::current_path().string() : DataDir;
+  plat::SetProgramFolder(g.AppDir);
+  g.SkinName = "space";
+  if (const std::string problem = ReadSettings(g); !problem.empty()) plat::ReportError(problem);
   if (!SkinForThisRun.empty()) {
-    KeepSettingsSkin(SkinName);
-    SkinName = SkinForThisRun;
+    KeepSettingsSkin(g.SkinName);
+    g.SkinName = SkinForThisRun;
   }
   SweepInterruptedSaves();
-  ReadBoardCoords();
+  ReadBoardCoords(g);
   loop_->StartUp();
-  StartSkinDecoding();  // on other threads while the lists are made
+  StartSkinDecoding(g);  // on other threads while the lists are made
   // The title shows no square card: its panels (and the font's first use)
   // wait until the title is up, or the first card painted.
-  CreatePictureLists(false);
-  Random().Reseed();
-  LoadSkin();
+  CreatePictureLists(g, false);
+  g.Random().Reseed();
+  LoadSkin(g);
   SetTradePositions();
   sound_->OpenInAppDirSoon("Sound\\button.wav");
   OfferContinue();
@@ -101,7 +106,7 @@ void Tfmain::FormCreate() {
 void Tfmain::DXDrawClick() {
   if (record_) record_->Click(plat::PointerPos());
   if (keyboard_->State().Paused) return;
-  const std::vector<TCommand> hits = PointerCommands();
+  const std::vector<TCommand> hits = PointerCommands(g);
   if (MayClick && !MayClick(hits)) return;
   loop_->Click(hits);
   AfterInput();
@@ -122,12 +127,12 @@ void Tfmain::KeyPress(TKey key) {
     return;
   }
   // A key that presses a control is held back as that click would be.
-  if (const auto command = KeyCommand(ScreenState, key, keyboard_->State()); command && MayClick)
+  if (const auto command = KeyCommand(g.ScreenState, key, keyboard_->State()); command && MayClick)
     if (!MayClick({&*command, 1})) return;
   const int focus = keyboard_->State().Focus;
   keyboard_->Press(key);
   if (const int now = keyboard_->State().Focus; now != focus && now >= 0)
-    announcer_->Say(SquareSpeech(now));
+    announcer_->Say(SquareSpeech(g, now));
   AfterInput();
 }
 
@@ -156,21 +161,21 @@ void Tfmain::JoinGame() {
 }
 
 TAtStake Tfmain::AtStake() const {
-  const TAtStake stake = GameAtStake();
+  const TAtStake stake = GameAtStake(g);
   if (stake == TAtStake::Kept && (played_ != TPlayed::Here || !autosave_)) return TAtStake::Nothing;
   return stake;
 }
 
 void Tfmain::AfterInput() {
   if (record_) record_->Refresh();
-  if (ScreenState == kTitleScreen || NoGame) {
+  if (g.ScreenState == kTitleScreen || g.NoGame) {
     gameOn_ = false;
     return;
   }
-  if (gameOn_ && turnOf_ == CurrentPlayer) return;
+  if (gameOn_ && turnOf_ == g.CurrentPlayer) return;
   gameOn_ = true;
-  turnOf_ = CurrentPlayer;
-  if (CurrentPlayer >= 1 && CurrentPlayer <= 4 && Players[CurrentPlayer].IsHuman)
+  turnOf_ = g.CurrentPlayer;
+  if (g.CurrentPlayer >= 1 && g.CurrentPlayer <= 4 && g.Players[g.CurrentPlayer].IsHuman)
     keyboard_->EndFastForward();
   if (played_ == TPlayed::Here) Autosave(kAutosaveFile);
 }
@@ -180,7 +185,7 @@ void Tfmain::AfterInput() {
 // load would take back keeps the autosave there is.
 void Tfmain::Autosave(const char* file) {
   if (!autosave_) return;
-  const std::vector<uint8_t> record = EncodeSavedGame();
+  const std::vector<uint8_t> record = EncodeSavedGame(g);
   auto check = std::make_unique<TSavedGame>();
   if (std::string error; !DecodeSavedGame(record.data(), record.size(), *check, error)) return;
   const std::string path = std::string(kSaveDir) + "\\" + file;
@@ -224,7 +229,7 @@ void Tfmain::ContinueGame() {
   OfferContinue();
   if (!TitleOffersContinue) return;
   try {
-    LoadGame(kAutosaveFile);
+    LoadGame(g, kAutosaveFile);
   } catch (const TFileError& e) {
     plat::ReportError(e.what());
     return;
@@ -233,11 +238,11 @@ void Tfmain::ContinueGame() {
 }
 
 void Tfmain::Repaint() {
-  view_->PaintScreen(ScreenState);
+  view_->PaintScreen(g.ScreenState);
 }
 
 void Tfmain::ShowRecordOn(plat::TGameWindow& window) {
-  record_ = std::make_unique<TRecordView>(loop_->Log(), loop_->Stats(), window);
+  record_ = std::make_unique<TRecordView>(g, loop_->Log(), loop_->Stats(), window);
   recordWindow_ = &window;
   loop_->Events().Add(record_.get());
   TRecordView* record = record_.get();
@@ -267,7 +272,7 @@ void Tfmain::OpenOptions() {
 }
 
 void Tfmain::KeepForContinue() {
-  if (ScreenState == kTitleScreen || NoGame || played_ == TPlayed::Joined) return;
+  if (g.ScreenState == kTitleScreen || g.NoGame || played_ == TPlayed::Joined) return;
   Autosave(played_ == TPlayed::Hosted ? kHostedFile : kAutosaveFile);
 }
 
@@ -278,7 +283,7 @@ void Tfmain::CloseWindow() {
     KeepForContinue();
     if (Close) Close();
   };
-  if (ScreenState == kTitleScreen || NoGame || !OpenDialog || !DialogParent) return leave();
+  if (g.ScreenState == kTitleScreen || g.NoGame || !OpenDialog || !DialogParent) return leave();
   const TLeaving how = played_ == TPlayed::Hosted   ? TLeaving::Hosted
                        : played_ == TPlayed::Joined ? TLeaving::Joined
                                                     : TLeaving::Kept;

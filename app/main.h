@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game.h"
 #include "app/announcer.h"
 #include "app/question.h"
 #include "app/sidefile.h"
@@ -37,7 +38,9 @@ class Tfmain : private IShell {
  public:
   // Sets up the loop on `timers` (start states, handlers) with the
   // presentation as its view, `random` and the skin-aware files.
-  Tfmain(ITimerHost& timers, IRandom& random);
+  Tfmain(TGame& game, ITimerHost& timers, IRandom& random);
+
+  TGame& Game() { return g; }
   ~Tfmain() override;
   Tfmain(const Tfmain&) = delete;
   Tfmain& operator=(const Tfmain&) = delete;
@@ -122,6 +125,7 @@ class Tfmain : private IShell {
   std::function<void()> ShowNetworkDialog;
 
  private:
+  TGame& g;
   void OpenStartDialog() override;
   void OpenOptions() override;
   void CloseWindow() override;

@@ -1,4 +1,4 @@
-#include "game/shared.h"
+#include "game/game.h"
 #include "app/netplay.h"
 
 #include <algorithm>
@@ -16,7 +16,7 @@ namespace netplay {
 std::string GameVersion() { return ZELVORIA_VERSION; }
 
 THosting::THosting(TGameLoop& loop, net::TTimerTap& tap, net::THostConfig config)
-    : loop_(loop), tap_(tap), host_(std::move(config), [&loop](std::span<const TCommand> hits) { loop.Click(hits); }) {
+    : g(loop.Game()), loop_(loop), tap_(tap), host_(g, std::move(config), [&loop](std::span<const TCommand> hits) { loop.Click(hits); }) {
   tap_.After = [this] { host_.Publish(); };
   // Players' margins show the game's log and statistics as the host has them.
   Session().ShareRecord(&loop.Log(), &loop.Stats());
@@ -25,21 +25,21 @@ THosting::THosting(TGameLoop& loop, net::TTimerTap& tap, net::THostConfig config
   // Told at once in the log (and so on every player's margin), in speech
   // and on the board, which counts the grace down.
   Session().OnDrop = [this](int seat) {
-    if (NoGame) return;
+    if (g.NoGame) return;
     loop_.Game().Emit({.Kind = TEventKind::PlayerLeft, .Player = seat,
                             .Value = int32_t((Session().GraceMs() + 999) / 1000)});
     try {
-      SaveGame(kAutosaveName);
+      SaveGame(g, kAutosaveName);
       ++Autosaves;
     } catch (const TFileError& e) {
       LastAutosaveProblem = e.what();
     }
   };
   Session().OnReturn = [this](int seat) {
-    if (!NoGame) loop_.Game().Emit({.Kind = TEventKind::PlayerBack, .Player = seat});
+    if (!g.NoGame) loop_.Game().Emit({.Kind = TEventKind::PlayerBack, .Player = seat});
   };
   Session().OnSeatFree = [this](int seat) {
-    if (!NoGame) loop_.Game().Emit({.Kind = TEventKind::PlayerLeft, .Player = seat, .Value = 0});
+    if (!g.NoGame) loop_.Game().Emit({.Kind = TEventKind::PlayerLeft, .Player = seat, .Value = 0});
     if (ComputerTakesOver) GiveToComputer(seat);
     else if (AskComputer) AskComputer(seat);
   };
@@ -47,27 +47,27 @@ THosting::THosting(TGameLoop& loop, net::TTimerTap& tap, net::THostConfig config
 }
 
 std::string THosting::LastingNotice(int64_t now) const {
-  if (NoGame) return {};
+  if (g.NoGame) return {};
   const net::THostSession& session = host_.Session();
   for (const auto& [seat, until] : session.HeldSeats())
-    return PlayerName(G, seat) + " left: the seat is held " + std::to_string(std::max<int64_t>(0, (until - now + 999) / 1000)) +
+    return PlayerName(g, seat) + " left: the seat is held " + std::to_string(std::max<int64_t>(0, (until - now + 999) / 1000)) +
            " s more for a return";
-  if (ScreenState != kTradeScreen) return {};
+  if (g.ScreenState != kTradeScreen) return {};
   if (const int partner = session.Proposal(); partner != 0)
-    return session.SeatIsRemote(partner) ? "The trade waits for " + PlayerName(G, partner) + "'s answer"
-                                         : "A trade for " + PlayerName(G, partner) + " waits: OK accepts it, Cancel declines it";
-  if (const int partner = net::THostSession::ComputerOfferTo(); partner != 0 && session.SeatIsRemote(partner))
-    return "The trade waits for " + PlayerName(G, partner) + "'s answer";
+    return session.SeatIsRemote(partner) ? "The trade waits for " + PlayerName(g, partner) + "'s answer"
+                                         : "A trade for " + PlayerName(g, partner) + " waits: OK accepts it, Cancel declines it";
+  if (const int partner = session.ComputerOfferTo(); partner != 0 && session.SeatIsRemote(partner))
+    return "The trade waits for " + PlayerName(g, partner) + "'s answer";
   return {};
 }
 
 void THosting::GiveToComputer(int seat) {
-  if (seat < 1 || seat > 4 || NoGame || !Players[seat].IsHuman || Session().SeatIsRemote(seat)) return;
-  Players[seat].IsHuman = false;
+  if (seat < 1 || seat > 4 || g.NoGame || !g.Players[seat].IsHuman || Session().SeatIsRemote(seat)) return;
+  g.Players[seat].IsHuman = false;
   loop_.Game().Emit({.Kind = TEventKind::PlayerBack, .Player = seat, .Value = 1});
   // The computer plays from the board: a screen the player left open closes.
-  if (seat == CurrentPlayer && ScreenState == kTradeScreen) loop_.Apply({TControl::TradeCancel});
-  if (seat == CurrentPlayer && ScreenState == kBuildScreen) loop_.Apply({TControl::BuildCancel});
+  if (seat == g.CurrentPlayer && g.ScreenState == kTradeScreen) loop_.Apply({TControl::TradeCancel});
+  if (seat == g.CurrentPlayer && g.ScreenState == kBuildScreen) loop_.Apply({TControl::BuildCancel});
 }
 
 THosting::~THosting() {
@@ -91,22 +91,22 @@ void TellHeldBack(TGameLoop& loop, std::span<const TCommand> hits, TWhyNot why, 
 }  // namespace
 
 bool THosting::LocalMayClick(std::span<const TCommand> hits) {
-  if (NoGame || ScreenState == kTitleScreen) return true;
+  if (g.NoGame || g.ScreenState == kTitleScreen) return true;
   if (Session().AnswerHere(hits)) return false;  // answered here; the host settles or declines
   // A computer's offer to a person at another machine is theirs to answer.
-  if (const int partner = net::THostSession::ComputerOfferTo(); partner != 0 && Session().SeatIsRemote(partner)) {
-    TellHeldBack(loop_, hits, TWhyNot::WaitsForAnswer, CurrentPlayer, partner);
+  if (const int partner = Session().ComputerOfferTo(); partner != 0 && Session().SeatIsRemote(partner)) {
+    TellHeldBack(loop_, hits, TWhyNot::WaitsForAnswer, g.CurrentPlayer, partner);
     return false;
   }
-  if (!Session().SeatIsRemote(CurrentPlayer)) {
+  if (!Session().SeatIsRemote(g.CurrentPlayer)) {
     if (!Session().HoldForPartner(hits)) return true;
     if (Session().Proposal() != 0 && hits.front().Control != TControl::TradeOk)
-      TellHeldBack(loop_, hits, TWhyNot::WaitsForAnswer, CurrentPlayer, Session().Proposal());
+      TellHeldBack(loop_, hits, TWhyNot::WaitsForAnswer, g.CurrentPlayer, Session().Proposal());
     return false;
   }
   for (const TCommand& c : hits)
     if (c.Control != TControl::Exit && c.Control != TControl::Options) {
-      TellHeldBack(loop_, hits, TWhyNot::OthersTurn, CurrentPlayer);
+      TellHeldBack(loop_, hits, TWhyNot::OthersTurn, g.CurrentPlayer);
       return false;
     }
   return true;
@@ -118,22 +118,23 @@ namespace {
 // grew lets its new squares fly in; any other change lays the side anew.
 struct TOfferShown {
   TTradeOffer Offer{};
-  void Update() {
+  void Update(TGame& g) {
     for (int side = 1; side <= 2; ++side) {
       const TradeSide& was = Offer.Side[side - 1];
-      const TradeSide& now = TradeOffer.Side[side - 1];
+      const TradeSide& now = g.TradeOffer.Side[side - 1];
       bool grew = now.Count >= was.Count;
       for (int k = 0; grew && k < was.Count; ++k) grew = was.Squares[k] == now.Squares[k];
-      if (!grew) View().SideCleared(side);
-      for (int k = grew ? was.Count : 0; k < now.Count; ++k) View().SquareOffered(side, now.Squares[k]);
+      if (!grew) g.View().SideCleared(side);
+      for (int k = grew ? was.Count : 0; k < now.Count; ++k) g.View().SquareOffered(side, now.Squares[k]);
     }
-    Offer = TradeOffer;
+    Offer = g.TradeOffer;
   }
 };
 
 }  // namespace
 
 void Attach(TGameLoop& loop, net::TClientSession& client) {
+  TGame& g = loop.Game();
   loop.Mirror([&client](std::span<const TCommand> hits) { client.Request(hits); });
   client.RecordLog = &loop.Log();
   client.RecordStats = &loop.Stats();
@@ -146,12 +147,12 @@ void Attach(TGameLoop& loop, net::TClientSession& client) {
     bool Told = true;
   };
   auto waiting = std::make_shared<TWaiting>();
-  auto words = [waiting]() -> std::string {
+  auto words = [&g, waiting]() -> std::string {
     const TWaiting& w = *waiting;
-    if (w.Partner == 0 || PendingProposal(G).Active) return {};
+    if (w.Partner == 0 || PendingProposal(g).Active) return {};
     if (w.Partner == w.Seat)
-      return PlayerName(G, TradeOffer.Side[0].Player) + " offers you a trade: OK accepts it, Cancel declines it";
-    if (w.Seat == TradeOffer.Side[0].Player) return "The trade waits for " + PlayerName(G, w.Partner) + "'s answer";
+      return PlayerName(g, g.TradeOffer.Side[0].Player) + " offers you a trade: OK accepts it, Cancel declines it";
+    if (w.Seat == g.TradeOffer.Side[0].Player) return "The trade waits for " + PlayerName(g, w.Partner) + "'s answer";
     return {};
   };
   auto tell = [&loop, waiting, words] {
@@ -161,15 +162,15 @@ void Attach(TGameLoop& loop, net::TClientSession& client) {
       loop.Game().Emit({.Kind = TEventKind::Notice, .Text = text});
     }
   };
-  SetLastingNotice([words] { return ScreenState == kTradeScreen ? words() : std::string(); });
+  SetLastingNotice([&g, words] { return g.ScreenState == kTradeScreen ? words() : std::string(); });
   client.OnProposal = [&client, waiting, tell](int partner) {
     *waiting = {partner, client.Seat, false};
     if (client.Applied > 0) tell();
   };
   auto shown = std::make_shared<TOfferShown>();
-  client.OnApplied = [shown, tell] {
-    for (int p = 1; p <= 4; ++p) View().PlaceToken(p);
-    shown->Update();
+  client.OnApplied = [&g, shown, tell] {
+    for (int p = 1; p <= 4; ++p) g.View().PlaceToken(p);
+    shown->Update(g);
     tell();
   };
   // Said on this board and in speech, as the host's own refusals are there;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/game.h"
 #include "loop/commands.h"
 #include "net/tap.h"
 #include "net/transport.h"
@@ -58,6 +59,7 @@ class THosting {
   std::string LastAutosaveProblem;
 
  private:
+  TGame& g;
   TGameLoop& loop_;
   net::TTimerTap& tap_;
   net::TNetHost host_;

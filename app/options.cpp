@@ -1,4 +1,4 @@
-#include "game/shared.h"
+#include "game/game.h"
 #include "app/options.h"
 
 #include <QCheckBox>
@@ -68,7 +68,7 @@ void KeepSettingsSkin(const std::string& fileSkin) {
   gFileSkin = fileSkin;
 }
 
-TDOptions::TDOptions(QWidget* parent) : QDialog(parent) {
+TDOptions::TDOptions(TGame& game, QWidget* parent) : QDialog(parent), g(game) {
   setObjectName(QStringLiteral("DOptions"));
   setWindowTitle(tr("Options"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -188,7 +188,7 @@ void TDOptions::FormActivate() {
   // The skin shown is marked; folder names match without regard to case, as the skins load.
   for (const std::string& name : ListOrEmpty([] { return plat::ListSubdirectories("Skins"); })) {
     LBSkin->addItem(Q(name));
-    if (Q(name).compare(Q(SkinName), Qt::CaseInsensitive) == 0) {
+    if (Q(name).compare(Q(g.SkinName), Qt::CaseInsensitive) == 0) {
       LBSkin->setCurrentRow(LBSkin->count() - 1);
       LBSkin->currentItem()->setSelected(true);
     }
@@ -196,7 +196,7 @@ void TDOptions::FormActivate() {
 
   ReadFileList();
 
-  Edit1->setEnabled(!NoGame);
+  Edit1->setEnabled(!g.NoGame);
   Edit1->clear();
   LSaved->clear();
 
@@ -204,9 +204,9 @@ void TDOptions::FormActivate() {
   BBDel->setEnabled(false);
   BBSave->setEnabled(false);
 
-  CBSound->setChecked(SoundOn);
-  CBPNames->setChecked(PlanetNames);
-  cbFade->setChecked(FadePlayers);
+  CBSound->setChecked(g.SoundOn);
+  CBPNames->setChecked(g.PlanetNames);
+  cbFade->setChecked(g.FadePlayers);
   CBSpeed->setCurrentIndex(int(CurrentSpeed ? CurrentSpeed() : TComputerSpeed::Normal));
   CBSpeech->setChecked(SpeechOn && SpeechOn());
 }
@@ -272,7 +272,7 @@ void TDOptions::Edit1Change() {
   BBDel->setEnabled(false);
   const QString text = Edit1->text();
   // An empty name cannot be saved, and without a game there is nothing to save.
-  BBSave->setEnabled(!text.isEmpty() && !NoGame);
+  BBSave->setEnabled(!text.isEmpty() && !g.NoGame);
   if (text.isEmpty()) return;
   for (int i = 0; i < FLB->count(); ++i) {
     if (FLB->item(i)->text() == text) {  // exact, case-sensitive
@@ -288,7 +288,7 @@ void TDOptions::FLBClick() {
   QListWidgetItem* item = FLB->currentItem();
   if (!item) return;
   Edit1->setText(item->text());
-  BBSave->setEnabled(!NoGame);
+  BBSave->setEnabled(!g.NoGame);
 }
 
 void TDOptions::FLBDblClick() { BBLoadClick(); }
@@ -305,7 +305,7 @@ void TDOptions::BBDelClick() {
 }
 
 void TDOptions::BBSaveClick() {
-  if (NoGame) return;
+  if (g.NoGame) return;
   const std::string name = Edit1->text().toStdString();
   // The full file name goes back into the box before writing, so a failed save
   // leaves it there; a refused name stays as typed.
@@ -313,7 +313,7 @@ void TDOptions::BBSaveClick() {
   LSaved->clear();
   std::string file;
   try {
-    file = SaveGame(name);
+    file = SaveGame(g, name);
   } catch (const std::exception& e) {
     ReportError(e.what());
     return;
@@ -338,14 +338,14 @@ void TDOptions::BBLoadClick() {
       if (FLB->item(i)->text() == Edit1->text()) file = FLB->item(i)->text();
   }
   if (file.isEmpty()) return;
-  if (const TAtStake stake = AtStake ? AtStake() : GameAtStake(); stake != TAtStake::Nothing)
+  if (const TAtStake stake = AtStake ? AtStake() : GameAtStake(g); stake != TAtStake::Nothing)
     return OpenOver(*LoadQuestion(file, stake, [this, file] { LoadFile(file); }, this), *this);
   LoadFile(file);
 }
 
 void TDOptions::LoadFile(const QString& file) {
   try {
-    LoadGame(file.toStdString());
+    LoadGame(g, file.toStdString());
   } catch (const std::exception& e) {
     ReportError(e.what());
     return;
@@ -358,53 +358,53 @@ void TDOptions::LoadFile(const QString& file) {
 void TDOptions::LBSkinClick() {
   QListWidgetItem* item = LBSkin->currentItem();
   if (!item || !item->isSelected()) return;
-  SkinName = item->text().toStdString();
+  g.SkinName = item->text().toStdString();
   gKeepFileSkin = false;
   try {
-    LoadSkin();
+    LoadSkin(g);
     StoreSettings();  // line 1 of the settings file: the next start shows it too
     if (OnSkinChanged) OnSkinChanged();
   } catch (const std::exception& e) {
     ReportError(e.what());  // a skin that does not load is never stored for the next start
   }
   // LoadSkin puts every token on square 0; each goes back to its own square.
-  for (int p = 1; p <= PlayerCount && p <= 4; ++p) {
-    const TPlayer& player = Players[p];
+  for (int p = 1; p <= g.PlayerCount && p <= 4; ++p) {
+    const TPlayer& player = g.Players[p];
     if (player.Position < 0 || player.Position > 39) continue;
     TScreenItem& token = ILP[player.Token];
-    token.Left = BoardCoords[player.Position].X * 30;
-    token.Top = BoardCoords[player.Position].Y * 30;
+    token.Left = g.BoardCoords[player.Position].X * 30;
+    token.Top = g.BoardCoords[player.Position].Y * 30;
   }
 }
 
 void TDOptions::CBSoundClick() {
-  SoundOn = CBSound->isChecked();
+  g.SoundOn = CBSound->isChecked();
   StoreSettings();
 }
 
 void TDOptions::cbFadeClick() {
-  FadePlayers = cbFade->isChecked();
+  g.FadePlayers = cbFade->isChecked();
   StoreSettings();
 }
 
 void TDOptions::CBPNamesClick() {
-  PlanetNames = CBPNames->isChecked();
+  g.PlanetNames = CBPNames->isChecked();
   StoreSettings();
 }
 
 void TDOptions::BitBtn1Click() { accept(); }
 
 void TDOptions::StoreSettings() {
-  const std::string shown = SkinName;
-  if (gKeepFileSkin) SkinName = gFileSkin;
+  const std::string shown = g.SkinName;
+  if (gKeepFileSkin) g.SkinName = gFileSkin;
   try {
-    WriteSettings();
+    WriteSettings(g);
   } catch (const std::exception& e) {
-    SkinName = shown;
+    g.SkinName = shown;
     ReportError(e.what());
     return;
   }
-  SkinName = shown;
+  g.SkinName = shown;
 }
 
 void TDOptions::ReportError(const std::string& message) { plat::ReportError(message, this); }

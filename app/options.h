@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "game/game.h"
 #include "app/question.h"
 #include "loop/pace.h"
 
@@ -28,7 +29,7 @@ class TDOptions : public QDialog {
   Q_DECLARE_TR_FUNCTIONS(TDOptions)
 
  public:
-  explicit TDOptions(QWidget* parent = nullptr);
+  explicit TDOptions(TGame& game, QWidget* parent = nullptr);
 
   // The handlers of the controls, the same for a person and the script driver.
   void FormActivate();
@@ -65,6 +66,7 @@ class TDOptions : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  TGame& g;
   void ReadFileList();
   void LoadFile(const QString& file);
   // A file error, over this dialog.

@@ -1,4 +1,4 @@
-#include "game/shared.h"
+#include "game/game.h"
 #include "app/paths.h"
 
 #include <unistd.h>
@@ -102,8 +102,9 @@ TFolderInputs SystemFolderInputs(const std::string& dataDirOption) {
   return in;
 }
 
-void UseFolders(const TFolders& folders) {
-  G.AppDir = folders.Data;
+void UseFolders(TGame& g, const TFolders& folders) {
+  g.AppDir = folders.Data;
+  plat::SetProgramFolder(g.AppDir);
   plat::ClearPlaces();
   if (folders.BesideData) return;
   QDir().mkpath(QFileInfo(Q(folders.SettingsFile)).path());
@@ -121,13 +122,13 @@ std::string NoDataMessage(const TFolders& folders) {
   return text.toStdString();
 }
 
-void LoadGameFromPath(const std::string& path) {
+void LoadGameFromPath(TGame& g, const std::string& path) {
   const QFileInfo file(Q(path));
   const std::vector<std::string> save = plat::PlaceOf(kSaveDir);
   // For this one load, Save is the file's folder.
   plat::SetPlace(kSaveDir, {file.absolutePath().toStdString()});
   try {
-    LoadGame(file.fileName().toStdString());
+    LoadGame(g, file.fileName().toStdString());
   } catch (const TFileError& e) {
     plat::SetPlace(kSaveDir, save);
     const std::string what = e.what();

@@ -3,6 +3,8 @@
 // own skins, the preferences store).
 #pragma once
 
+#include "game/game.h"
+
 #include <string>
 #include <vector>
 
@@ -42,11 +44,11 @@ TFolderInputs SystemFolderInputs(const std::string& dataDirOption);
 
 // Makes the folders the game's: AppDir and, in the user's folders, the
 // places of the settings file, Save and Skins (creating those folders).
-void UseFolders(const TFolders& folders);
+void UseFolders(TGame& g, const TFolders& folders);
 
 // "Space Zelvoria found no game data..." with the folders looked in.
 std::string NoDataMessage(const TFolders& folders);
 
 // Loads the saved game at `path`, anywhere on disk, exactly as the Options
 // dialog loads one from Save. Throws TFileError naming `path`.
-void LoadGameFromPath(const std::string& path);
+void LoadGameFromPath(TGame& g, const std::string& path);

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "game/shared.h"
+#include "game/game.h"
 #include "app/cmdline.h"
 #include "app/dialoglook.h"
 #include "app/dialogscale.h"
@@ -137,27 +137,27 @@ void LogToStderr(net::THostSession& session) {
 // A host with no window: the rules on the loop alone, on Qt's timers under
 // a core application. Its seats are people who join (the first free one
 // each), a seat left longer than the grace goes to a computer.
-int RunHeadlessHost(const TCommandLine& line, const std::string& load) {
+int RunHeadlessHost(TGame& g, const TCommandLine& line, const std::string& load) {
   plat::TQtTimers timers;
   plat::TClockRandom random;
   TLanguageFiles files;
   net::TTimerTap tap(timers);
-  TGameLoop loop(G, tap, random, files);
-  if (const std::string problem = ReadSettings(); !problem.empty())
+  TGameLoop loop(g, tap, random, files);
+  if (const std::string problem = ReadSettings(g); !problem.empty())
     std::fprintf(stderr, "zelvoria: %s\n", problem.c_str());
   try {
     loop.StartUp();
     if (!load.empty()) {
-      LoadGameFromPath(load);
+      LoadGameFromPath(g, load);
     } else {
-      PlayerCount = int8_t(line.Players);
+      g.PlayerCount = int8_t(line.Players);
       for (int p = 1; p <= 4; ++p) {
-        Players[p].IsHuman = true;
-        Players[p].Name = "Player " + std::to_string(p);
-        Players[p].Token = int8_t(p);
+        g.Players[p].IsHuman = true;
+        g.Players[p].Name = "Player " + std::to_string(p);
+        g.Players[p].Token = int8_t(p);
       }
-      NoGame = false;
-      ScreenState = kBoardScreen;
+      g.NoGame = false;
+      g.ScreenState = kBoardScreen;
     }
   } catch (const TFileError& e) {
     std::fprintf(stderr, "zelvoria: %s\n", e.what());
@@ -183,6 +183,9 @@ int RunHeadlessHost(const TCommandLine& line, const std::string& load) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The one game this program plays.
+  const auto played = std::make_unique<TGame>();
+  TGame& g = *played;
   plat::InstallMessageFilter();  // Qt's chatter stays out unless --verbose asks for it
   TFolders folders;
   std::unique_ptr<TUserSettings> store;
@@ -211,13 +214,14 @@ int main(int argc, char** argv) {
         Say(stderr, QStringLiteral("zelvoria: ") + QString::fromStdString(NoDataMessage(folders)));
         return 1;
       }
-      UseFolders(folders);
-      AppDir = folders.Data;
+      UseFolders(g, folders);
+      g.AppDir = folders.Data;
+      plat::SetProgramFolder(g.AppDir);
       const std::string load = line.Load.empty() ? std::string() : SavedGamePath(line.Load);
       if (!line.Load.empty() && load.empty())
         return BadArguments(Program::tr("--load: there is no saved game '%1'.")
                                 .arg(QString::fromStdString(line.Load)));
-      return RunHeadlessHost(line, load);
+      return RunHeadlessHost(g, line, load);
     }
   }
 
@@ -243,7 +247,7 @@ int main(int argc, char** argv) {
     plat::ReportError(message);
     return 1;
   }
-  UseFolders(folders);
+  UseFolders(g, folders);
   plat::SetVerbose(line.Verbose);
   if (line.Verbose) {
     Say(stderr, QStringLiteral("zelvoria: data in %1").arg(QString::fromStdString(folders.Data)));
@@ -270,7 +274,7 @@ int main(int argc, char** argv) {
   plat::InstallPointer(&window);
 
   net::TTimerTap tap(timers);  // a host publishes after every tick
-  Tfmain game(tap, random);
+  Tfmain game(g, tap, random);
   game.DataDir = folders.Data;
   game.SkinForThisRun = line.Skin;
   int failed = 0;
@@ -278,7 +282,7 @@ int main(int argc, char** argv) {
     game.FormCreate();
     if (!load.empty()) {
       try {
-        LoadGameFromPath(load);
+        LoadGameFromPath(g, load);
       } catch (const TFileError& e) {
         failed = BadArguments(QStringLiteral("--load: ") + plat::TranslatedMessage(e.what()));
       }
@@ -294,10 +298,10 @@ int main(int argc, char** argv) {
     return failed;
   }
   plat::SetErrorWindow(&window);
-  UseDialogLook(SkinName);
-  D1 = new TD1(&window);
+  UseDialogLook(g.SkinName);
+  D1 = new TD1(g, &window);
   D1->SetStore(store.get());
-  auto* options = new TDOptions(&window);
+  auto* options = new TDOptions(g, &window);
   TWindowMode mode(window, *store);
   window.SetSmoothScaling(store->SmoothScaling());
   // For anyone who suspects a stale pixel: every frame shown whole.
@@ -311,7 +315,7 @@ int main(int argc, char** argv) {
   game.DialogParent = &window;
   game.OpenDialog = [&window](QDialog& dialog) { OpenOverBoard(dialog, window); };
   options->AtStake = [&game] { return game.AtStake(); };
-  options->OnSkinChanged = [] { UseDialogLook(SkinName); };
+  options->OnSkinChanged = [&g] { UseDialogLook(g.SkinName); };
   game.Close = [&window] { window.close(); };
   std::unique_ptr<netplay::THosting> hosting;
   std::unique_ptr<net::TNetClient> client;
@@ -332,8 +336,8 @@ int main(int argc, char** argv) {
     game.MayClick = [&hosting](std::span<const TCommand> hits) { return hosting->LocalMayClick(hits); };
     // A seat left for longer than the grace: a computer, or the people here.
     // The board has counted the grace down; the box says what either answer does.
-    hosting->AskComputer = [&window, &hosting](int seat) {
-      const QString name = QString::fromStdString(Players[seat].Name.Str());
+    hosting->AskComputer = [&g, &window, &hosting](int seat) {
+      const QString name = QString::fromStdString(g.Players[seat].Name.Str());
       auto* box = new QMessageBox(QMessageBox::Question, Program::tr("%1 has not come back").arg(name),
                                   Program::tr("%1 left the network game and has not come back within %2 s.")
                                       .arg(name)
@@ -359,7 +363,7 @@ int main(int argc, char** argv) {
     if (!net::SplitAddress(joinText, address, port))
       return Program::tr("Cannot join %1: %2").arg(joinText, Program::tr("that is no host name with a port"));
     client = std::make_unique<net::TNetClient>(
-        net::TClientConfig{netplay::GameVersion(), name, password, std::string()});
+        g, net::TClientConfig{netplay::GameVersion(), name, password, std::string()});
     TitleOffersNetwork = false;
     netplay::Attach(game.Loop(), client->Session());
     client->Session().OnRefused = [&client](const std::string& text) {

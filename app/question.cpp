@@ -1,4 +1,4 @@
-#include "game/shared.h"
+#include "game/game.h"
 #include "app/question.h"
 
 #include <QLabel>
@@ -49,9 +49,9 @@ TDQuestion::TDQuestion(const QString& name, const QString& text, const QString& 
   });
 }
 
-TAtStake GameAtStake() {
-  if (!NoGame) return TAtStake::Running;
-  if (ScreenState == kTitleScreen && TitleOffersContinue) return TAtStake::Kept;
+TAtStake GameAtStake(TGame& g) {
+  if (!g.NoGame) return TAtStake::Running;
+  if (g.ScreenState == kTitleScreen && TitleOffersContinue) return TAtStake::Kept;
   return TAtStake::Nothing;
 }
 

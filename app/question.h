@@ -4,6 +4,8 @@
 // that a script finds it, its text (LQuestion) and its buttons (YesBtn, NoBtn).
 #pragma once
 
+#include "game/game.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <functional>
@@ -27,7 +29,7 @@ class TDQuestion : public QDialog {
 // What a new game or a load would replace: nothing, the game on the board,
 // or the one the title's Continue brings back.
 enum class TAtStake { Nothing, Running, Kept };
-TAtStake GameAtStake();
+TAtStake GameAtStake(TGame& g);
 
 // How the game ends for this window on leaving: kept for Continue, kept as
 // the host's network save, or played on by the host.

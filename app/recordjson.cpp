@@ -1,4 +1,4 @@
-#include "game/shared.h"
+#include "game/game.h"
 #include "app/recordjson.h"
 
 #include <QString>
@@ -19,14 +19,14 @@ bool Amount(const QJsonValue& v, int64_t& out, int64_t limit = kMoneyLimit) {
 
 }  // namespace
 
-std::vector<TSideSectionHandle> AddRecordSections(TGameLog& log, TGameStats& stats) {
+std::vector<TSideSectionHandle> AddRecordSections(TGame& g, TGameLog& log, TGameStats& stats) {
   std::vector<TSideSectionHandle> handles;
   handles.push_back(AddSideSection({"log", [&log] { return QJsonValue(LogJson(log)); },
                                     [&log](const QJsonValue& v) { return LogFromJson(v, log); },
                                     [&log] { log.Clear(); }}));
-  handles.push_back(AddSideSection({"stats", [&stats] { return QJsonValue(StatsJson(stats)); },
+  handles.push_back(AddSideSection({"stats", [&g, &stats] { return QJsonValue(StatsJson(g, stats)); },
                                     [&stats](const QJsonValue& v) { return StatsFromJson(v, stats); },
-                                    [&stats] { stats.Reset(G); }}));
+                                    [&g, &stats] { stats.Reset(g); }}));
   return handles;
 }
 
@@ -46,7 +46,7 @@ bool LogFromJson(const QJsonValue& value, TGameLog& log) {
   return true;
 }
 
-QJsonObject StatsJson(const TGameStats& stats) {
+QJsonObject StatsJson(TGame& g, const TGameStats& stats) {
   QJsonObject players;
   for (int p = 1; p <= 4; ++p) {
     const TPlayerStats& s = stats.Players[size_t(p)];
@@ -54,8 +54,8 @@ QJsonObject StatsJson(const TGameStats& stats) {
     QJsonArray squareRent;
     for (int64_t r : s.SquareRent) squareRent.append(qint64(r));
     players[QString::number(p)] = QJsonObject{
-        {"Cash", Players[p].Money},
-        {"NetWorth", qint64(NetWorth(G, p))},
+        {"Cash", g.Players[p].Money},
+        {"NetWorth", qint64(NetWorth(g, p))},
         {"RentPaid", qint64(s.RentPaid)},
         {"RentReceived", qint64(s.RentReceived)},
         {"Laps", s.Laps},

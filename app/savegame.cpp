@@ -1,4 +1,4 @@
-#include "game/shared.h"
+#include "game/game.h"
 #include "app/savegame.h"
 
 #include "app/savegame_codec.h"
@@ -37,10 +37,10 @@ std::string SaveFileName(const std::string& name) {
   return name + ext;
 }
 
-std::string SaveGame(const std::string& name) {
+std::string SaveGame(TGame& g, const std::string& name) {
   RequireSafeName(name);
   const std::string file = SaveFileName(name);
-  const std::vector<uint8_t> record = EncodeSavedGame();
+  const std::vector<uint8_t> record = EncodeSavedGame(g);
   plat::WriteRecord(InSaveDir(file), record);
   // The game is saved with its record; a side file that cannot follow is
   // told, and the one left there names another record, so a load of this
@@ -53,29 +53,29 @@ std::string SaveGame(const std::string& name) {
   return file;
 }
 
-void LoadGame(const std::string& file) {
+void LoadGame(TGame& g, const std::string& file) {
   RequireSafeName(file);
   const std::string path = InSaveDir(file);
   const std::vector<uint8_t> bytes = plat::ReadRecord(path, kSavedGameSize);
   TSavedGame saved;
   std::string error;
   if (!DecodeSavedGame(bytes.data(), bytes.size(), saved, error)) throw TFileError(path, error);
-  ApplySavedGame(saved);
+  ApplySavedGame(g, saved);
   // A press, plan or answer pending from the game that was running belongs to
   // that game: drop it, so nothing acts on the loaded one.
-  G.ComputerAction = kActNone;
-  G.BuildLevel = -1;
+  g.ComputerAction = kActNone;
+  g.BuildLevel = -1;
   for (TimerId t : {TimerId::TimerComputer, TimerId::Timer_Build, TimerId::Timer_Mortgage,
                     TimerId::Timer_Propose})
-    Timers().SetEnabled(t, false);
+    g.Timers().SetEnabled(t, false);
   // Trade is hidden exactly while a card is shown or a card's walk runs. Its
   // flag is not stored, and the game running before may have hidden it: a
   // person in debt then had no way to mortgage.
-  G.BBTrade.Visible = G.ChestDeck.Current == 0 && G.ChanceDeck.Current == 0 &&
-                      !(G.Moving && G.CardMove);
-  for (int p = 1; p <= G.PlayerCount; ++p) View().PlaceToken(p);
-  G.ScreenState = kBoardScreen;
-  G.NoGame = false;
+  g.BBTrade.Visible = g.ChestDeck.Current == 0 && g.ChanceDeck.Current == 0 &&
+                      !(g.Moving && g.CardMove);
+  for (int p = 1; p <= g.PlayerCount; ++p) g.View().PlaceToken(p);
+  g.ScreenState = kBoardScreen;
+  g.NoGame = false;
   // What is kept beside the record never fails the load: at worst it starts afresh.
   if (const std::string problem = ReadSideFile(path, bytes); !problem.empty())
     plat::ReportError(problem);

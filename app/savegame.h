@@ -2,6 +2,8 @@
 // Options dialog owns the name box and the file list and calls these.
 #pragma once
 
+#include "game/game.h"
+
 #include <string>
 
 inline constexpr const char* kSaveDir = "Save";
@@ -18,7 +20,7 @@ std::string SaveFileName(const std::string& name);
 // then beside it its side file (app/sidefile.h: one that cannot be written
 // is reported, the save stands); returns the file name used. Throws TFileError for a refused name (nothing
 // written) or a file error; the game is never changed.
-std::string SaveGame(const std::string& name);
+std::string SaveGame(TGame& g, const std::string& name);
 
 // Reads Save\<file>, checks it whole and only then replaces the game, shows
 // Trade as the loaded turn has it, places the tokens, shows the board and
@@ -26,7 +28,7 @@ std::string SaveGame(const std::string& name);
 // reported, never fails the load). Throws
 // TFileError (game unchanged) for a refused name, a file error, a short or
 // invalid record.
-void LoadGame(const std::string& file);
+void LoadGame(TGame& g, const std::string& file);
 
 // Removes what saves killed half way left in Save (NAME.sav.XXXXXX and
 // NAME.sav.json.XXXXXX, the autosave's NAME.autosave.XXXXXX and

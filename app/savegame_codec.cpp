@@ -1,4 +1,4 @@
-#include "game/shared.h"
+#include "game/game.h"
 #include "app/savegame_codec.h"
 
 #include <type_traits>
@@ -233,9 +233,9 @@ std::string UnreachableState(const TSavedGame& s) {
 
 }  // namespace
 
-std::vector<uint8_t> EncodeSavedGame() {
+std::vector<uint8_t> EncodeSavedGame(TGame& g) {
   TWriter w;
-  WriteRecord(w, 0, G);
+  WriteRecord(w, 0, g);
   return std::move(w.bytes);
 }
 
@@ -258,4 +258,4 @@ bool DecodeSavedGame(const uint8_t* data, size_t size, TSavedGame& out, std::str
   return true;
 }
 
-void ApplySavedGame(const TSavedGame& saved) { CopySaved(static_cast<TGameState&>(G), saved); }
+void ApplySavedGame(TGame& g, const TSavedGame& saved) { CopySaved(static_cast<TGameState&>(g), saved); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game.h"
 #include "game/state.h"
 
 inline constexpr size_t kSavedGameSize = 3104;
@@ -17,7 +18,7 @@ inline constexpr size_t kSavedGameSize = 3104;
 using TSavedGame = TGameState;
 
 // The record of the game in G.
-std::vector<uint8_t> EncodeSavedGame();
+std::vector<uint8_t> EncodeSavedGame(TGame& g);
 
 // Reads and checks a record: every value in its range, and a state some game
 // can reach (owners in the game and on squares that can be bought, buildings
@@ -28,4 +29,4 @@ bool DecodeSavedGame(const uint8_t* data, size_t size, TSavedGame& out, std::str
 
 // Copies the saved fields of a checked record into G (tables, dice and turn
 // variables, decks and the six buttons' flags); everything else stays as it is.
-void ApplySavedGame(const TSavedGame& saved);
+void ApplySavedGame(TGame& g, const TSavedGame& saved);

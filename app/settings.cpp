@@ -7,7 +7,7 @@ namespace {
 const char* const kDefaultsUsed = "\nThe game starts with the default settings.";
 }  // namespace
 
-std::string ReadSettings() {
+std::string ReadSettings(TGame& g) {
   plat::SweepTemporaries("", kSettingsFile);
   std::string path;
   try {
@@ -19,17 +19,17 @@ std::string ReadSettings() {
   try {
     lines = plat::ReadTextLines(kSettingsFile);
   } catch (const TFileError& e) {
-    ApplySettings(TSettings{});
+    ApplySettings(g, TSettings{});
     return e.what() + std::string(kDefaultsUsed);
   } catch (const std::exception& e) {
-    ApplySettings(TSettings{});
+    ApplySettings(g, TSettings{});
     return PrintableName(path) + ": " + e.what() + kDefaultsUsed;
   }
   const TSettingsParse parsed = ParseSettings(lines);
-  ApplySettings(parsed.Values);
+  ApplySettings(g, parsed.Values);
   if (parsed.Ok) return "";
   return PrintableName(path) + ", line " + std::to_string(parsed.ErrorLine) + ": " + parsed.Error +
          kDefaultsUsed;
 }
 
-void WriteSettings() { plat::WriteTextLines(kSettingsFile, FormatSettings(CurrentSettings())); }
+void WriteSettings(TGame& g) { plat::WriteTextLines(kSettingsFile, FormatSettings(CurrentSettings(g))); }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/game.h"
 #include "app/settings_parse.h"
 
 inline constexpr const char* kSettingsFile = "zelvoria.ini";
@@ -14,8 +15,8 @@ inline constexpr const char* kSettingsFile = "zelvoria.ini";
 // leaves the defaults in G and returns the message to show (file, line, and
 // that the defaults are used); "" when all went well.
 // Never throws: start-up goes on either way.
-std::string ReadSettings();
+std::string ReadSettings(TGame& g);
 
 // Creates or truncates the file and writes the five lines from G, each ended
 // by CR LF; throws TFileError when the file cannot be written.
-void WriteSettings();
+void WriteSettings(TGame& g);

@@ -1,4 +1,4 @@
-#include "game/shared.h"
+#include "game/game.h"
 #include "app/settings_parse.h"
 
 #include <limits>
@@ -74,20 +74,20 @@ std::vector<std::string> FormatSettings(const TSettings& s) {
   };
 }
 
-TSettings CurrentSettings() {
+TSettings CurrentSettings(TGame& g) {
   TSettings s;
-  s.SkinName = G.SkinName;
-  s.SoundOn = G.SoundOn;
-  s.PlanetNames = G.PlanetNames;
-  s.FadePlayers = G.FadePlayers;
-  s.StartMoney = G.StartMoney;
+  s.SkinName = g.SkinName;
+  s.SoundOn = g.SoundOn;
+  s.PlanetNames = g.PlanetNames;
+  s.FadePlayers = g.FadePlayers;
+  s.StartMoney = g.StartMoney;
   return s;
 }
 
-void ApplySettings(const TSettings& s) {
-  G.SkinName = s.SkinName;
-  G.SoundOn = s.SoundOn;
-  G.PlanetNames = s.PlanetNames;
-  G.FadePlayers = s.FadePlayers;
-  G.StartMoney = s.StartMoney;
+void ApplySettings(TGame& g, const TSettings& s) {
+  g.SkinName = s.SkinName;
+  g.SoundOn = s.SoundOn;
+  g.PlanetNames = s.PlanetNames;
+  g.FadePlayers = s.FadePlayers;
+  g.StartMoney = s.StartMoney;
 }

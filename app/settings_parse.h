@@ -2,7 +2,7 @@
 // no files, so the parser can be tested and fuzzed on its own.
 #pragma once
 
-#include "game/shared.h"
+#include "game/game.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,5 +32,5 @@ TSettingsParse ParseSettings(const std::vector<std::string>& lines);
 std::vector<std::string> FormatSettings(const TSettings& s);
 
 // Values from / to the globals in G.
-TSettings CurrentSettings();
-void ApplySettings(const TSettings& s);
+TSettings CurrentSettings(TGame& g);
+void ApplySettings(TGame& g, const TSettings& s);

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "game/shared.h"
+#include "game/game.h"
 #include "loop/pace.h"
 
 // The values live in memory; the file is read once and written by Flush,

@@ -69,6 +69,9 @@ struct TGame : TGameState {
   // false to leave the seat the standard choice. Set by who plays the game.
   bool (*JailChooser)(TGame& g) = nullptr;
 
+  // Every field of the field list back to its start; the rest stays.
+  void ResetState() { static_cast<TGameState&>(*this) = TGameState{}; }
+
   // The player whose turn it is.
   TPlayer& Current() { return Players[CurrentPlayer]; }
   const TPlayer& Current() const { return Players[CurrentPlayer]; }

@@ -135,9 +135,6 @@ bool WorksOn(TKeyPlace place, int32_t screen) {
   return false;
 }
 
-const TKeyState kBlank;
-const TKeyState* gShown = nullptr;
-
 }  // namespace
 
 TKey KeyFromName(std::string_view name) {
@@ -193,12 +190,6 @@ int MoveFocus(TGame& g, int from, TKey arrow, int start) {
   return best;
 }
 
-TKeyboard::TKeyboard(TGameLoop& loop) : loop_(loop) { PublishKeyState(&state_); }
-
-TKeyboard::~TKeyboard() {
-  if (gShown == &state_) PublishKeyState(nullptr);
-}
-
 bool TKeyboard::Press(TKey key) {
   TGame& g = loop_.Game();
   if (key == TKey::Pause || key == TKey::H) {
@@ -240,6 +231,3 @@ void TKeyboard::EndFastForward() {
   state_.FastForward = false;
   if (OnFastForward) OnFastForward(false);
 }
-
-const TKeyState& ShownKeyState() { return gShown ? *gShown : kBlank; }
-void PublishKeyState(const TKeyState* state) { gShown = state; }

@@ -70,9 +70,7 @@ int MoveFocus(TGame& g, int from, TKey arrow, int start);
 
 class TKeyboard {
  public:
-  // Publishes its state for the painters for as long as it lives.
-  explicit TKeyboard(TGameLoop& loop);
-  ~TKeyboard();
+  explicit TKeyboard(TGameLoop& loop) : loop_(loop) {}
   TKeyboard(const TKeyboard&) = delete;
   TKeyboard& operator=(const TKeyboard&) = delete;
 
@@ -94,8 +92,3 @@ class TKeyboard {
   TGameLoop& loop_;
   TKeyState state_;
 };
-
-// The keyboard's state for the painters (the focus frame, the help, the
-// pause banner): the living keyboard's, or a blank state.
-const TKeyState& ShownKeyState();
-void PublishKeyState(const TKeyState* state);

@@ -7,7 +7,7 @@
 
 namespace {
 
-bool Seat(TGame& g, int p) { return p >= 1 && p <= 4; }
+bool Seat(int p) { return p >= 1 && p <= 4; }
 bool CardOnShow(TGame& g) { return g.ChestDeck.Current > 0 || g.ChanceDeck.Current > 0; }
 bool Pressable(const TTurnButton& b) { return b.Visible && b.Enabled; }
 
@@ -31,7 +31,7 @@ std::optional<TGameEvent> BuyRefusal(TGame& g) {
   const TSquare& sq = g.Squares[at];
   if (sq.NotForSale) return Why(g, TWhyNot::NotForSale, -1, at);
   if (sq.Owner == g.CurrentPlayer) return Why(g, TWhyNot::OwnedAlready, -1, at);
-  if (Seat(g, sq.Owner)) return Why(g, TWhyNot::OwnedBy, sq.Owner, at);
+  if (Seat(sq.Owner)) return Why(g, TWhyNot::OwnedBy, sq.Owner, at);
   if (sq.Price > g.Current().Money) return Why(g, TWhyNot::TooDear, -1, at, sq.Price);
   return Why(g, TWhyNot::NothingToBuy);
 }
@@ -86,7 +86,7 @@ std::optional<TGameEvent> TradeSquareRefusal(TGame& g, int square) {
   const int partner = g.TradeOffer.Side[1].Player;
   const bool bank = partner == 0;
   const bool mine = sq.Owner == g.CurrentPlayer;
-  if (!mine && (bank || sq.Owner != partner)) return Why(g, TWhyNot::NotInTrade, Seat(g, sq.Owner) ? sq.Owner : 0, square);
+  if (!mine && (bank || sq.Owner != partner)) return Why(g, TWhyNot::NotInTrade, Seat(sq.Owner) ? sq.Owner : 0, square);
   const TradeSide& side = g.TradeOffer.Side[mine ? 0 : 1];
   for (int k = 0; k < side.Count && k < 10; ++k)
     if (side.Squares[k] == square) return std::nullopt;
@@ -100,7 +100,7 @@ std::optional<TGameEvent> TradeSquareRefusal(TGame& g, int square) {
 std::optional<TGameEvent> TradeMoneyRefusal(TGame& g, const TCommand& c) {
   if (g.TradeOffer.Side[1].Player == 0 || (c.Side != 1 && c.Side != 2)) return std::nullopt;
   const int player = g.TradeOffer.Side[c.Side - 1].Player;
-  if (!Seat(g, player)) return std::nullopt;
+  if (!Seat(player)) return std::nullopt;
   TGameEvent e = Why(g, TWhyNot::TooLittleMoney, -1, -1, g.Players[player].Money);
   e.Player = player;
   return e;
@@ -115,7 +115,7 @@ TGameEvent RefusalWhileTradeWaits(TGame& g) {
 
 std::optional<TGameEvent> RefusalOf(TGame& g, const TCommand& c) {
   if (g.NoGame) return Why(g, TWhyNot::NoGame);
-  if (!Seat(g, g.CurrentPlayer)) return std::nullopt;
+  if (!Seat(g.CurrentPlayer)) return std::nullopt;
   switch (ScreenOf(c.Control)) {
     case kBoardScreen: {
       if (c.Control == TControl::Square) return g.Current().IsHuman ? BuildRefusal(g, c.Value) : std::nullopt;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/events.h"
+#include "game/game.h"
 #include "loop/commands.h"
 
 namespace net {
@@ -21,13 +22,13 @@ struct TProblem {
 // Whether the request could ever be the seat's now: its form, controls only
 // the host has, the seat and its turn. `seat` 0 is a watcher. The game state
 // is read as it stands (G).
-TProblem RequestProblem(int seat, std::span<const TCommand> hits);
+TProblem RequestProblem(TGame& g, int seat, std::span<const TCommand> hits);
 // Whether what it presses is there to press: the screen shown, the trade
 // screen's wait for a computer, a board button the table offers now.
-TProblem OfferProblem(std::span<const TCommand> hits);
+TProblem OfferProblem(TGame& g, std::span<const TCommand> hits);
 
 // Why a press did nothing, in the words the game shows a player (a Refused
 // event's), for `player` (-1: the current one) and `other`.
-std::string RefusalWords(TWhyNot why, int player = -1, int other = -1);
+std::string RefusalWords(TGame& g, TWhyNot why, int player = -1, int other = -1);
 
 }  // namespace net

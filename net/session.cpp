@@ -1,4 +1,4 @@
-#include "game/shared.h"
+#include "game/game.h"
 #include "net/session.h"
 
 #include <algorithm>
@@ -39,23 +39,24 @@ void Key(std::string& k, const TTurnButton& b) {
 
 // What decides which controls a click finds: a request made before it last
 // changed was made on a board that is gone.
-std::string DecisionKey() {
-  std::string k = std::to_string(ScreenState) + "/" + std::to_string(CurrentPlayer) + "/" +
-                  std::to_string(BuildSquare) + "/" + std::to_string(ChestDeck.Current) + "/" +
-                  std::to_string(ChanceDeck.Current) + "/" + std::to_string(TradeOffer.Side[1].Player) +
+std::string DecisionKey(TGame& g) {
+  std::string k = std::to_string(g.ScreenState) + "/" + std::to_string(g.CurrentPlayer) + "/" +
+                  std::to_string(g.BuildSquare) + "/" + std::to_string(g.ChestDeck.Current) + "/" +
+                  std::to_string(g.ChanceDeck.Current) + "/" + std::to_string(g.TradeOffer.Side[1].Player) +
                   "/";
-  k += NoGame ? '1' : '0';
-  k += Moving ? '1' : '0';
-  k += Current().Money >= 0 ? '1' : '0';
-  for (const TTurnButton* b : {&BBKocka, &BBBuyLand, &BBPay, &BBWait, &BBCard, &BBNext, &BBTrade, &BB_OK})
+  k += g.NoGame ? '1' : '0';
+  k += g.Moving ? '1' : '0';
+  k += g.Current().Money >= 0 ? '1' : '0';
+  for (const TTurnButton* b : {&g.BBKocka, &g.BBBuyLand, &g.BBPay, &g.BBWait, &g.BBCard, &g.BBNext, &g.BBTrade, &g.BB_OK})
     Key(k, *b);
   return k;
 }
 
 }  // namespace
 
-THostSession::THostSession(THostConfig config, TSend send, TClose close, TApply apply)
-    : config_(std::move(config)),
+THostSession::THostSession(TGame& game, THostConfig config, TSend send, TClose close, TApply apply)
+    : g(game),
+      config_(std::move(config)),
       send_(std::move(send)),
       close_(std::move(close)),
       apply_(std::move(apply)),
@@ -78,7 +79,7 @@ void THostSession::Received(int connection, std::string_view text, int64_t now) 
   if (const auto* r = std::get_if<TRequest>(&*m)) return Request(connection, p, *r, now);
   if (std::holds_alternative<TLatest>(*m)) {
     // A whole snapshot is large: asking for it costs as much as a request.
-    if (!Allow(p, now)) return Refusal(connection, p, 0, "rate", RefusalWords(TWhyNot::TooFast));
+    if (!Allow(p, now)) return Refusal(connection, p, 0, "rate", RefusalWords(g, TWhyNot::TooFast));
     return SendWhole(connection, p);
   }
   if (const auto* a = std::get_if<TAck>(&*m)) {
@@ -175,17 +176,17 @@ void THostSession::Bind(int connection, TPlayer& p) {
       if (OnReturn) OnReturn(p.Seat);
       return;
     }
-  if (NoGame) return;
+  if (g.NoGame) return;
   auto free = [&](int s) {
-    return Players[s].IsHuman && !Players[s].Bankrupt && !SeatTaken(s, p.Token);
+    return g.Players[s].IsHuman && !g.Players[s].Bankrupt && !SeatTaken(s, p.Token);
   };
-  for (int s = 1; s <= PlayerCount; ++s)
-    if (free(s) && SameName(Players[s].Name.Str(), p.Name)) {
+  for (int s = 1; s <= g.PlayerCount; ++s)
+    if (free(s) && SameName(g.Players[s].Name.Str(), p.Name)) {
       p.Seat = s;
       return;
     }
   if (config_.OpenSeats)
-    for (int s = 1; s <= PlayerCount; ++s)
+    for (int s = 1; s <= g.PlayerCount; ++s)
       if (free(s)) {
         p.Seat = s;
         return;
@@ -211,12 +212,12 @@ bool THostSession::Allow(TPlayer& p, int64_t now) {
 }
 
 void THostSession::Request(int connection, TPlayer& p, const TRequest& m, int64_t now) {
-  if (!Allow(p, now)) return Refusal(connection, p, m.Seq, "rate", RefusalWords(TWhyNot::TooFast));
+  if (!Allow(p, now)) return Refusal(connection, p, m.Seq, "rate", RefusalWords(g, TWhyNot::TooFast));
   if (m.Seq <= p.LastRequest)
     return Refusal(connection, p, m.Seq, "stale", "request " + std::to_string(m.Seq) + " came before");
   p.LastRequest = m.Seq;
   if (proposal_ != 0 && p.Seat == proposal_) {
-    if (!Answer(m.Hits)) Refusal(connection, p, m.Seq, "offered", RefusalWords(TWhyNot::AnswerDue));
+    if (!Answer(m.Hits)) Refusal(connection, p, m.Seq, "offered", RefusalWords(g, TWhyNot::AnswerDue));
     return;
   }
   // A computer's offer waits for one person's answer: that person's OK or
@@ -225,7 +226,7 @@ void THostSession::Request(int connection, TPlayer& p, const TRequest& m, int64_
   if (const int partner = ComputerOfferTo(); partner != 0) {
     if (p.Seat != partner)
       return Refusal(connection, p, m.Seq, p.Seat == 0 ? "seat" : "turn",
-                     RefusalWords(TWhyNot::WaitsForAnswer, -1, partner));
+                     RefusalWords(g, TWhyNot::WaitsForAnswer, -1, partner));
     if (m.BasedOn < epoch_ || m.BasedOn > seq_)
       return Refusal(connection, p, m.Seq, "stale",
                      "made on snapshot " + std::to_string(m.BasedOn) + ", the board changed at " +
@@ -238,19 +239,19 @@ void THostSession::Request(int connection, TPlayer& p, const TRequest& m, int64_
         return;
       }
     }
-    return Refusal(connection, p, m.Seq, "offered", RefusalWords(TWhyNot::AnswerDue));
+    return Refusal(connection, p, m.Seq, "offered", RefusalWords(g, TWhyNot::AnswerDue));
   }
-  if (const TProblem problem = RequestProblem(p.Seat, m.Hits))
+  if (const TProblem problem = RequestProblem(g, p.Seat, m.Hits))
     return Refusal(connection, p, m.Seq, problem.Kind, problem.Text);
   if (m.BasedOn < epoch_ || m.BasedOn > seq_)
     return Refusal(connection, p, m.Seq, "stale",
                    "made on snapshot " + std::to_string(m.BasedOn) + ", the board changed at " +
                        std::to_string(epoch_));
-  if (const TProblem problem = OfferProblem(m.Hits))
+  if (const TProblem problem = OfferProblem(g, m.Hits))
     return Refusal(connection, p, m.Seq, problem.Kind, problem.Text);
   if (HoldForPartner(m.Hits)) {
     if (proposal_ != 0 && m.Hits.front().Control != TControl::TradeOk)
-      Refusal(connection, p, m.Seq, "offered", RefusalWords(TWhyNot::WaitsForAnswer, -1, proposal_));
+      Refusal(connection, p, m.Seq, "offered", RefusalWords(g, TWhyNot::WaitsForAnswer, -1, proposal_));
     return;
   }
   ApplyFor(connection, p, m.Seq, m.Hits);
@@ -266,16 +267,16 @@ void THostSession::ApplyFor(int connection, TPlayer& p, uint32_t seq, std::span<
 }
 
 void THostSession::OnEvent(const TGameEvent& event) {
-  if (applying_ && event.Kind == TEventKind::Refused && ruleRefusal_.empty()) ruleRefusal_ = DescribeEvent(G, event);
+  if (applying_ && event.Kind == TEventKind::Refused && ruleRefusal_.empty()) ruleRefusal_ = DescribeEvent(g, event);
 }
 
 bool THostSession::HoldForPartner(std::span<const TCommand> hits) {
-  if (ScreenState != kTradeScreen || hits.empty()) {
+  if (g.ScreenState != kTradeScreen || hits.empty()) {
     SetProposal(0);
     return false;
   }
-  const int partner = TradeOffer.Side[1].Player;
-  const bool people = partner >= 1 && partner <= 4 && partner != CurrentPlayer && Players[partner].IsHuman;
+  const int partner = g.TradeOffer.Side[1].Player;
+  const bool people = partner >= 1 && partner <= 4 && partner != g.CurrentPlayer && g.Players[partner].IsHuman;
   if (proposal_ != 0) {
     for (const TCommand& c : hits)
       if (c.Control == TControl::TradeCancel) {
@@ -285,7 +286,7 @@ bool THostSession::HoldForPartner(std::span<const TCommand> hits) {
     return true;
   }
   for (const TCommand& c : hits)
-    if (c.Control == TControl::TradeOk && people && (SeatIsRemote(partner) || SeatIsRemote(CurrentPlayer))) {
+    if (c.Control == TControl::TradeOk && people && (SeatIsRemote(partner) || SeatIsRemote(g.CurrentPlayer))) {
       if (Log) Log("a trade waits for the answer of seat " + std::to_string(partner));
       SetProposal(partner);
       return true;
@@ -307,7 +308,7 @@ bool THostSession::AnswerHere(std::span<const TCommand> hits) {
 }
 
 bool THostSession::Answer(std::span<const TCommand> hits) {
-  if (ScreenState != kTradeScreen) {
+  if (g.ScreenState != kTradeScreen) {
     SetProposal(0);
     return false;
   }
@@ -413,10 +414,10 @@ void THostSession::SendRecord(int connection, TPlayer& p) {
   }
 }
 
-int THostSession::ComputerOfferTo() {
-  const TPendingProposal& offer = PendingProposal(G);
+int THostSession::ComputerOfferTo() const {
+  const TPendingProposal& offer = PendingProposal(g);
   const int partner = offer.Offer.Side[1].Player;
-  return offer.Active && !NoGame && ScreenState == kTradeScreen && partner >= 1 && partner <= 4 ? partner : 0;
+  return offer.Active && !g.NoGame && g.ScreenState == kTradeScreen && partner >= 1 && partner <= 4 ? partner : 0;
 }
 
 // After the snapshot that shows the offer (or its end), so that a player's
@@ -438,7 +439,7 @@ bool THostSession::RecordChanged() {
 }
 
 void THostSession::Publish() {
-  TSlots now = TakeSnapshot(G, Timers());
+  TSlots now = TakeSnapshot(g, g.Timers());
   const bool record = RecordChanged();
   if (seq_ > 0 && now == last_) {
     // The log may grow without a change on the board (a computer's reasons).
@@ -449,13 +450,13 @@ void THostSession::Publish() {
   }
   const std::vector<TChange> changes = Diff(last_, now);
   ++seq_;
-  const std::string key = DecisionKey();
+  const std::string key = DecisionKey(g);
   if (key != lastKey_) {
     epoch_ = seq_;
     lastKey_ = key;
   }
-  if (!NoGame && CurrentPlayer != lastCurrent_ && lastCurrent_ != 0) ++Turns;
-  lastCurrent_ = NoGame ? 0 : CurrentPlayer;
+  if (!g.NoGame && g.CurrentPlayer != lastCurrent_ && lastCurrent_ != 0) ++Turns;
+  lastCurrent_ = g.NoGame ? 0 : g.CurrentPlayer;
   prints_.emplace_back(seq_, Fingerprint(now));
   if (prints_.size() > kPrintsKept) prints_.pop_front();
   last_ = std::move(now);
@@ -488,7 +489,7 @@ void THostSession::Disconnected(int connection, int64_t now) {
   players_.erase(it);
   if (!p.Joined) return;
   if (Log) Log(p.Name + " left seat " + std::to_string(p.Seat));
-  if (p.Seat != 0 && (p.Seat == proposal_ || p.Seat == CurrentPlayer)) SetProposal(0);  // no answer comes
+  if (p.Seat != 0 && (p.Seat == proposal_ || p.Seat == g.CurrentPlayer)) SetProposal(0);  // no answer comes
   if (p.Seat != 0) {
     held_[p.Seat] = {p.Token, now + config_.GraceMs};
     if (OnDrop) OnDrop(p.Seat);
@@ -527,8 +528,8 @@ int THostSession::JoinedCount() const {
   return n;
 }
 
-TClientSession::TClientSession(TClientConfig config, TSend send)
-    : config_(std::move(config)), send_(std::move(send)) {
+TClientSession::TClientSession(TGame& game, TClientConfig config, TSend send)
+    : g(game), config_(std::move(config)), send_(std::move(send)) {
   Token = config_.Token;
 }
 
@@ -558,8 +559,8 @@ void TClientSession::Received(std::string_view text) {
   }
   if (const auto* r = std::get_if<TComputerOffer>(&*m)) {
     // The trade screen shows the offer just applied as the one waiting.
-    if (r->Partner != 0) OpenProposal(G, TradeOffer);
-    else ResetProposal(G);
+    if (r->Partner != 0) OpenProposal(g, g.TradeOffer);
+    else ResetProposal(g);
     Proposal = r->Partner;
     if (OnProposal) OnProposal(Proposal);
     return;
@@ -609,14 +610,14 @@ void TClientSession::Received(std::string_view text) {
 }
 
 void TClientSession::Apply(const TSlots& slots, uint32_t seq) {
-  if (!ApplySnapshot(slots, G, Timers()).empty()) {
+  if (!ApplySnapshot(slots, g, g.Timers()).empty()) {
     ++Gaps;
     return;
   }
   base_ = slots;
   Applied = seq;
   ++Snapshots;
-  send_(Encode(TAck{seq, Fingerprint(TakeSnapshot(G, Timers()))}));
+  send_(Encode(TAck{seq, Fingerprint(TakeSnapshot(g, g.Timers()))}));
   if (OnApplied) OnApplied();
 }
 

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/game.h"
 #include "game/events.h"
 #include "loop/commands.h"
 #include "net/snapshot.h"
@@ -44,7 +45,7 @@ class THostSession : public IEventSink {
   using TClose = std::function<void(int connection)>;
   using TApply = std::function<void(std::span<const TCommand> hits)>;
 
-  THostSession(THostConfig config, TSend send, TClose close, TApply apply);
+  THostSession(TGame& game, THostConfig config, TSend send, TClose close, TApply apply);
 
   void OnEvent(const TGameEvent& event) override;
 
@@ -71,7 +72,7 @@ class THostSession : public IEventSink {
   bool HoldForPartner(std::span<const TCommand> hits);
   int Proposal() const { return proposal_; }  // the partner asked, 0: none
   // The person a computer's offer waits for (trade/proposal.h), 0: none.
-  static int ComputerOfferTo();
+  int ComputerOfferTo() const;
   // The partner's answer from the host's own screen (a partner there, the
   // proposer at another machine): whether `hits` answered.
   bool AnswerHere(std::span<const TCommand> hits);
@@ -97,6 +98,7 @@ class THostSession : public IEventSink {
   std::string LastRefusal;
 
  private:
+  TGame& g;
   struct TPlayer {
     bool Joined = false;
     int Seat = 0;
@@ -166,7 +168,7 @@ struct TClientConfig {
 class TClientSession {
  public:
   using TSend = std::function<void(const std::string& text)>;
-  TClientSession(TClientConfig config, TSend send);
+  TClientSession(TGame& game, TClientConfig config, TSend send);
 
   void Connected();  // says hello
   void Received(std::string_view text);
@@ -199,6 +201,7 @@ class TClientSession {
   std::string LastRefusalKind;
 
  private:
+  TGame& g;
   void Apply(const TSlots& slots, uint32_t seq);
   TClientConfig config_;
   TSend send_;

@@ -1,4 +1,4 @@
-#include "game/shared.h"
+#include "game/game.h"
 #include "net/snapshot.h"
 
 #include <array>

@@ -16,11 +16,11 @@ int64_t TNetHost::Now() {
   return clock.elapsed();
 }
 
-TNetHost::TNetHost(THostConfig config, THostSession::TApply apply)
+TNetHost::TNetHost(TGame& game, THostConfig config, THostSession::TApply apply)
     : context_(std::make_unique<QObject>()),
       server_(std::make_unique<QWebSocketServer>(QStringLiteral("zelvoria"), QWebSocketServer::NonSecureMode)) {
   session_ = std::make_unique<THostSession>(
-      std::move(config),
+      game, std::move(config),
       [this](int connection, const std::string& text) {
         if (const auto it = sockets_.find(connection); it != sockets_.end())
           it->second->sendTextMessage(QString::fromStdString(text));
@@ -76,8 +76,8 @@ void TNetHost::Publish() {
   session_->Tick(Now());
 }
 
-TNetClient::TNetClient(TClientConfig config) : socket_(std::make_unique<QWebSocket>()) {
-  session_ = std::make_unique<TClientSession>(std::move(config), [this](const std::string& text) {
+TNetClient::TNetClient(TGame& game, TClientConfig config) : socket_(std::make_unique<QWebSocket>()) {
+  session_ = std::make_unique<TClientSession>(game, std::move(config), [this](const std::string& text) {
     if (open_) socket_->sendTextMessage(QString::fromStdString(text));
   });
   socket_->setMaxAllowedIncomingMessageSize(kMaxHostMessage);

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+#include "game/game.h"
 #include "net/session.h"
 
 class QObject;
@@ -26,7 +27,7 @@ inline constexpr quint16 kDefaultPort = 43210;
 
 class TNetHost {
  public:
-  TNetHost(THostConfig config, THostSession::TApply apply);
+  TNetHost(TGame& game, THostConfig config, THostSession::TApply apply);
   ~TNetHost();
   TNetHost(const TNetHost&) = delete;
   TNetHost& operator=(const TNetHost&) = delete;
@@ -51,7 +52,7 @@ class TNetHost {
 
 class TNetClient {
  public:
-  explicit TNetClient(TClientConfig config);
+  TNetClient(TGame& game, TClientConfig config);
   ~TNetClient();
   TNetClient(const TNetClient&) = delete;
   TNetClient& operator=(const TNetClient&) = delete;

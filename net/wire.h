@@ -14,7 +14,7 @@
 #include <variant>
 #include <vector>
 
-#include "game/shared.h"
+#include "game/game.h"
 #include "game/record.h"
 #include "loop/commands.h"
 #include "net/snapshot.h"

@@ -1,4 +1,3 @@
-#include "game/shared.h"
 #include "platform/files.h"
 
 #include <fcntl.h>
@@ -41,9 +40,11 @@ std::vector<std::string> SplitComponents(const std::string& relPath) {
   return parts;
 }
 
+std::string gProgramFolder;
+
 fs::path Base() {
   std::error_code ec;
-  fs::path base = G.AppDir.empty() ? fs::current_path(ec) : fs::path(G.AppDir);
+  fs::path base = gProgramFolder.empty() ? fs::current_path(ec) : fs::path(gProgramFolder);
   return fs::absolute(base, ec);
 }
 
@@ -319,6 +320,8 @@ std::vector<std::string> ListEntries(const std::string& relPath, Keep keep) {
 }
 
 }  // namespace
+
+void SetProgramFolder(const std::string& dir) { gProgramFolder = dir; }
 
 void SetPlace(const std::string& name, std::vector<std::string> targets) {
   gPlaces.erase(std::remove_if(gPlaces.begin(), gPlaces.end(),

@@ -18,6 +18,9 @@ namespace plat {
 // instead of AppDir\name. With several targets (user skins before installed
 // ones) a path below the name uses the first target that holds its next
 // component, and listing the name lists them all. No targets: below AppDir again.
+// The folder the program's files are named below (the game's AppDir); empty:
+// the working directory.
+void SetProgramFolder(const std::string& dir);
 void SetPlace(const std::string& name, std::vector<std::string> targets);
 void ClearPlaces();
 // The targets of a placed name, empty when it lives below AppDir.

@@ -2,7 +2,6 @@
 // operations every painter goes through. No Qt type appears here.
 #pragma once
 
-#include "game/shared.h"
 #include <cstddef>
 #include <cstdint>
 #include <functional>

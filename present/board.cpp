@@ -1,4 +1,4 @@
-#include "game/shared.h"
+#include "game/game.h"
 #include "present/board.h"
 
 #include <QCoreApplication>
@@ -217,11 +217,11 @@ namespace {
     QT_TRANSLATE_NOOP("Board", "%1: raise %2 (mortgage, sell or trade)")};
 
 // The current player's record; seat 0's blank record when the index is off.
-const TPlayer& Cur() {
-  return (CurrentPlayer >= 1 && CurrentPlayer <= 4) ? Players[CurrentPlayer] : Players[0];
+const TPlayer& Cur(TGame& g) {
+  return (g.CurrentPlayer >= 1 && g.CurrentPlayer <= 4) ? g.Players[g.CurrentPlayer] : g.Players[0];
 }
 
-int Shown() { return PlayerCount < 2 ? 2 : (PlayerCount > 4 ? 4 : PlayerCount); }
+int Shown(TGame& g) { return g.PlayerCount < 2 ? 2 : (g.PlayerCount > 4 ? 4 : g.PlayerCount); }
 
 void DrawButton(const TBoardButton& b, int offset) {
   Draw(ILButtons[b.Picture + offset], b.Draw.X, b.Draw.Y);
@@ -278,15 +278,15 @@ std::optional<plat::TRgb> MoneyInk(int32_t money) {
 // Each seat's card: the one on turn as it is (pulsing with "fade players"),
 // the others faded into the veil, a bankrupt one further, with a band that
 // says so; on each its name, its money and its marks.
-void PaintCards() {
+void PaintCards(TGame& g) {
   const plat::TRgb veil = Veil();
-  for (int p = 1; p <= Shown(); ++p) {
-    const TPlayer& pl = Players[p];
+  for (int p = 1; p <= Shown(g); ++p) {
+    const TPlayer& pl = g.Players[p];
     const TScreenItem& card = ILPCard[pl.Token];
     const int x = CardLeft(p);
     const plat::TPicture* shown = &card.Prepared;
-    if (p == CurrentPlayer && !pl.Bankrupt) {
-      if (FadePlayers) {
+    if (p == g.CurrentPlayer && !pl.Bankrupt) {
+      if (g.FadePlayers) {
         DrawBlended(card, {x, kCardTop, x + 80, kCardTop + 60}, ShownPulse());
         // The bands stay whole, so that the words on them keep their boxes.
         for (const plat::TRect& b : {kNameBand, kMoneyBand})
@@ -319,10 +319,10 @@ void PaintCards() {
   }
 }
 
-void PaintTiles() {
+void PaintTiles(TGame& g) {
   for (int i = 0; i < 40; ++i) {
     Draw(IL_Land[i], IL_Land[i].Left, IL_Land[i].Top);
-    if (Squares[i].Owner >= 1 && Squares[i].Owner <= 4 && Squares[i].Mortgaged)
+    if (g.Squares[i].Owner >= 1 && g.Squares[i].Owner <= 4 && g.Squares[i].Mortgaged)
       Draw(ILF[0], IL_Land[i].Left, IL_Land[i].Top + 30);
   }
 }
@@ -343,26 +343,26 @@ void JailBars(int x, int y) {
 // The tokens, then the owners' flags and the buildings over them, so that
 // a token never hides what a square holds. Tokens sharing a square stand a
 // little apart within it.
-void PaintTokens() {
+void PaintTokens(TGame& g) {
   std::array<int32_t, 5> pos{};
-  for (int p = 1; p <= 4; ++p) pos[size_t(p)] = Players[p].Position;
-  const auto shift = TokenShifts(pos, PlayerCount);
-  for (int p = 1; p <= PlayerCount && p <= 4; ++p) {
-    const TScreenItem& token = ILP[Players[p].Token];
+  for (int p = 1; p <= 4; ++p) pos[size_t(p)] = g.Players[p].Position;
+  const auto shift = TokenShifts(pos, g.PlayerCount);
+  for (int p = 1; p <= g.PlayerCount && p <= 4; ++p) {
+    const TScreenItem& token = ILP[g.Players[p].Token];
     const int x = token.Left + shift[size_t(p)].Dx * 3 / 5, y = token.Top + shift[size_t(p)].Dy;
-    if (p == CurrentPlayer && FadePlayers) {
+    if (p == g.CurrentPlayer && g.FadePlayers) {
       DrawBlended(token, {x, y, x + 60, y + 60}, ShownPulse());
       AdvancePulse();
     } else {
       Draw(token, x, y);
     }
-    if (Players[p].InJail) JailBars(x, y);
+    if (g.Players[p].InJail) JailBars(x, y);
   }
   for (int i = 0; i < 40; ++i) {
     const TScreenItem& land = IL_Land[i];
-    const TSquare& sq = Squares[i];
+    const TSquare& sq = g.Squares[i];
     if (sq.Owner < 1 || sq.Owner > 4) continue;
-    Draw(ILF[Players[sq.Owner].Token], land.Left, land.Top + 30);
+    Draw(ILF[g.Players[sq.Owner].Token], land.Left, land.Top + 30);
     if (sq.Houses > 0) Draw(IL_House[sq.Houses], land.Left, land.Top);
   }
 }
@@ -399,9 +399,9 @@ void PaintDebt(const TPlayer& cur) {
 }
 
 // Each card on show with its OK button, lit while the pointer is on it.
-void PaintDrawnCards(TBoardButtons buttons) {
+void PaintDrawnCards(TGame& g, TBoardButtons buttons) {
   const struct { const TCardDeck& deck; const TPictureList& pictures; } decks[] = {
-      {ChestDeck, ILCC}, {ChanceDeck, ILChance}};
+      {g.ChestDeck, ILCC}, {g.ChanceDeck, ILChance}};
   const TBoardButton* ok = Row(buttons, TControl::CardOk);
   for (const auto& d : decks) {
     if (d.deck.Current <= 0) continue;
@@ -411,62 +411,62 @@ void PaintDrawnCards(TBoardButtons buttons) {
 }
 
 // What a person may press, lit where the click would hit it.
-void PaintHumanButtons(TBoardButtons buttons) {
+void PaintHumanButtons(TGame& g, TBoardButtons buttons) {
   for (const TBoardButton& b : buttons) {
-    if (b.Look == TLook::WithCard || !b.Offered(G)) continue;
-    const bool lit = b.Look == TLook::Blink ? DiceBlink == 1 : PointerOnButton(b);
+    if (b.Look == TLook::WithCard || !b.Offered(g)) continue;
+    const bool lit = b.Look == TLook::Blink ? g.DiceBlink == 1 : PointerOnButton(b);
     DrawButton(b, lit ? 1 : 0);
   }
 }
 
 // What a computer's turn shows, then the button it is about to press lit over it.
-void PaintComputerButtons(TBoardButtons buttons) {
+void PaintComputerButtons(TGame& g, TBoardButtons buttons) {
   for (const TBoardButton& b : buttons)
-    if (const int offset = b.ForComputer(G); offset >= 0) DrawButton(b, offset);
+    if (const int offset = b.ForComputer(g); offset >= 0) DrawButton(b, offset);
   for (const TBoardButton& b : buttons)
-    if (b.LitWhenPressing != kActNone && b.LitWhenPressing == ComputerAction) DrawButton(b, 1);
+    if (b.LitWhenPressing != kActNone && b.LitWhenPressing == g.ComputerAction) DrawButton(b, 1);
 }
 
 }  // namespace
 
-void WriteSeatCard(int player, int x, int y) {
+void WriteSeatCard(TGame& g, int player, int x, int y) {
   if (player < 1 || player > 4) return;
-  const TPlayer& pl = Players[player];
+  const TPlayer& pl = g.Players[player];
   const plat::TPicture& card = ILPCard[pl.Token].Prepared;
   if (card.Empty()) return;
   BandText(card, x, y, kNameBand, pl.Name.Str());
   BandText(card, x, y, kMoneyBand, std::to_string(pl.Money), MoneyInk(pl.Money));
 }
 
-void DrawSquareMarks(int square, bool buildings) {
+void DrawSquareMarks(TGame& g, int square, bool buildings) {
   const TScreenItem& land = IL_Land[square];
   const int L = land.Left, T = land.Top;
-  const TSquare& sq = Squares[square];
+  const TSquare& sq = g.Squares[square];
   if (sq.Owner < 1 || sq.Owner > 4) return;
-  Draw(ILF[Players[sq.Owner].Token], L, T + 30);
+  Draw(ILF[g.Players[sq.Owner].Token], L, T + 30);
   if (sq.Mortgaged) Draw(ILF[0], L, T + 30);
   if (buildings && sq.Houses > 0) Draw(IL_House[sq.Houses], L, T);
 }
 
-void PaintBoard(TBoardButtons buttons) {
-  const TPlayer& cur = Cur();
+void PaintBoard(TGame& g, TBoardButtons buttons) {
+  const TPlayer& cur = Cur(g);
   plat::Pointer().SetShape(cur.IsHuman ? plat::TPointerShape::Hand : plat::TPointerShape::Hidden);
 
   Draw(ILMisc[5], 0, 0);
   Draw(ILMisc[6], 0, 479);
-  PaintCards();
+  PaintCards(g);
   const int focus = ShownKeyState().Focus;
-  PaintSquareCard(focus >= 0 && focus < 40 ? focus : cur.Position);
-  PaintTiles();
-  PaintTokens();
-  if (Die1 > 0) Draw(ILDice[Die1 - 1], 160, 575);
-  if (Die2 > 0) Draw(ILDice[Die2 - 1], 190, 575);
-  PaintDrawnCards(buttons);
-  if (cur.IsHuman) PaintHumanButtons(buttons);
-  else PaintComputerButtons(buttons);
+  PaintSquareCard(g, focus >= 0 && focus < 40 ? focus : cur.Position);
+  PaintTiles(g);
+  PaintTokens(g);
+  if (g.Die1 > 0) Draw(ILDice[g.Die1 - 1], 160, 575);
+  if (g.Die2 > 0) Draw(ILDice[g.Die2 - 1], 190, 575);
+  PaintDrawnCards(g, buttons);
+  if (cur.IsHuman) PaintHumanButtons(g, buttons);
+  else PaintComputerButtons(g, buttons);
   PaintDebt(cur);
 
-  if (PlanetNames) DrawSquareNames();
+  if (g.PlanetNames) DrawSquareNames(g);
   PaintKeyboardOverlay(kBoardScreen);
   plat::PresentFrame();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/game.h"
 #include "loop/buttons.h"
 #include "platform/surface.h"
 
@@ -41,11 +42,11 @@ std::array<TTokenShift, 5> TokenShifts(const std::array<int32_t, 5>& position, i
 
 // A seat's name and money written on the bands of its card, the card
 // standing at (x, y).
-void WriteSeatCard(int player, int x, int y);
+void WriteSeatCard(TGame& g, int player, int x, int y);
 
 // Over square i's tile: its owner's flag, the mortgage mask, and (when
 // `buildings`) its building picture. Nothing for an unowned square.
-void DrawSquareMarks(int square, bool buildings);
+void DrawSquareMarks(TGame& g, int square, bool buildings);
 
 // The colour of a token's owner flag (the strip along its foot), which
 // stands for the player on the panels; white where that flag has none.
@@ -71,4 +72,4 @@ const plat::TPicture& DrawFaded(const TScreenItem& item, int x, int y, const TSc
                                 int alpha);
 
 // One frame of the board with its buttons as `buttons` has them.
-void PaintBoard(TBoardButtons buttons = BoardButtons());
+void PaintBoard(TGame& g, TBoardButtons buttons = BoardButtons());

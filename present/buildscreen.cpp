@@ -1,4 +1,4 @@
-#include "game/shared.h"
+#include "game/game.h"
 #include "present/buildscreen.h"
 
 #include <QCoreApplication>
@@ -27,9 +27,9 @@ plat::TRect TileRect(const TScreenItem& item) {
 }
 
 // The six level pictures with the price or refund under the pointer.
-void PaintLevels() {
-  const TPlayer& pl = Current();
-  const TSquare& sq = Squares[BuildSquare];
+void PaintLevels(TGame& g) {
+  const TPlayer& pl = g.Current();
+  const TSquare& sq = g.Squares[g.BuildSquare];
   const int h = sq.Houses;
   for (int i = 0; i <= 5; ++i) {
     const TScreenItem& pic = IL_House[i];
@@ -47,13 +47,13 @@ void PaintLevels() {
         Draw(pic, pic.Left, pic.Top);
       if (!over || !affordable) continue;
       const std::string amount =
-          i > h ? std::to_string(-cost) : "+" + std::to_string(-LevelChangeCost(G, BuildSquare, i));
+          i > h ? std::to_string(-cost) : "+" + std::to_string(-LevelChangeCost(g, g.BuildSquare, i));
       DrawText(25, 550, BoardWord(kMoneyWord), plat::kYellow, plat::kBlack);
       DrawText(25, 562, amount, plat::kYellow, plat::kBlack);
     } else {
       if (!affordable)
         DrawBlended(pic, TileRect(pic), kDimmedAlpha);
-      else if (i == BuildLevel)
+      else if (i == g.BuildLevel)
         DrawBlended(pic, TileRect(pic), ShownPulse());
       else
         Draw(pic, pic.Left, pic.Top);
@@ -63,23 +63,23 @@ void PaintLevels() {
 
 // What each level costs from the one the street has (a sale gives money
 // back), written at the top of its slot; the level it has says so.
-std::vector<plat::TPictureText> LevelPrices() {
-  const TSquare& sq = Squares[BuildSquare];
+std::vector<plat::TPictureText> LevelPrices(TGame& g) {
+  const TSquare& sq = g.Squares[g.BuildSquare];
   const int h = sq.Houses;
   std::vector<plat::TPictureText> texts;
   for (int i = 0; i <= 5; ++i) {
     const int x = 142 + 70 * i - 4;
     const std::string text = i == h  ? BoardWord(QT_TRANSLATE_NOOP("Board", "now"))
                              : i > h ? std::to_string(-(i - h) * sq.HouseCost)
-                                     : "+" + std::to_string(-LevelChangeCost(G, BuildSquare, i));
+                                     : "+" + std::to_string(-LevelChangeCost(g, g.BuildSquare, i));
     texts.push_back(SkinText({x, 46, x + 68, 60}, text, 11, i == h ? TInk::Accent : TInk::Text));
   }
   return texts;
 }
 
 // A frame around the slot of the level the street has: a shape, not a colour alone.
-void FrameCurrentLevel() {
-  const int x = 142 + 70 * Squares[BuildSquare].Houses - 4, top = 479 + 44;
+void FrameCurrentLevel(TGame& g) {
+  const int x = 142 + 70 * g.Squares[g.BuildSquare].Houses - 4, top = 479 + 44;
   const plat::TRect r{x, top, x + 68, 600};
   const uint16_t c = plat::ToRgb565(Ink(TInk::Accent));
   plat::FillRect(plat::BackBuffer(), {r.Left, r.Top, r.Right, r.Top + 2}, c);
@@ -88,35 +88,35 @@ void FrameCurrentLevel() {
   plat::FillRect(plat::BackBuffer(), {r.Right - 2, r.Top, r.Right, r.Bottom}, c);
 }
 
-void PaintTiles() {
+void PaintTiles(TGame& g) {
   for (int i = 0; i < 40; ++i) {
     const TScreenItem& land = IL_Land[i];
     const int L = land.Left, T = land.Top;
-    if (i == BuildSquare)
+    if (i == g.BuildSquare)
       DrawBlended(land, TileRect(land), ShownPulse());
     else
       Draw(land, L, T);
-    DrawSquareMarks(i, true);
+    DrawSquareMarks(g, i, true);
   }
 }
 
 }  // namespace
 
-void PaintBuildScreen() {
+void PaintBuildScreen(TGame& g) {
   AdvancePulse(10);
-  const TPlayer& pl = Current();
+  const TPlayer& pl = g.Current();
   Draw(ILMisc[5], 0, 0);
   // Before any street was chosen there is nothing to build on.
-  const bool chosen = ValidSquare(BuildSquare) && Squares[BuildSquare].Houses >= 0 &&
-                      Squares[BuildSquare].Houses <= 5;
-  if (chosen) DrawLabelled(ILMisc[17], 0, 479, LevelPrices());
+  const bool chosen = ValidSquare(g.BuildSquare) && g.Squares[g.BuildSquare].Houses >= 0 &&
+                      g.Squares[g.BuildSquare].Houses <= 5;
+  if (chosen) DrawLabelled(ILMisc[17], 0, 479, LevelPrices(g));
   else Draw(ILMisc[17], 0, 479);
   Draw(ILPCard[pl.Token], 22, 527);
   DrawText(25, 535, pl.Name.Str(), plat::kYellow, plat::kBlack);
-  if (ValidSquare(BuildSquare)) PaintLevels();
-  if (chosen) FrameCurrentLevel();
-  PaintTiles();
-  if (ValidSquare(BuildSquare)) PaintSquareCard(BuildSquare);
+  if (ValidSquare(g.BuildSquare)) PaintLevels(g);
+  if (chosen) FrameCurrentLevel(g);
+  PaintTiles(g);
+  if (ValidSquare(g.BuildSquare)) PaintSquareCard(g, g.BuildSquare);
   const TScreenItem& cancel = IL_Buttons[0];
   Draw(IL_Buttons[MouseOver(cancel) ? 1 : 0], cancel.Left, cancel.Top);
   PaintKeyboardOverlay(kBuildScreen);

@@ -2,5 +2,7 @@
 // chosen from six pictures; the computer's building runs show on it too.
 #pragma once
 
+#include "game/game.h"
+
 // One complete frame of the build screen, then presented.
-void PaintBuildScreen();
+void PaintBuildScreen(TGame& g);

@@ -1,4 +1,4 @@
-#include "game/shared.h"
+#include "game/game.h"
 #include "present/hittest.h"
 
 #include "game/state.h"
@@ -36,7 +36,7 @@ void Board(TBoardButtons buttons, std::vector<TCommand>& out) {
   Squares(TControl::Square, true, out);
 }
 
-void Trade(std::vector<TCommand>& out) {
+void Trade(TGame& g, std::vector<TCommand>& out) {
   Squares(TControl::TradeSquare, false, out);
   if (MouseOver(IL_Buttons[2])) out.push_back({TControl::BankList, 1});
   if (MouseOver(IL_Buttons[3])) out.push_back({TControl::BankList, 0});
@@ -45,7 +45,7 @@ void Trade(std::vector<TCommand>& out) {
     if (MouseOver(ILMoney[2 * a + 1])) out.push_back({TControl::TradeMoney, kMoneyButtons[a], 2});
   }
   const plat::TRect back = kTakeBackButton;
-  if (TradeOffer.Side[1].Player != 0 &&
+  if (g.TradeOffer.Side[1].Player != 0 &&
       plat::InHotRect(back.Left, back.Top, back.Right - back.Left, back.Bottom - back.Top))
     out.push_back({TControl::TradeTakeBack});
   if (MouseOver(ILMoney[kTradeLeftArrow])) out.push_back({TControl::TradePartner, -1});
@@ -84,12 +84,12 @@ bool PointerOnNetwork() {
   return plat::InHotRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
 }
 
-std::vector<TCommand> PointerCommands(TBoardButtons buttons) {
+std::vector<TCommand> PointerCommands(TGame& g, TBoardButtons buttons) {
   std::vector<TCommand> out;
-  switch (ScreenState) {
+  switch (g.ScreenState) {
     case kTitleScreen: Title(out); break;
     case kBoardScreen: Board(buttons, out); break;
-    case kTradeScreen: Trade(out); break;
+    case kTradeScreen: Trade(g, out); break;
     case kBuildScreen: Build(out); break;
     default: break;
   }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "game/game.h"
 #include "loop/buttons.h"
 #include "loop/commands.h"
 #include "present/title.h"
@@ -15,7 +16,7 @@
 // order, then the squares (or Square -1 off every square); the trade
 // screen's squares, bank lists, money, take-back, arrows, OK and Cancel; the build
 // screen's streets (or Street -1), levels and Cancel.
-std::vector<TCommand> PointerCommands(TBoardButtons buttons = BoardButtons());
+std::vector<TCommand> PointerCommands(TGame& g, TBoardButtons buttons = BoardButtons());
 
 bool PointerOnButton(const TBoardButton& button);
 bool PointerOnTitleButton(const TTitleButton& button);

@@ -173,6 +173,14 @@ std::vector<std::string> HelpLines() {
   return lines;
 }
 
+namespace {
+const TKeyState kBlank;
+const TKeyState* gShown = nullptr;
+}  // namespace
+
+const TKeyState& ShownKeyState() { return gShown ? *gShown : kBlank; }
+void PublishKeyState(const TKeyState* state) { gShown = state; }
+
 void PaintKeyboardOverlay(int32_t screen) {
   const TKeyState& k = ShownKeyState();
   if (screen != kTitleScreen && k.Focus >= 0 && k.Focus < 40) FocusFrame(k.Focus);

@@ -8,7 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "loop/keys.h"
 #include "platform/surface.h"
+
+// The keyboard's state the painters show (the focus frame, the help, the
+// pause banner): the one published, or a blank state. The program publishes
+// its keyboard's for as long as the keyboard lives.
+const TKeyState& ShownKeyState();
+void PublishKeyState(const TKeyState* state);
 
 // Over the screen in the back buffer, from ShownKeyState().
 void PaintKeyboardOverlay(int32_t screen);

@@ -1,4 +1,4 @@
-#include "game/shared.h"
+#include "game/game.h"
 #include "present/lists.h"
 
 #include <charconv>
@@ -42,8 +42,8 @@ int32_t GridToPixels(int32_t v) {
 // While set, Load only writes down the path (the skin loader's dry run).
 std::vector<std::string>* g_plan = nullptr;
 
-void Load(TScreenItem& item, const std::string& rel) {
-  const std::string path = SkinDir() + "\\" + rel + ".bmp";
+void Load(TGame& g, TScreenItem& item, const std::string& rel) {
+  const std::string path = SkinDir(g) + "\\" + rel + ".bmp";
   if (g_plan)
     g_plan->push_back(path);
   else
@@ -93,20 +93,20 @@ std::string ParseBoardCoords(const std::vector<std::string>& lines, TBoardCoord 
   return "";
 }
 
-void ReadBoardCoords() {
+void ReadBoardCoords(TGame& g) {
   const std::string path = plat::ResolvePath(kCoordinatesFile);
-  const std::string problem = ParseBoardCoords(plat::ReadTextLines(kCoordinatesFile), BoardCoords);
+  const std::string problem = ParseBoardCoords(plat::ReadTextLines(kCoordinatesFile), g.BoardCoords);
   if (!problem.empty()) throw TFileError(path, problem);
 }
 
-void PlaceBoardTiles() {
+void PlaceBoardTiles(TGame& g) {
   for (int i = 0; i < 40 && i < IL_Land.Count(); ++i) {
-    IL_Land[i].Left = GridToPixels(BoardCoords[i].X);
-    IL_Land[i].Top = GridToPixels(BoardCoords[i].Y);
+    IL_Land[i].Left = GridToPixels(g.BoardCoords[i].X);
+    IL_Land[i].Top = GridToPixels(g.BoardCoords[i].Y);
   }
 }
 
-void CreatePictureLists(bool panelsNow) {
+void CreatePictureLists(TGame& g, bool panelsNow) {
   ILDice.Create(6, true);
   ILMisc.Create(18, true);
   ILF.Create(7, true);
@@ -123,7 +123,7 @@ void CreatePictureLists(bool panelsNow) {
   IL_Trade_1.Create(0, true);
   IL_Trade_2.Create(0, true);
 
-  PlaceBoardTiles();
+  PlaceBoardTiles(g);
   for (int i = 0; i < 6; ++i) {
     IL_House[i].Left = 142 + 70 * i;
     IL_House[i].Top = 527;
@@ -153,28 +153,28 @@ void SetTradePositions() {
   }
 }
 
-std::string SkinDir() { return "Skins\\" + SkinName; }
+std::string SkinDir(TGame& g) { return "Skins\\" + g.SkinName; }
 
 namespace {
 
-void LoadSkinInOrder() {
+void LoadSkinInOrder(TGame& g) {
   static const char* const kMisc[18] = {
       "net",      "big_jail_out", "big_electro", "big_jail_in", "big_start", "back_gnd",
       "toolbar",  "big_inctax",   "big_luxtax",  "big_starport", "logo",     "big_water",
       "big_park", "big_chest",    "big_chance",  "bankrupt",     "trade",    "build"};
-  for (int i = 0; i < 18; ++i) Load(ILMisc[i], std::string("Misc\\") + kMisc[i]);
+  for (int i = 0; i < 18; ++i) Load(g, ILMisc[i], std::string("Misc\\") + kMisc[i]);
   PrepareAll(ILMisc);
 
-  Load(ILPCard[0], "Players\\bank");
+  Load(g, ILPCard[0], "Players\\bank");
   Prepare(ILPCard[0]);
-  Load(ILF[0], "Flags\\mask");
+  Load(g, ILF[0], "Flags\\mask");
   Prepare(ILF[0]);
 
   for (int n = 1; n <= 6; ++n) {
     const std::string k = std::to_string(n);
-    Load(ILF[n], "Flags\\" + k);
-    Load(ILP[n], "Players\\player_" + k);
-    Load(ILPCard[n], "Players\\big_" + k);
+    Load(g, ILF[n], "Flags\\" + k);
+    Load(g, ILP[n], "Players\\player_" + k);
+    Load(g, ILPCard[n], "Players\\big_" + k);
     Prepare(ILF[n]);
     Prepare(ILP[n]);
     Prepare(ILPCard[n]);
@@ -185,8 +185,8 @@ void LoadSkinInOrder() {
   const struct { int index; const char* file; } back[] = {
       {10, "water"}, {11, "electro"}, {12, "park"},     {13, "jail_out"},
       {14, "jail_in"}, {16, "tax"},   {17, "starport"}, {19, "start"}};
-  for (const auto& b : back) Load(ILBack[b.index], std::string("Misc\\") + b.file);
-  for (int g = 0; g < 8; ++g) Load(ILBack[30 + g], "Grounds\\" + std::to_string(g + 1));
+  for (const auto& b : back) Load(g, ILBack[b.index], std::string("Misc\\") + b.file);
+  for (int k = 0; k < 8; ++k) Load(g, ILBack[30 + k], "Grounds\\" + std::to_string(k + 1));
   PrepareAll(ILBack);
 
   static const char* const kButtons[26] = {
@@ -194,45 +194,45 @@ void LoadSkinInOrder() {
       "buy_2",     "usecard_1", "usecard_2", "pay_1",     "pay_2",   "wait_1",  "wait_2",
       "dice_01",   "dice_02",   "ok_1",      "ok_2",      "new_1",   "new_2",   "load_1",
       "load_2",    "close_1",   "close_2",   "end_1",     "end_2"};
-  for (int i = 0; i < 26; ++i) Load(ILButtons[i], std::string("Buttons\\") + kButtons[i]);
+  for (int i = 0; i < 26; ++i) Load(g, ILButtons[i], std::string("Buttons\\") + kButtons[i]);
   PrepareAll(ILButtons);
 
-  Load(ILCRent[0], "Misc\\house");
+  Load(g, ILCRent[0], "Misc\\house");
   SetTransparentColor(ILCRent[0], plat::kFuchsia);
   ILCRent[0].Transparent = false;
   Prepare(ILCRent[0]);
 
   for (int n = 1; n <= 10; ++n) {
     const std::string k = std::to_string(n);
-    Load(ILCC[n], "cc\\" + k);
+    Load(g, ILCC[n], "cc\\" + k);
     Prepare(ILCC[n]);
-    Load(ILChance[n], "chance\\" + k);
+    Load(g, ILChance[n], "chance\\" + k);
     Prepare(ILChance[n]);
   }
 
   for (int n = 1; n <= 6; ++n) {
-    Load(ILDice[n - 1], "Dice\\" + std::to_string(n));
+    Load(g, ILDice[n - 1], "Dice\\" + std::to_string(n));
     Prepare(ILDice[n - 1]);
   }
 
-  for (int i = 0; i < 40; ++i) Load(IL_Land[i], LandPicture(i));
+  for (int i = 0; i < 40; ++i) Load(g, IL_Land[i], LandPicture(i));
   PrepareAll(IL_Land);
 
   for (int i = 0; i <= 5; ++i) {
-    Load(IL_House[i], "House\\house_" + std::to_string(i));
+    Load(g, IL_House[i], "House\\house_" + std::to_string(i));
     Prepare(IL_House[i]);
   }
 
   static const char* const kTradeButtons[5] = {"cancel_1", "cancel_2", "mortgage",
                                                "unmortgage", "select"};
-  for (int i = 0; i < 5; ++i) Load(IL_Buttons[i], std::string("Buttons\\") + kTradeButtons[i]);
+  for (int i = 0; i < 5; ++i) Load(g, IL_Buttons[i], std::string("Buttons\\") + kTradeButtons[i]);
   PrepareAll(IL_Buttons);
 
   static const char* const kMoney[22] = {
       "1000_1", "1000_2", "500_1",    "500_2",    "200_1",   "200_2",   "100_1",   "100_2",
       "50_1",   "50_2",   "10_1",     "10_2",     "ok_1",    "ok_2",    "cancel_1", "cancel_2",
       "propose_1", "propose_2", "LArrow_1", "LArrow_2", "RArrow_1", "RArrow_2"};
-  for (int i = 0; i < 22; ++i) Load(ILMoney[i], std::string("trade\\") + kMoney[i]);
+  for (int i = 0; i < 22; ++i) Load(g, ILMoney[i], std::string("trade\\") + kMoney[i]);
   PrepareAll(ILMoney);
 }
 
@@ -244,12 +244,12 @@ std::vector<TPictureList*> SkinLists() {
 
 // The paths LoadSkinInOrder reads, in its order: a dry run of it, on copies
 // of the lists put back afterwards (copies share their pixels).
-std::vector<std::string> SkinPaths() {
+std::vector<std::string> SkinPaths(TGame& g) {
   std::vector<TPictureList> saved;
   for (TPictureList* list : SkinLists()) saved.push_back(*list);
   std::vector<std::string> paths;
   g_plan = &paths;
-  LoadSkinInOrder();
+  LoadSkinInOrder(g);
   g_plan = nullptr;
   size_t k = 0;
   for (TPictureList* list : SkinLists()) *list = std::move(saved[k++]);
@@ -258,21 +258,21 @@ std::vector<std::string> SkinPaths() {
 
 }  // namespace
 
-void StartSkinDecoding() { StartPrefetch(SkinPaths()); }
+void StartSkinDecoding(TGame& g) { StartPrefetch(SkinPaths(g)); }
 
-void LoadSkin() {
+void LoadSkin(TGame& g) {
   // Decoding is most of the start-up: all the pictures at once (begun
   // earlier by StartSkinDecoding, or now), then the loader takes them in its
   // order, failing where it always failed.
-  if (const std::vector<std::string> paths = SkinPaths(); !Prefetching(paths))
+  if (const std::vector<std::string> paths = SkinPaths(g); !Prefetching(paths))
     PrefetchPictures(paths);
   struct TDrop {
     ~TDrop() { DropPrefetched(); }
   } drop;
   try {
-    LoadSkinInOrder();
-    ReadSkinWords();
-    WriteSkinWords();
+    LoadSkinInOrder(g);
+    ReadSkinWords(g);
+    WriteSkinWords(g);
   } catch (...) {
     // A list's pictures are prepared together after loading; when a file fails
     // half way, prepare what did load, so every item draws the picture its

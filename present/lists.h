@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game.h"
 #include "game/state.h"
 #include "present/items.h"
 
@@ -40,19 +41,19 @@ std::string ParseBoardCoords(const std::vector<std::string>& lines, TBoardCoord 
 
 // Reads AppDir\coordinates.txt into BoardCoords. Throws TFileError naming the
 // file (and the line at fault); BoardCoords is unchanged then.
-void ReadBoardCoords();
+void ReadBoardCoords(TGame& g);
 
 // The IL_Land items at BoardCoords x 30.
-void PlaceBoardTiles();
+void PlaceBoardTiles(TGame& g);
 // Every list with its count and transparency, IL_Land at BoardCoords x 30,
 // the fixed places of IL_House and IL_Buttons, and the square-card panels
 // (unless panelsNow is false: then the first card painted makes them).
-void CreatePictureLists(bool panelsNow = true);
+void CreatePictureLists(TGame& g, bool panelsNow = true);
 // The trade screen's places of the ILMoney items.
 void SetTradePositions();
 
 // The active skin's folder, relative to AppDir: "Skins\<SkinName>".
-std::string SkinDir();
+std::string SkinDir(TGame& g);
 
 // The skin picture (relative to SkinDir, without .bmp) of a square's board
 // tile, by its kind: also what the trade screen shows of an offered square.
@@ -63,5 +64,5 @@ std::string LandPicture(int square);
 // keep the new skin, the rest keep what they had.
 // Begins decoding the pictures of the skin SkinName on other threads, for
 // the LoadSkin that follows; nothing else changes.
-void StartSkinDecoding();
-void LoadSkin();
+void StartSkinDecoding(TGame& g);
+void LoadSkin(TGame& g);

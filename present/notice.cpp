@@ -1,4 +1,4 @@
-#include "game/shared.h"
+#include "game/game.h"
 #include "present/notice.h"
 
 #include <algorithm>
@@ -174,7 +174,7 @@ bool TNoticeBoard::Noticed(TEventKind kind) {
 void TNoticeBoard::OnEvent(const TGameEvent& event) {
   if (!Noticed(event.Kind)) return;
   // Computers answering computers are the log's business.
-  if (event.Kind == TEventKind::TradeAnswer && !(event.Other >= 1 && event.Other <= 4 && Players[event.Other].IsHuman))
+  if (event.Kind == TEventKind::TradeAnswer && !(event.Other >= 1 && event.Other <= 4 && g.Players[event.Other].IsHuman))
     return;
-  ShowNotice(DescribeEvent(G, event));
+  ShowNotice(DescribeEvent(g, event));
 }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "game/events.h"
+#include "game/game.h"
 
 // Shown from now for a few seconds (longer for a longer text), in place of
 // the one shown.
@@ -37,6 +38,10 @@ bool NoticeOnLastFrame();
 // rent, a computer's answer, a player gone or back, another machine's words.
 class TNoticeBoard : public IEventSink {
  public:
+  explicit TNoticeBoard(TGame& game) : g(game) {}
   void OnEvent(const TGameEvent& event) override;
   static bool Noticed(TEventKind kind);
+
+ private:
+  TGame& g;
 };

@@ -1,4 +1,4 @@
-#include "game/shared.h"
+#include "game/game.h"
 #include "present/recordview.h"
 
 #include <QCoreApplication>
@@ -34,8 +34,8 @@ struct TStyle {
   QColor players[5];
 };
 
-TStyle Style() {
-  if (SkinName == "daylight")
+TStyle Style(TGame& g) {
+  if (g.SkinName == "daylight")
     return {QColor(252, 249, 240, 236), QColor(150, 120, 60), QColor(30, 30, 40),
             QColor(95, 95, 110), QColor(150, 70, 10),
             {QColor(), QColor(200, 40, 30), QColor(20, 90, 200), QColor(20, 130, 40),
@@ -61,9 +61,9 @@ void Panel(QPainter& p, const QRectF& box, const TStyle& s) {
 }
 
 // The player whose name starts the line, 0 none.
-int LinePlayer(const std::string& line) {
-  for (int p = 1; p <= PlayerCount && p <= 4; ++p) {
-    const std::string name = PlayerName(G, p);
+int LinePlayer(TGame& g, const std::string& line) {
+  for (int p = 1; p <= g.PlayerCount && p <= 4; ++p) {
+    const std::string name = PlayerName(g, p);
     if (line.size() > name.size() && line.compare(0, name.size(), name) == 0 &&
         (line[name.size()] == ' ' || line[name.size()] == '\''))
       return p;
@@ -93,15 +93,15 @@ QString BreakAtClauses(const QString& text, const QFontMetricsF& fm, double widt
 
 // What the standings show of the game state, so that they follow a change of
 // money at once and not at the next sample.
-uint64_t StandingsKey() {
+uint64_t StandingsKey(TGame& g) {
   uint64_t h = 14695981039346656037ull;
   const auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-  mix(uint64_t(PlayerCount));
-  for (int pl = 1; pl <= PlayerCount && pl <= 4; ++pl) {
-    mix(uint64_t(int64_t(Players[pl].Money)));
-    mix(uint64_t(NetWorth(G, pl)));
-    mix(Players[pl].Bankrupt ? 1 : 0);
-    for (const char c : PlayerName(G, pl)) mix(uint8_t(c));
+  mix(uint64_t(g.PlayerCount));
+  for (int pl = 1; pl <= g.PlayerCount && pl <= 4; ++pl) {
+    mix(uint64_t(int64_t(g.Players[pl].Money)));
+    mix(uint64_t(NetWorth(g, pl)));
+    mix(g.Players[pl].Bankrupt ? 1 : 0);
+    for (const char c : PlayerName(g, pl)) mix(uint8_t(c));
     mix(0x100);
   }
   return h;
@@ -109,8 +109,8 @@ uint64_t StandingsKey() {
 
 }  // namespace
 
-TRecordView::TRecordView(const TGameLog& log, const TGameStats& stats, plat::TGameWindow& window)
-    : log_(log), stats_(stats), window_(window) {
+TRecordView::TRecordView(TGame& game, const TGameLog& log, const TGameStats& stats, plat::TGameWindow& window)
+    : g(game), log_(log), stats_(stats), window_(window) {
   // A load or a new game changes the record without an event: look at each
   // frame the window shows (and the shell looks after each input).
   window_.OnPresent = [this] { Refresh(); };
@@ -150,8 +150,8 @@ void TRecordView::UpdateAll() {
 // New lines, samples or money repaint the margins and a shown overlay only; a
 // new screen, size or skin everything the record may paint.
 void TRecordView::Refresh() {
-  const TSeen now{log_.Revision(), log_.Clears(), stats_.Revision, StandingsKey(), SkinName,
-                  ScreenState,       NoGame,         window_.width(), window_.height()};
+  const TSeen now{log_.Revision(), log_.Clears(), stats_.Revision, StandingsKey(g), g.SkinName,
+                  g.ScreenState,       g.NoGame,         window_.width(), window_.height()};
   if (now == seen_) return;
   if (WinnerFromStats && stats_.Winner >= 0 && winnerSeen_ < 0) {
     winner_ = true;
@@ -214,7 +214,7 @@ bool TRecordView::Key(int qtKey) {
 }
 
 void TRecordView::Click(plat::TPoint at) {
-  if (ScreenState != kBoardScreen) return;
+  if (g.ScreenState != kBoardScreen) return;
   const QPointF p(at.X + 0.5, at.Y + 0.5);
   if (kLogTab.contains(p)) {
     ToggleLog();
@@ -234,8 +234,8 @@ void TRecordView::Wheel(int delta) {
 }
 
 TRecordView::TParts TRecordView::PartsIn(const QRegion& region) const {
-  const bool margins = Wide() && !NoGame;
-  const bool board = ScreenState == kBoardScreen && !NoGame;
+  const bool margins = Wide() && !g.NoGame;
+  const bool board = g.ScreenState == kBoardScreen && !g.NoGame;
   TParts in;
   in.Log = margins && marginLog_ && region.intersects(LeftMargin().toAlignedRect());
   in.Standings = margins && region.intersects(RightMargin().toAlignedRect());
@@ -255,7 +255,7 @@ void TRecordView::Paint(QPainter& p, const QRegion& region) {
   // Decided before the painter is touched: a frame's repaint (the pulse)
   // usually meets none of the record's parts.
   const TParts in = PartsIn(region);
-  const bool margins = Wide() && !NoGame;
+  const bool margins = Wide() && !g.NoGame;
   const bool log = in.Log, standings = in.Standings, tabs = in.Tabs, overlay = in.Overlay;
   const QRectF middle = FromSurface(kMiddle);
   if (!log && !standings && !tabs && !overlay) return;
@@ -282,7 +282,7 @@ void TRecordView::Paint(QPainter& p, const QRegion& region) {
 }
 
 void TRecordView::PaintTabs(QPainter& p, double px) const {
-  const TStyle s = Style();
+  const TStyle s = Style(g);
   const struct {
     QRectF at;
     QString text;
@@ -304,7 +304,7 @@ void TRecordView::PaintTabs(QPainter& p, double px) const {
 }
 
 void TRecordView::PaintLog(QPainter& p, const QRectF& box, double px, bool framed) const {
-  const TStyle s = Style();
+  const TStyle s = Style(g);
   if (framed) Panel(p, box, s);
   const double pad = px * 0.6;
   const QRectF inner = box.adjusted(pad, pad, -pad, -pad);
@@ -341,7 +341,7 @@ void TRecordView::PaintLog(QPainter& p, const QRectF& box, double px, bool frame
     const double h = need.height();
     if (bottom - h < top) break;  // whole lines only: no half line at the top
     const QRectF at(textLeft, bottom - h, width, h);
-    const int who = LinePlayer(line);
+    const int who = LinePlayer(g, line);
     const bool turn = line.size() > 7 && line.compare(line.size() - 7, 7, "'s turn") == 0;
     if (who > 0) {
       p.setPen(Qt::NoPen);
@@ -357,7 +357,7 @@ void TRecordView::PaintLog(QPainter& p, const QRectF& box, double px, bool frame
 }
 
 double TRecordView::StandingsBlocks(QPainter* p, const QRectF& box, double px, int columns) const {
-  const TStyle s = Style();
+  const TStyle s = Style(g);
   const QFont name = Font(px, true), plain = Font(px * 0.92);
   const QFontMetricsF nameMetrics(name), plainMetrics(plain);
   const double line = plainMetrics.height();
@@ -376,23 +376,23 @@ double TRecordView::StandingsBlocks(QPainter* p, const QRectF& box, double px, i
     }
     return h;
   };
-  const int players = std::min<int>(PlayerCount, 4);
+  const int players = std::min<int>(g.PlayerCount, 4);
   double top = box.top(), rowBottom = box.top();
   for (int pl = 1; pl <= players; ++pl) {
     const int column = (pl - 1) % columns;
     if (column == 0) top = rowBottom;
     const double x = box.left() + column * (width + gap);
     const TPlayerStats& st = stats_.Players[size_t(pl)];
-    QString title = Q(PlayerName(G, pl));
-    if (Players[pl].Bankrupt) title += "  " + QCoreApplication::translate("Record", "bankrupt");
+    QString title = Q(PlayerName(g, pl));
+    if (g.Players[pl].Bankrupt) title += "  " + QCoreApplication::translate("Record", "bankrupt");
     if (stats_.Winner == pl) title += "  " + QCoreApplication::translate("Record", "winner");
     double y = top + Put(name, nameMetrics, s.players[pl], x, top, width, title) + line * 0.15;
     const int best = stats_.BestSquare(pl);
     const QString rows[] = {
-        QCoreApplication::translate("Record", "Cash %1, worth %2").arg(Money(Players[pl].Money), Money(NetWorth(G, pl))),
+        QCoreApplication::translate("Record", "Cash %1, worth %2").arg(Money(g.Players[pl].Money), Money(NetWorth(g, pl))),
         QCoreApplication::translate("Record", "Rent paid %1, got %2").arg(Money(st.RentPaid), Money(st.RentReceived)),
         QCoreApplication::translate("Record", "Laps %1").arg(st.Laps) +
-            (best >= 0 ? ", " + QCoreApplication::translate("Record", "best: %1 (%2)").arg(Q(SquareName(G, best)), Money(st.SquareRent[size_t(best)]))
+            (best >= 0 ? ", " + QCoreApplication::translate("Record", "best: %1 (%2)").arg(Q(SquareName(g, best)), Money(st.SquareRent[size_t(best)]))
                        : QString()),
     };
     for (const QString& r : rows)
@@ -403,7 +403,7 @@ double TRecordView::StandingsBlocks(QPainter* p, const QRectF& box, double px, i
 }
 
 void TRecordView::PaintStandings(QPainter& p, const QRectF& box, double px) const {
-  const TStyle s = Style();
+  const TStyle s = Style(g);
   Panel(p, box, s);
   const double pad = px * 0.6;
   QRectF inner = box.adjusted(pad, pad, -pad, -pad);
@@ -424,7 +424,7 @@ void TRecordView::PaintStandings(QPainter& p, const QRectF& box, double px) cons
 // Where there are no margins: the log on the left, the standings on the right
 // in one column or two, their letters made smaller only when neither fits.
 void TRecordView::PaintLogAndStandings(QPainter& p, const QRectF& box, double px) const {
-  const TStyle s = Style();
+  const TStyle s = Style(g);
   Panel(p, box, s);
   const QRectF logBox(box.left(), box.top(), box.width() * 0.55, box.height());
   PaintLog(p, logBox, px, false);
@@ -445,7 +445,7 @@ void TRecordView::PaintLogAndStandings(QPainter& p, const QRectF& box, double px
   int columns = 1;
   for (int tries = 0; tries < 12; ++tries) {
     if (StandingsBlocks(nullptr, room, size, columns) <= room.height() + size * 0.4) break;
-    if (columns == 1 && PlayerCount > 1) columns = 2;
+    if (columns == 1 && g.PlayerCount > 1) columns = 2;
     else size *= 0.92;
   }
   p.save();
@@ -455,7 +455,7 @@ void TRecordView::PaintLogAndStandings(QPainter& p, const QRectF& box, double px
 }
 
 void TRecordView::PaintChart(QPainter& p, const QRectF& box, double px, bool framed) const {
-  const TStyle s = Style();
+  const TStyle s = Style(g);
   QRectF inner = box;
   if (framed) {
     Panel(p, box, s);
@@ -470,8 +470,8 @@ void TRecordView::PaintChart(QPainter& p, const QRectF& box, double px, bool fra
   // The legend on the title's line, right-aligned; beside the standings their
   // names in the same colours say it already.
   double lx = inner.right();
-  for (int pl = std::min<int>(PlayerCount, 4); framed && pl >= 1; --pl) {
-    const QString n = Q(PlayerName(G, pl));
+  for (int pl = std::min<int>(g.PlayerCount, 4); framed && pl >= 1; --pl) {
+    const QString n = Q(PlayerName(g, pl));
     lx -= fm.horizontalAdvance(n);
     p.setPen(s.players[pl]);
     p.drawText(QPointF(lx, inner.top() + fm.ascent()), n);
@@ -483,7 +483,7 @@ void TRecordView::PaintChart(QPainter& p, const QRectF& box, double px, bool fra
   const std::vector<TStatsSample>& samples = stats_.Samples;
   int64_t lo = INT64_MAX, hi = INT64_MIN;
   for (const TStatsSample& smp : samples)
-    for (int pl = 1; pl <= PlayerCount && pl <= 4; ++pl) {
+    for (int pl = 1; pl <= g.PlayerCount && pl <= 4; ++pl) {
       lo = std::min(lo, smp.Worth[size_t(pl)]);
       hi = std::max(hi, smp.Worth[size_t(pl)]);
     }
@@ -535,7 +535,7 @@ void TRecordView::PaintChart(QPainter& p, const QRectF& box, double px, bool fra
 
   // At most about one point per pixel: a long game's curve keeps its shape.
   const size_t every = std::max<size_t>(1, samples.size() / std::max<size_t>(1, size_t(plot.width())));
-  for (int pl = 1; pl <= PlayerCount && pl <= 4; ++pl) {
+  for (int pl = 1; pl <= g.PlayerCount && pl <= 4; ++pl) {
     QPainterPath path;
     for (size_t i = 0; i < samples.size(); i += every) {
       const QPointF at(X(samples[i].Turn), Y(samples[i].Worth[size_t(pl)]));
@@ -550,14 +550,14 @@ void TRecordView::PaintChart(QPainter& p, const QRectF& box, double px, bool fra
 }
 
 void TRecordView::PaintWinner(QPainter& p, const QRectF& box, double px) const {
-  const TStyle s = Style();
+  const TStyle s = Style(g);
   Panel(p, box, s);
   const QRectF inner = box.adjusted(px, px * 0.6, -px, -px * 0.6);
   const int winner = stats_.Winner;
   p.setFont(Font(px * 1.9, true));
   p.setPen(winner >= 1 && winner <= 4 ? s.players[winner] : s.accent);
   const double titleH = QFontMetricsF(p.font()).height();
-  p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, QCoreApplication::translate("Record", "%1 wins!").arg(Q(PlayerName(G, winner))));
+  p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, QCoreApplication::translate("Record", "%1 wins!").arg(Q(PlayerName(g, winner))));
   p.setFont(Font(px * 0.95));
   p.setPen(s.dim);
   const QFontMetricsF fm(p.font());
@@ -594,13 +594,13 @@ void TRecordView::PaintWinner(QPainter& p, const QRectF& box, double px) const {
   for (int c = 0; c < kColumns; ++c) Cell(c, y + ascent, heads[c]);
   y += row;
   p.setFont(Font(px * 0.85));
-  for (int pl = 1; pl <= PlayerCount && pl <= 4 && y + row <= table.bottom() + row * 0.3; ++pl) {
+  for (int pl = 1; pl <= g.PlayerCount && pl <= 4 && y + row <= table.bottom() + row * 0.3; ++pl) {
     const TPlayerStats& st = stats_.Players[size_t(pl)];
     const int best = stats_.BestSquare(pl);
     const QString cells[kColumns] = {
-        Q(PlayerName(G, pl)), Money(NetWorth(G, pl)), Money(Players[pl].Money), Money(st.RentPaid),
+        Q(PlayerName(g, pl)), Money(NetWorth(g, pl)), Money(g.Players[pl].Money), Money(st.RentPaid),
         Money(st.RentReceived), QString::number(st.Laps),
-        best >= 0 ? QCoreApplication::translate("Record", "%1 (%2)").arg(Q(SquareName(G, best)), Money(st.SquareRent[size_t(best)])) : "-"};
+        best >= 0 ? QCoreApplication::translate("Record", "%1 (%2)").arg(Q(SquareName(g, best)), Money(st.SquareRent[size_t(best)])) : "-"};
     for (int c = 0; c < kColumns; ++c) {
       p.setPen(c == 0 ? s.players[pl] : s.text);
       Cell(c, y + ascent, cells[c]);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "game/events.h"
+#include "game/game.h"
 #include "game/record.h"
 #include "platform/pointer.h"
 
@@ -27,7 +28,7 @@ class TRecordView : public IEventSink {
   // Margins narrower than this (in window pixels) hold no panel.
   static constexpr double kMinMargin = 150;
 
-  TRecordView(const TGameLog& log, const TGameStats& stats, plat::TGameWindow& window);
+  TRecordView(TGame& game, const TGameLog& log, const TGameStats& stats, plat::TGameWindow& window);
   ~TRecordView() override;
   TRecordView(const TRecordView&) = delete;
   TRecordView& operator=(const TRecordView&) = delete;
@@ -78,6 +79,7 @@ class TRecordView : public IEventSink {
   void PaintWinner(QPainter& p, const QRectF& box, double px) const;
   void PaintTabs(QPainter& p, double px) const;
 
+  TGame& g;
   const TGameLog& log_;
   const TGameStats& stats_;
   plat::TGameWindow& window_;

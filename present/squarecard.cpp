@@ -1,4 +1,4 @@
-#include "game/shared.h"
+#include "game/game.h"
 #include "present/squarecard.h"
 
 #include <QCoreApplication>
@@ -68,9 +68,9 @@ int SharedPanel(TPictureList& list, std::vector<std::vector<TPanelText>>& made, 
 
 // The street's name centred over its tile, from the game's own table, so a
 // loaded game shows the names it was saved with.
-void DrawStreetName(int square) {
+void DrawStreetName(TGame& g, int square) {
   constexpr int kLeft = 582, kWidth = 60, kTop = 501, kRoom = 26;
-  const std::string name = Squares[square].Name.Str();
+  const std::string name = g.Squares[square].Name.Str();
   const plat::TTextSize size = plat::TextSize(name);
   const int x = kLeft + std::max(0, (kWidth - size.W) / 2);
   const int y = kTop + std::max(0, (kRoom - size.H) / 2);
@@ -120,27 +120,27 @@ std::string Rules(int square) {
 
 // The big picture of a square that is no street; a word-free skin's gets
 // the square's name and rules written on.
-void DrawBig(int big, int square) {
+void DrawBig(TGame& g, int big, int square) {
   const TScreenItem& item = ILMisc[big];
   if (!SkinIsWordFree()) return Draw(item, 642, 501);
   plat::TPictureText rules = SkinText({78, 24, 156, 96}, Rules(square), 10, TInk::Body, false, -1);
   rules.Top = rules.Wrap = true;
   DrawLabelled(item, 642, 501,
-               {SkinText({6, 4, 152, 20}, Squares[square].Name.Str(), 12, TInk::Head, true, -1), rules});
+               {SkinText({6, 4, 152, 20}, g.Squares[square].Name.Str(), 12, TInk::Head, true, -1), rules});
 }
 
-void DrawSpecial(int small, int big, int square) {
+void DrawSpecial(TGame& g, int small, int big, int square) {
   if (small >= 0) Draw(ILBack[small], 582, 527);
-  DrawBig(big, square);
+  DrawBig(g, big, square);
 }
 
 // What an owned square's status panel says: its owner, a street's
 // buildings, and a mortgage.
-std::vector<TPanelText> StatusTexts(int square) {
-  const TSquare& sq = Squares[square];
+std::vector<TPanelText> StatusTexts(TGame& g, int square) {
+  const TSquare& sq = g.Squares[square];
   if (sq.Owner < 1 || sq.Owner > 4) return {};
   std::vector<TPanelText> texts = {{4, 3, Word(QT_TRANSLATE_NOOP("Board", "Owner")).toStdString(), {255, 214, 110}},
-                                   {4, 16, Players[sq.Owner].Name.Str()}};
+                                   {4, 16, g.Players[sq.Owner].Name.Str()}};
   int y = 32;
   if (IsStreet(square)) {
     const int h = sq.Houses;
@@ -188,10 +188,10 @@ const TScreenItem& StatusPanel(int w, const std::vector<TPanelText>& texts) {
 }
 
 // The square's marks on the card's tile, where no token covers them.
-void DrawCardMarks(int square) {
-  const TSquare& sq = Squares[square];
+void DrawCardMarks(TGame& g, int square) {
+  const TSquare& sq = g.Squares[square];
   if (sq.Owner < 1 || sq.Owner > 4) return;
-  Draw(ILF[Players[sq.Owner].Token], 582, 557);
+  Draw(ILF[g.Players[sq.Owner].Token], 582, 557);
   if (sq.Mortgaged) Draw(ILF[0], 582, 557);
   if (IsStreet(square) && sq.Houses > 0) Draw(IL_House[sq.Houses], 582, 527);
 }
@@ -264,28 +264,28 @@ int RentTableIndex(int square) {
   return PanelsMade && square >= 0 && square < 40 ? TableIndex[square] : -1;
 }
 
-void PaintSquareCard(int square) {
+void PaintSquareCard(TGame& g, int square) {
   if (square < 0 || square > 39) return;
-  const std::vector<TPanelText> status = StatusTexts(square);
+  const std::vector<TPanelText> status = StatusTexts(g, square);
   switch (SquareKind(square)) {
-    case TSquareKind::Start: DrawSpecial(19, 4, square); return;
-    case TSquareKind::Chest: DrawSpecial(-1, 13, square); return;
-    case TSquareKind::IncomeTax: DrawSpecial(16, 7, square); return;
+    case TSquareKind::Start: DrawSpecial(g, 19, 4, square); return;
+    case TSquareKind::Chest: DrawSpecial(g, -1, 13, square); return;
+    case TSquareKind::IncomeTax: DrawSpecial(g, 16, 7, square); return;
     case TSquareKind::LuxuryTax:
       Draw(ILMisc[7], 642, 501);
-      DrawSpecial(16, 8, square);
+      DrawSpecial(g, 16, 8, square);
       return;
-    case TSquareKind::Chance: DrawSpecial(-1, 14, square); return;
-    case TSquareKind::Jail: DrawSpecial(13, 1, square); return;
-    case TSquareKind::Parking: DrawSpecial(12, 12, square); return;
-    case TSquareKind::GoToJail: DrawSpecial(14, 3, square); return;
+    case TSquareKind::Chance: DrawSpecial(g, -1, 14, square); return;
+    case TSquareKind::Jail: DrawSpecial(g, 13, 1, square); return;
+    case TSquareKind::Parking: DrawSpecial(g, 12, 12, square); return;
+    case TSquareKind::GoToJail: DrawSpecial(g, 14, 3, square); return;
     case TSquareKind::Starport:
     case TSquareKind::Electro:
     case TSquareKind::Water: {
       const TSquareKind k = SquareKind(square);
-      DrawSpecial(k == TSquareKind::Starport ? 17 : k == TSquareKind::Electro ? 11 : 10,
+      DrawSpecial(g, k == TSquareKind::Starport ? 17 : k == TSquareKind::Electro ? 11 : 10,
                   k == TSquareKind::Starport ? 9 : k == TSquareKind::Electro ? 2 : 11, square);
-      DrawCardMarks(square);
+      DrawCardMarks(g, square);
       // Over the big picture's art, which the tile beside it shows anyway.
       if (!status.empty()) Draw(StatusPanel(76, status), 642, 530);
       return;
@@ -294,12 +294,12 @@ void PaintSquareCard(int square) {
   }
   MakeSquareCardPanelsIfNeeded();
   Draw(ILBack[30 + SquareGroup(square) - 1], 582, 527);
-  DrawCardMarks(square);
+  DrawCardMarks(g, square);
   // The legend tells what the levels are until the street has an owner.
   if (status.empty()) Draw(ILCRent[0], 642, 530);
   else Draw(StatusPanel(79, status), 642, 530);
   Draw(ILCPrice[PricePanelIndex(square)], 642, 501);
   Draw(ILCRent[RentTableIndex(square)], 721, 530);
   Draw(ILCRent2[RentHeaderIndex(square)], 721, 501);
-  DrawStreetName(square);
+  DrawStreetName(g, square);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game.h"
 #include "platform/surface.h"
 
 // One text of a panel, its top-left corner inside the panel.
@@ -36,4 +37,4 @@ int RentTableIndex(int square);
 // street's card carries its name above the tile. The tile shows the
 // square's owner flag, mortgage and buildings, and an owned square's card
 // says who owns it, what stands on it and whether it is mortgaged.
-void PaintSquareCard(int square);
+void PaintSquareCard(TGame& g, int square);

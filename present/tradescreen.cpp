@@ -1,4 +1,4 @@
-#include "game/shared.h"
+#include "game/game.h"
 #include "present/tradescreen.h"
 
 #include <QCoreApplication>
@@ -26,8 +26,8 @@ constexpr int kLeftArrow = kTradeLeftArrow, kRightArrow = kTradeRightArrow;
 
 TPictureList& SideList(int side) { return side == 1 ? IL_Trade_1 : IL_Trade_2; }
 
-int Partner() { return TradeOffer.Side[1].Player; }
-bool BankMode() { return Partner() == 0; }
+int Partner(TGame& g) { return g.TradeOffer.Side[1].Player; }
+bool BankMode(TGame& g) { return Partner(g) == 0; }
 
 bool Listed(const TradeSide& s, int square) {
   for (int k = 0; k < s.Count && k < 10; ++k)
@@ -37,19 +37,19 @@ bool Listed(const TradeSide& s, int square) {
 
 // Whether the screen takes picks now: not while a computer answers or fills
 // its own list, nor while a computer's offer waits for a person's answer.
-bool TakesPicks() {
-  return !PendingProposal(G).Active && !Timers().Enabled(TimerId::Timer_Propose) &&
-         !Timers().Enabled(TimerId::Timer_Mortgage);
+bool TakesPicks(TGame& g) {
+  return !PendingProposal(g).Active && !g.Timers().Enabled(TimerId::Timer_Propose) &&
+         !g.Timers().Enabled(TimerId::Timer_Mortgage);
 }
 
 // What the screen offers to pick: the offer's own rules decide on the click.
-bool Pickable(int square) {
-  const TSquare& sq = Squares[square];
+bool Pickable(TGame& g, int square) {
+  const TSquare& sq = g.Squares[square];
   if (sq.Owner == 0) return false;
-  if (sq.Owner != CurrentPlayer && (BankMode() || sq.Owner != Partner())) return false;
-  if (Listed(TradeOffer.Side[0], square) || Listed(TradeOffer.Side[1], square)) return false;
-  if (GroupHouses(G, SquareGroup(square)) != 0) return false;
-  if (BankMode() && MortgageMode == sq.Mortgaged) return false;
+  if (sq.Owner != g.CurrentPlayer && (BankMode(g) || sq.Owner != Partner(g))) return false;
+  if (Listed(g.TradeOffer.Side[0], square) || Listed(g.TradeOffer.Side[1], square)) return false;
+  if (GroupHouses(g, SquareGroup(square)) != 0) return false;
+  if (BankMode(g) && g.MortgageMode == sq.Mortgaged) return false;
   return true;
 }
 
@@ -62,8 +62,8 @@ void DrawAt(int picture, int place) {
   Draw(ILMoney[picture], ILMoney[place].Left, ILMoney[place].Top);
 }
 
-const TScreenItem& Card(int player) {
-  return ILPCard[(player >= 1 && player <= 4) ? Players[player].Token : 0];
+const TScreenItem& Card(TGame& g, int player) {
+  return ILPCard[(player >= 1 && player <= 4) ? g.Players[player].Token : 0];
 }
 
 int32_t GridToPixels(int32_t v) {
@@ -94,11 +94,11 @@ void Caption(int x, int y, const std::string& text, int px = 0) {
 
 // The side's heading: the player's colour as a swatch, then the name (the
 // bank for side 2 without a partner); side 2's stands at the right edge.
-void Heading(int side) {
-  const int player = TradeOffer.Side[side - 1].Player;
+void Heading(TGame& g, int side) {
+  const int player = g.TradeOffer.Side[side - 1].Player;
   const bool person = player >= 1 && player <= 4;
-  const std::string name = person ? Players[player].Name.Str() : BoardWord("Bank");
-  const plat::TRgb colour = person ? TokenColour(Players[player].Token) : plat::TRgb{255, 206, 96};
+  const std::string name = person ? g.Players[player].Name.Str() : BoardWord("Bank");
+  const plat::TRgb colour = person ? TokenColour(g.Players[player].Token) : plat::TRgb{255, 206, 96};
   constexpr int kY = 483, kSwatch = 11;
   const int w = MeasuredText(name).W;
   const int swatchX = side == 1 ? 20 : 780 - w - kSwatch - 5;
@@ -154,14 +154,14 @@ const plat::TPicture& WordFace(const TScreenItem& face, const std::string& text,
 
 // Take back: the Cancel face with its word, lit while the money buttons
 // take back.
-void PaintTakeBack() {
+void PaintTakeBack(TGame& g) {
   const plat::TRect r = kTakeBackButton;
   const bool over = plat::InHotRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
-  const TScreenItem& face = ILMoney[MoneyTakesBack || over ? kCancelLit : kCancel];
+  const TScreenItem& face = ILMoney[g.MoneyTakesBack || over ? kCancelLit : kCancel];
   if (Width(face) == 0) return;
   const plat::TPicture& button = WordFace(face, BoardWord("\u2212 Take back"));
   plat::Draw(plat::BackBuffer(), button, r.Left, r.Top, face.Transparent, face.PreparedKey);
-  if (!MoneyTakesBack) return;
+  if (!g.MoneyTakesBack) return;
   // On: framed, so that it does not read as merely lit under the pointer.
   const plat::TRect f{r.Left - 2, r.Top - 2, r.Left + button.Width() + 2, r.Top + button.Height() + 2};
   Fill({f.Left, f.Top, f.Right, f.Top + 2}, plat::kYellow);
@@ -171,9 +171,9 @@ void PaintTakeBack() {
 }
 
 // A money button; while they take back, its face says so ("−200").
-void PaintChip(int picture, int place) {
+void PaintChip(TGame& g, int picture, int place) {
   const TScreenItem& face = ILMoney[picture];
-  if (!MoneyTakesBack || Width(face) == 0) return DrawAt(picture, place);
+  if (!g.MoneyTakesBack || Width(face) == 0) return DrawAt(picture, place);
   const std::string text = "\u2212" + std::to_string(kMoneyButtons[picture / 2]);
   plat::Draw(plat::BackBuffer(), WordFace(face, text, 10, 5), ILMoney[place].Left, ILMoney[place].Top,
              face.Transparent, face.PreparedKey);
@@ -210,14 +210,14 @@ plat::TPoint TradeSlot(int side, int k) {
   return {780 - 40 * col, y};
 }
 
-void PaintTrade() {
+void PaintTrade(TGame& g) {
   AdvancePulse(10);
   Draw(ILMisc[5], 0, 0);
-  Draw(Card(CurrentPlayer), 300, 530);
-  Draw(Card(Partner()), 380, 530);
+  Draw(Card(g, g.CurrentPlayer), 300, 530);
+  Draw(Card(g, Partner(g)), 380, 530);
   Draw(ILMisc[16], 0, kPanelTop);
 
-  if (BankMode()) {
+  if (BankMode(g)) {
     for (int b = 2; b <= 3; ++b) {
       const TScreenItem& button = IL_Buttons[b];
       if (MouseOver(button))
@@ -225,42 +225,42 @@ void PaintTrade() {
       else
         Draw(button, button.Left, button.Top);
     }
-    Draw(IL_Buttons[4], 472, MortgageMode ? 511 : 531);
+    Draw(IL_Buttons[4], 472, g.MortgageMode ? 511 : 531);
   }
 
   // What can be picked stands out; the rest recedes.
   constexpr int kReceded = 120;
-  const bool picks = TakesPicks();
+  const bool picks = TakesPicks(g);
   for (int i = 0; i < 40; ++i) {
     const TScreenItem& land = IL_Land[i];
     const int L = land.Left, T = land.Top;
-    const bool pickable = picks && Pickable(i);
+    const bool pickable = picks && Pickable(g, i);
     if (pickable)
       Draw(land, L, T);
     else
       DrawFaded(land, L, T, &ILMisc[5], plat::kBlack, kReceded);
-    DrawSquareMarks(i, true);
+    DrawSquareMarks(g, i, true);
     if (pickable) PickableCorners(land);
   }
 
-  if (!BankMode()) {
+  if (!BankMode(g)) {
     for (int a = 0; a < 6; ++a) {
       const int even = 2 * a, odd = 2 * a + 1;
-      PaintChip(MouseOver(ILMoney[even]) ? odd : even, even);
-      PaintChip(MouseOver(ILMoney[odd]) ? odd : even, odd);
+      PaintChip(g, MouseOver(ILMoney[even]) ? odd : even, even);
+      PaintChip(g, MouseOver(ILMoney[odd]) ? odd : even, odd);
     }
-    PaintTakeBack();
+    PaintTakeBack(g);
   }
 
   if (MouseOver(ILMoney[kOk]))
-    DrawAt(PartnerIsComputer ? kProposeLit : kOkLit, kOk);
+    DrawAt(g.PartnerIsComputer ? kProposeLit : kOkLit, kOk);
   else
-    DrawAt(PartnerIsComputer ? kPropose : kOk, kOk);
+    DrawAt(g.PartnerIsComputer ? kPropose : kOk, kOk);
   DrawAt(MouseOver(ILMoney[kCancel]) ? kCancelLit : kCancel, kCancel);
 
-  if (Timers().Enabled(TimerId::Timer_Mortgage)) DrawAt(kOkLit, kOk);
-  if (Timers().Enabled(TimerId::Timer_Propose)) {
-    if (ComputerAccepts) {
+  if (g.Timers().Enabled(TimerId::Timer_Mortgage)) DrawAt(kOkLit, kOk);
+  if (g.Timers().Enabled(TimerId::Timer_Propose)) {
+    if (g.ComputerAccepts) {
       DrawAt(kOkLit, kOk);
       DrawAt(kCancel, kCancel);
     } else {
@@ -274,34 +274,34 @@ void PaintTrade() {
 
   for (int k = 1; k <= 10; ++k) {
     for (int side = 1; side <= 2; ++side) {
-      if (k > TradeOffer.Side[side - 1].Count) continue;
+      if (k > g.TradeOffer.Side[side - 1].Count) continue;
       const TScreenItem& pic = SideList(side)[k - 1];
       DrawScaled(pic, {pic.Left, pic.Top, pic.Left + 40, pic.Top + 40});
     }
   }
 
-  WriteSeatCard(CurrentPlayer, 300, 530);
-  WriteSeatCard(Partner(), 380, 530);
-  Heading(1);
-  Heading(2);
+  WriteSeatCard(g, g.CurrentPlayer, 300, 530);
+  WriteSeatCard(g, Partner(g), 380, 530);
+  Heading(g, 1);
+  Heading(g, 2);
   const std::string pays = BoardWord("pays");
   Caption(234, 562, pays, kCaptionPx);
   Caption(486, 562, pays, kCaptionPx);
-  DrawText(250, 575, std::to_string(TradeOffer.Side[0].Money), plat::kRed, plat::kBlack);
-  DrawText(510, 575, std::to_string(TradeOffer.Side[1].Money), plat::kRed, plat::kBlack);
-  if (BankMode()) {
+  DrawText(250, 575, std::to_string(g.TradeOffer.Side[0].Money), plat::kRed, plat::kBlack);
+  DrawText(510, 575, std::to_string(g.TradeOffer.Side[1].Money), plat::kRed, plat::kBlack);
+  if (BankMode(g)) {
     // What the bank's total is for: buying back costs side 1, a mortgage pays side 2.
-    if (MortgageMode)
+    if (g.MortgageMode)
       Caption(486, 589, BoardWord("for the mortgage"), kCaptionPx);
     else
       Caption(234, 589, BoardWord("to buy back"), kCaptionPx);
   }
-  if (PendingProposal(G).Active) {
+  if (PendingProposal(g).Active) {
     // A computer's offer to a person waits for the answer.
     std::string line = BoardWord("%1 offers %2 this trade.");
     std::string names[2];
     for (int k = 0; k < 2; ++k)
-      if (const int p = TradeOffer.Side[k].Player; p >= 1 && p <= 4) names[k] = Players[p].Name.Str();
+      if (const int p = g.TradeOffer.Side[k].Player; p >= 1 && p <= 4) names[k] = g.Players[p].Name.Str();
     for (int k = 0; k < 2; ++k)
       if (const size_t at = line.find(k == 0 ? "%1" : "%2"); at != std::string::npos)
         line.replace(at, 2, names[k]);
@@ -312,11 +312,11 @@ void PaintTrade() {
   plat::PresentFrame();
 }
 
-bool StepTradeFlight() {
+bool StepTradeFlight(TGame& g) {
   bool away = false;
   for (int side = 1; side <= 2; ++side) {
     TPictureList& list = SideList(side);
-    const int count = TradeOffer.Side[side - 1].Count;
+    const int count = g.TradeOffer.Side[side - 1].Count;
     for (int k = 1; k <= count && k <= 10; ++k) {
       if (k > list.Count()) break;
       TScreenItem& pic = list[k - 1];
@@ -339,17 +339,17 @@ void ClearOfferedPictures(int side) {
   if (side == 1 || side == 2) SideList(side).Clear();
 }
 
-void AddOfferedPicture(int side, int square) {
+void AddOfferedPicture(TGame& g, int side, int square) {
   if ((side != 1 && side != 2) || square < 0 || square > 39) return;
   TScreenItem& pic = SideList(side).Add();
   // The square is listed already; without its picture it is simply not drawn.
   try {
-    LoadPicture(pic, SkinDir() + "\\" + LandPicture(square) + ".bmp");
+    LoadPicture(pic, SkinDir(g) + "\\" + LandPicture(square) + ".bmp");
     Prepare(pic);
   } catch (const TFileError& e) {
     plat::ReportError(e.what());
   }
-  pic.Left = GridToPixels(BoardCoords[square].X);
-  pic.Top = GridToPixels(BoardCoords[square].Y);
+  pic.Left = GridToPixels(g.BoardCoords[square].X);
+  pic.Top = GridToPixels(g.BoardCoords[square].Y);
 }
 

@@ -3,6 +3,7 @@
 // Cancel; and the flight of offered pictures into their slots.
 #pragma once
 
+#include "game/game.h"
 #include "platform/pointer.h"
 #include "platform/surface.h"
 
@@ -20,14 +21,14 @@ inline constexpr plat::TRect kTakeBackButton{350, 502, 450, 522};
 plat::TPoint TradeSlot(int side, int k);
 
 // One complete frame of the trade screen, then presented.
-void PaintTrade();
+void PaintTrade(TGame& g);
 
 // One tick of the flight: every offered picture one step towards its slot;
 // whether any is still away from its slot afterwards.
-bool StepTradeFlight();
+bool StepTradeFlight(TGame& g);
 
 // The pictures of a side's offered squares (IL_Trade_1, IL_Trade_2), kept in
 // step with the offer: emptied, or one more for a listed square, loaded from
 // the skin and set on the square's board place, where its flight starts.
 void ClearOfferedPictures(int side);
-void AddOfferedPicture(int side, int square);
+void AddOfferedPicture(TGame& g, int side, int square);

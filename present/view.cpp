@@ -1,4 +1,4 @@
-#include "game/shared.h"
+#include "game/game.h"
 #include "present/view.h"
 
 #include "game/state.h"
@@ -22,11 +22,11 @@ void TPresentView::PaintScreen(int32_t screen) {
   switch (screen) {
     case kTitleScreen: PaintTitle(); break;
     case kBoardScreen:
-      RefreshCardWords();
-      ::PaintBoard();
+      RefreshCardWords(g);
+      ::PaintBoard(g);
       break;
-    case kTradeScreen: PaintTrade(); break;
-    case kBuildScreen: PaintBuildScreen(); break;
+    case kTradeScreen: PaintTrade(g); break;
+    case kBuildScreen: PaintBuildScreen(g); break;
     default: FramePulse() = before; return;
   }
   // A notice shown changes the screen when it goes, however still it looks.
@@ -37,8 +37,8 @@ void TPresentView::PaintScreen(int32_t screen) {
 void TPresentView::PaintBoard() {
   still_ = false;
   if (!painting_) return;
-  RefreshCardWords();
-  ::PaintBoard();
+  RefreshCardWords(g);
+  ::PaintBoard(g);
 }
 
 void TPresentView::StillFramesPassedOver(uint64_t frames) {
@@ -50,7 +50,7 @@ void TPresentView::StillFramesPassedOver(uint64_t frames) {
 
 void TPresentView::PlaceToken(int player) {
   if (player < 1 || player > 4) return;
-  const TPlayer& p = Players[player];
+  const TPlayer& p = g.Players[player];
   if (p.Position < 0 || p.Position > 39) return;
   TScreenItem& token = ILP[p.Token];
   token.Left = IL_Land[p.Position].Left;
@@ -68,6 +68,6 @@ void TPresentView::SetPointerVisible(bool visible) {
 
 void TPresentView::SideCleared(int side) { ClearOfferedPictures(side); }
 
-void TPresentView::SquareOffered(int side, int square) { AddOfferedPicture(side, square); }
+void TPresentView::SquareOffered(int side, int square) { AddOfferedPicture(g, side, square); }
 
-bool TPresentView::FlightStep() { return StepTradeFlight(); }
+bool TPresentView::FlightStep() { return StepTradeFlight(g); }

@@ -1,10 +1,12 @@
 // The presentation as the rules see it.
 #pragma once
 
-#include "game/services.h"
+#include "game/game.h"
 
 class TPresentView : public IView {
  public:
+  explicit TPresentView(TGame& game) : g(game) {}
+
   void PaintScreen(int32_t screen) override;
   void PaintBoard() override;
   // The token picture goes to the tile of the player's Position.
@@ -26,6 +28,7 @@ class TPresentView : public IView {
   void StillFramesPassedOver(uint64_t frames) override;
 
  private:
+  TGame& g;
   bool painting_ = true;
   bool still_ = false;
   int stillStep_ = 0;  // the pulse step each still frame made, 0 none

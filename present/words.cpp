@@ -1,4 +1,4 @@
-#include "game/shared.h"
+#include "game/game.h"
 #include "present/words.h"
 
 #include <QCoreApplication>
@@ -222,20 +222,20 @@ std::array<TCardFace, 11> g_chance, g_chest;
 
 // The card's words in the player's language, with the names the game shows;
 // `named` learns which squares they name.
-std::string CardWords(bool chance, int n, std::map<int, std::string>& named) {
+std::string CardWords(TGame& g, bool chance, int n, std::map<int, std::string>& named) {
   std::vector<int> squares;
   const std::string english =
       CardWording(chance, n, [&squares](int square) { squares.push_back(square); return std::string("%1"); });
   QString text = QCoreApplication::translate("Log", english.c_str());
   for (int square : squares) {
-    const std::string name = square >= 0 && square < 40 ? Squares[square].Name.Str() : std::string();
+    const std::string name = square >= 0 && square < 40 ? g.Squares[square].Name.Str() : std::string();
     named[square] = name;
     text = text.arg(QString::fromStdString(name));
   }
   return text.toStdString();
 }
 
-void WriteCard(TScreenItem& card, TCardFace& face, bool chance, int n) {
+void WriteCard(TGame& g, TScreenItem& card, TCardFace& face, bool chance, int n) {
   if (face.Plain.Empty()) return;
   face.Names.clear();
   TPictureText heading = Fixed({8, 5, 150, 21}, chance ? QT_TRANSLATE_NOOP("Board", "CHANCE")
@@ -245,7 +245,7 @@ void WriteCard(TScreenItem& card, TCardFace& face, bool chance, int n) {
   heading.ShadowAlpha = 150;
   TPictureText words;
   words.Box = {9, 26, 149, 94};
-  words.Text = CardWords(chance, n, face.Names);
+  words.Text = CardWords(g, chance, n, face.Names);
   words.Colour = {24, 24, 56};
   words.PixelSize = 11;
   words.Bold = false;
@@ -256,18 +256,18 @@ void WriteCard(TScreenItem& card, TCardFace& face, bool chance, int n) {
   Write(card, {heading, words});
 }
 
-void WriteCards() {
+void WriteCards(TGame& g) {
   for (int n = 1; n <= 10; ++n) {
     g_chance[size_t(n)].Plain = ILChance[n].Picture;
     g_chest[size_t(n)].Plain = ILCC[n].Picture;
-    WriteCard(ILChance[n], g_chance[size_t(n)], true, n);
-    WriteCard(ILCC[n], g_chest[size_t(n)], false, n);
+    WriteCard(g, ILChance[n], g_chance[size_t(n)], true, n);
+    WriteCard(g, ILCC[n], g_chest[size_t(n)], false, n);
   }
 }
 
-bool NamesChanged(const TCardFace& face) {
+bool NamesChanged(TGame& g, const TCardFace& face) {
   for (const auto& [square, name] : face.Names)
-    if (Squares[square].Name.Str() != name) return true;
+    if (g.Squares[square].Name.Str() != name) return true;
   return false;
 }
 
@@ -319,12 +319,12 @@ void WriteRest() {
 
 }  // namespace
 
-void ReadSkinWords() {
+void ReadSkinWords(TGame& g) {
   g_skin = TSkinWords{};
   for (int k = 0; k < kInkCount; ++k) g_skin.Inks[size_t(k)] = kInks[k].Default;
   std::vector<std::string> lines;
   try {
-    lines = plat::ReadTextLines(SkinDir() + "\\" + kMarker);
+    lines = plat::ReadTextLines(SkinDir(g) + "\\" + kMarker);
   } catch (const TFileError&) {
     return;  // no marker: the pictures carry their own words
   }
@@ -357,21 +357,21 @@ TPictureText SkinText(TRect box, const std::string& text, int pixelSize, TInk in
 
 const TScreenItem& BlankTitleFace(bool lit) { return g_blankTitle[lit ? 1 : 0]; }
 
-void WriteSkinWords() {
+void WriteSkinWords(TGame& g) {
   g_blankTitle = {};
   for (TCardFace& f : g_chance) f = {};
   for (TCardFace& f : g_chest) f = {};
   if (!g_skin.WordFree) return;
   WriteButtons();
   WriteTiles();
-  WriteCards();
+  WriteCards(g);
   WriteRest();
 }
 
-void RefreshCardWords() {
+void RefreshCardWords(TGame& g) {
   for (int n = 1; n <= 10; ++n) {
-    if (NamesChanged(g_chance[size_t(n)])) WriteCard(ILChance[n], g_chance[size_t(n)], true, n);
-    if (NamesChanged(g_chest[size_t(n)])) WriteCard(ILCC[n], g_chest[size_t(n)], false, n);
+    if (NamesChanged(g, g_chance[size_t(n)])) WriteCard(g, ILChance[n], g_chance[size_t(n)], true, n);
+    if (NamesChanged(g, g_chest[size_t(n)])) WriteCard(g, ILCC[n], g_chest[size_t(n)], false, n);
   }
 }
 
@@ -447,7 +447,7 @@ plat::TPicture NameLabel(const std::string& name) {
 
 }  // namespace
 
-void DrawSquareNames() {
+void DrawSquareNames(TGame& g) {
   // By name and by the skin's two colours it is written in.
   static std::map<std::pair<std::string, uint64_t>, plat::TPicture> made;
   const TRgb caption = Ink(TInk::Caption), ring = Ink(TInk::Shadow);
@@ -455,7 +455,7 @@ void DrawSquareNames() {
                         (uint64_t(ring.R) << 16) | (uint64_t(ring.G) << 8) | ring.B;
   if (made.size() > 200) made.clear();
   for (int i = 0; i < 40; ++i) {
-    const std::string name = Squares[i].Name.Str();
+    const std::string name = g.Squares[i].Name.Str();
     if (name.empty()) continue;
     auto it = made.find({name, look});
     if (it == made.end()) it = made.emplace(std::pair{name, look}, NameLabel(name)).first;

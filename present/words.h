@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game.h"
 #include "platform/surface.h"
 #include "present/items.h"
 
@@ -30,24 +31,24 @@ enum class TInk {
 
 // Reads the skin SkinName's wordfree.txt; without one (or unreadable) the
 // skin's pictures keep their own words.
-void ReadSkinWords();
+void ReadSkinWords(TGame& g);
 bool SkinIsWordFree();
 plat::TRgb Ink(TInk ink);
 int ShadowAlpha();
 
 // After the skin's pictures are loaded: each picture that needs words gets
 // them, in the player's language, when the skin is word-free.
-void WriteSkinWords();
+void WriteSkinWords(TGame& g);
 // The New game button's face before its word was written (a word-free
 // skin's): the title's further buttons take their words on it.
 const TScreenItem& BlankTitleFace(bool lit);
 // The cards name squares: their faces are written anew when a name changed
 // (a loaded game's own names).
-void RefreshCardWords();
+void RefreshCardWords(TGame& g);
 
 // With "Planet names" on: each square's name over the top of its tile,
 // centred, outlined rather than boxed, within the rows no building uses.
-void DrawSquareNames();
+void DrawSquareNames(TGame& g);
 
 // A word in a box of a picture in the skin's colours: `ink` over its shadow.
 plat::TPictureText SkinText(plat::TRect box, const std::string& text, int pixelSize, TInk ink,

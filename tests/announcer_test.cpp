@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "app/announcer.h"
 #include "game/services.h"
 #include "game/state.h"
@@ -91,12 +91,12 @@ TEST_F(Announcer, SquaresSayOwnerAndTheRentTheyTakeNow) {
   Squares[12].Owner = 1;
   Squares[12].Rent[1] = 4;
   Squares[12].Rent[2] = 10;
-  EXPECT_EQ(SquareSpeech(1), "Ash, for sale at 100");
-  EXPECT_EQ(SquareSpeech(3), "Cinder, owned by Ann, rent 60, a station");
-  EXPECT_EQ(SquareSpeech(6), "Dust, owned by Bo, mortgaged, no rent");
-  EXPECT_EQ(SquareSpeech(8), "Ember, owned by Bo, rent 20, 1 dome");
-  EXPECT_EQ(SquareSpeech(12), "Grid, owned by Ann, rent 4 times the dice");
-  EXPECT_EQ(SquareSpeech(40), "");
+  EXPECT_EQ(SquareSpeech(G, 1), "Ash, for sale at 100");
+  EXPECT_EQ(SquareSpeech(G, 3), "Cinder, owned by Ann, rent 60, a station");
+  EXPECT_EQ(SquareSpeech(G, 6), "Dust, owned by Bo, mortgaged, no rent");
+  EXPECT_EQ(SquareSpeech(G, 8), "Ember, owned by Bo, rent 20, 1 dome");
+  EXPECT_EQ(SquareSpeech(G, 12), "Grid, owned by Ann, rent 4 times the dice");
+  EXPECT_EQ(SquareSpeech(G, 40), "");
 }
 
 }  // namespace

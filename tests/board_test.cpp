@@ -1,4 +1,4 @@
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "tests/rules_fixture.h"
 
 using Board = RulesTest;

@@ -2,7 +2,7 @@
 // scripted chance, a plain timer table and a view that remembers the pointer.
 #pragma once
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "give_square.h"
 
 #include <gtest/gtest.h>

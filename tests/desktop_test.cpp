@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "app/cmdline.h"
 #include "app/dialoglook.h"
 #include "app/dialogscale.h"
@@ -131,10 +131,10 @@ TEST(Folders, UserFoldersAreCreatedAndTakeTheSettingsSavesAndSkins) {
   const TFolderInputs in{"", t.Dir("empty"), "", {t.Path("installed")},
                          t.Path("home/config"), t.Path("home/data")};
   const TFolders f = ChooseFolders(in);
-  UseFolders(f);
+  UseFolders(G, f);
   EXPECT_EQ(AppDir, t.Path("installed"));
   EXPECT_TRUE(QFileInfo(QString::fromStdString(f.SaveDir)).isDir());
-  WriteSettings();
+  WriteSettings(G);
   EXPECT_TRUE(QFile::exists(QString::fromStdString(t.Path("home/config/zelvoria.ini"))));
   EXPECT_EQ(plat::ListSubdirectories("Skins"), std::vector<std::string>{"space"});
   EXPECT_EQ(plat::PlaceOf("save"), std::vector<std::string>{t.Path("home/data/Save")});
@@ -147,7 +147,7 @@ TEST(Folders, ASavedGameElsewhereIsReportedUnderItsOwnPath) {
   const std::string file = t.Put("elsewhere/short.sav", "too short");
   plat::SetPlace(kSaveDir, {t.Dir("saves")});
   try {
-    LoadGameFromPath(file);
+    LoadGameFromPath(G, file);
     ADD_FAILURE() << "a short file loaded";
   } catch (const TFileError& e) {
     EXPECT_EQ(e.Path, file);
@@ -263,6 +263,7 @@ TEST_F(German, ErrorsOfTheRealCodeAreShownWhole) {
   t.Put("app/Save/short.sav", "short");
   t.Put("app/zelvoria.ini", "space\r\nsound\r\n\r\nfade players\r\nlots\r\n");
   AppDir = t.Path("app");
+  plat::SetProgramFolder(AppDir);
   std::vector<uint8_t> bad(kSavedGameSize, 0xff);
   TSavedGame saved;
   std::string decodeError;
@@ -274,11 +275,11 @@ TEST_F(German, ErrorsOfTheRealCodeAreShownWhole) {
        "Save\\short.sav: die Datei ist kürzer als 3104 Bytes"},
       {ErrorOf([] { plat::ReadTextLines("Skins\\gone\\names.txt"); }),
        "Skins\\gone\\names.txt: Ordner nicht gefunden: Skins"},
-      {ErrorOf([] { SaveGame("a/b"); }),
+      {ErrorOf([] { SaveGame(G, "a/b"); }),
        "Save\\a/b: abgelehnt: der Name enthält einen Pfadtrenner"},
       {"Save\\x.sav: " + decodeError,
        "Save\\x.sav: kein gültiges gespeichertes Spiel: PlayerCount ist -1, außerhalb von 2..4"},
-      {ReadSettings(), t.Path("app/zelvoria.ini") +
+      {ReadSettings(G), t.Path("app/zelvoria.ini") +
                            ", Zeile 5: das Startgeld ist keine ganze Zahl\n"
                            "Das Spiel startet mit den Standardeinstellungen."},
       {"Save\\x.sav: refused: square 5 Owner is 3, a seat not in the game of 2",
@@ -307,7 +308,7 @@ TEST_F(German, NetworkRefusalsAndTheNetworkDialogAreShownInGerman) {
   config.GameVersion = "0.1";
   config.Password = "moon";
   std::string said;
-  net::THostSession host(
+  net::THostSession host(G, 
       config, [&said](int, const std::string& text) { said = text; }, [](int) {},
       [](std::span<const TCommand>) {});
   const struct {
@@ -346,6 +347,7 @@ TEST_F(German, SquareNamesComeFromTheSkinsGermanFileWhenItHasOne) {
   t.Put("app/Skins/space/NAMES.DE.TXT", "Los\n");
   t.Put("app/Skins/plain/names.txt", "Start\n");
   AppDir = t.Path("app");
+  plat::SetProgramFolder(AppDir);
   TLanguageFiles files;
   EXPECT_EQ(files.ReadTextLines("Skins\\space\\names.txt"), std::vector<std::string>{"Los"});
   EXPECT_EQ(files.ReadTextLines("Skins\\plain\\names.txt"), std::vector<std::string>{"Start"});
@@ -362,7 +364,7 @@ TEST(Languages, KnownOnesAndTheSystemFallback) {
 }
 
 TEST(DialogScale, TheLayoutGrowsWithTheBoardAndComesBackExactly) {
-  TD1 dialog;
+  TD1 dialog(G);
   auto* ok = dialog.findChild<QPushButton*>("OKBtn");
   ASSERT_NE(ok, nullptr);
   ScaleDialog(dialog, 1.8);
@@ -375,7 +377,7 @@ TEST(DialogScale, TheLayoutGrowsWithTheBoardAndComesBackExactly) {
   EXPECT_EQ(ok->geometry(), QRect(7, 180, 75, 25));
   EXPECT_EQ(ok->font().pixelSize(), 11);
 
-  TDOptions options;
+  TDOptions options(G);
   ScaleDialog(options, 2.0);
   EXPECT_EQ(options.size(), QSize(942, 824));
   EXPECT_EQ(options.findChild<QWidget*>("FLB")->geometry(), QRect(16, 32, 498, 466));
@@ -383,7 +385,7 @@ TEST(DialogScale, TheLayoutGrowsWithTheBoardAndComesBackExactly) {
 
 // Grown with the board, each switch keeps its whole caption inside its box.
 TEST(DialogScale, TheSwitchesFitTheirBoxAtEveryScale) {
-  TDOptions options;
+  TDOptions options(G);
   const QWidget* box = options.findChild<QWidget*>("GB2");
   ASSERT_NE(box, nullptr);
   for (double factor : {1.0, 1.35, 1.8, 2.4}) {
@@ -558,6 +560,7 @@ TEST_F(German, WhatDidNotHappenIsSaidInGerman) {
 TEST_F(German, NetworkPlayTellsAtOnceWhoLeftAndWhatWaits) {
   TTree tree;
   AppDir = tree.Dir("data");
+  plat::SetProgramFolder(AppDir);
   TVirtualGame game(1);
   game.NewComputerGame();
   PlayerCount = 2;
@@ -598,7 +601,7 @@ TEST_F(German, NetworkPlayTellsAtOnceWhoLeftAndWhatWaits) {
     }
   } said;
   game.Loop->Events().Add(&said);
-  net::TClientSession client({config.GameVersion, "Bob", "", ""}, [](const std::string&) {});
+  net::TClientSession client(G, {config.GameVersion, "Bob", "", ""}, [](const std::string&) {});
   netplay::Attach(*game.Loop, client);
   client.Received(net::Encode(net::TWelcome{2, "0123456789abcdef"}));
   client.Received(net::Encode(net::TRefusal{1, "turn", "It is Ann's turn"}));

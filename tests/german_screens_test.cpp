@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
+#include "platform/files.h"
 #include "app/language.h"
 #include "game/rules.h"
 #include "game/services.h"
@@ -18,6 +19,7 @@
 #include "loop/keys.h"
 #include "platform/display.h"
 #include "platform/pointer.h"
+#include "present/keyboard.h"
 #include "present/board.h"
 #include "present/buildscreen.h"
 #include "present/lists.h"
@@ -73,15 +75,16 @@ class GermanScreens : public ::testing::TestWithParam<const char*> {
     ASSERT_EQ(UseLanguage("de"), "de");
     ResetGame();
     AppDir = ZELVORIA_DATA_DIR;
+    plat::SetProgramFolder(AppDir);
     InstallServices({.Files = &files_});
     plat::InstallDisplay(&display_);
     plat::InstallPointer(&pointer_);
     plat::WatchTexts([this](std::string_view t) { said_.insert(std::string(t)); });
     SkinName = GetParam();
-    ReadBoardCoords();
+    ReadBoardCoords(G);
     NewGame(G);
-    CreatePictureLists();
-    LoadSkin();
+    CreatePictureLists(G);
+    LoadSkin(G);
     SetTradePositions();
     PlayerCount = 4;
     CurrentPlayer = 1;
@@ -124,23 +127,23 @@ class GermanScreens : public ::testing::TestWithParam<const char*> {
     PlanetNames = true;
     for (int n = 1; n <= 10; ++n) {
       ChanceDeck.Current = n;
-      PaintBoard();
+      PaintBoard(G);
       ChanceDeck.Current = 0;
       ChestDeck.Current = n;
-      PaintBoard();
+      PaintBoard(G);
       ChestDeck.Current = 0;
     }
-    for (int square = 0; square < 40; ++square) PaintSquareCard(square);
+    for (int square = 0; square < 40; ++square) PaintSquareCard(G, square);
     Players[1].Money = -50;
-    PaintBoard();
+    PaintBoard(G);
     Players[1].Money = 1500;
     TKeyState keys;
     keys.Help = keys.Paused = true;
     PublishKeyState(&keys);
-    PaintBoard();
+    PaintBoard(G);
     PublishKeyState(nullptr);
     CurrentPlayer = 3;
-    PaintBoard();
+    PaintBoard(G);
     CurrentPlayer = 1;
 
     ScreenState = kTradeScreen;
@@ -149,21 +152,21 @@ class GermanScreens : public ::testing::TestWithParam<const char*> {
       PartnerIsComputer = partner == 3;
       for (const bool mortgage : {true, false}) {
         MortgageMode = mortgage;
-        PaintTrade();
+        PaintTrade(G);
       }
     }
     TTradeOffer offer{};
     offer.Side[0].Player = 3;
     offer.Side[1].Player = 1;
     OpenProposal(G, offer);
-    PaintTrade();
+    PaintTrade(G);
     ResetProposal(G);
 
     ScreenState = kBuildScreen;
     BuildSquare = 3;
     for (int level = 0; level <= 5; ++level) {
       pointer_.MoveTo(IL_House[level].Left + 30, IL_House[level].Top + 30);
-      PaintBuildScreen();
+      PaintBuildScreen(G);
     }
   }
 

@@ -1,7 +1,7 @@
 // Hands a square to a player as a purchase would, with buildings or a mortgage.
 #pragma once
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "game/state.h"
 
 inline void GiveSquare(int square, int player, int houses = 0, bool mortgaged = false) {

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "game/fields.h"
 #include "loop/keys.h"
 #include "loop/pace.h"

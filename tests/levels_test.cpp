@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "computer/levels.h"
 #include "computer/watch.h"
 #include "computer_fixture.h"

@@ -6,7 +6,7 @@
 #include <QJsonObject>
 #include <string>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "app/levelsjson.h"
 #include "app/savegame.h"
 #include "computer/levels.h"
@@ -15,7 +15,7 @@
 namespace {
 
 struct LevelsFileTest : AppDirTest {
-  TSideSectionHandle section = AddLevelsSection();
+  TSideSectionHandle section = AddLevelsSection(G);
 
   void SetUp() override {
     AppDirTest::SetUp();
@@ -34,11 +34,11 @@ struct LevelsFileTest : AppDirTest {
 TEST_F(LevelsFileTest, LevelsComeBackWithTheSaveAndAreStandardWithoutThem) {
   SetComputerLevel(G, 2, TComputerLevel::Strong);
   SetComputerLevel(G, 3, TComputerLevel::Easy);
-  SaveGame("g");
+  SaveGame(G, "g");
   EXPECT_EQ(SideFile()["levels"].toObject(),
             (QJsonObject{{"1", "standard"}, {"2", "strong"}, {"3", "easy"}, {"4", "standard"}}));
   ResetComputerLevels(G);
-  LoadGame("g.sav");
+  LoadGame(G, "g.sav");
   EXPECT_EQ(ComputerLevel(G, 2), TComputerLevel::Strong);
   EXPECT_EQ(ComputerLevel(G, 3), TComputerLevel::Easy);
 
@@ -46,7 +46,7 @@ TEST_F(LevelsFileTest, LevelsComeBackWithTheSaveAndAreStandardWithoutThem) {
   QJsonObject side = SideFile();
   side.remove("levels");
   WriteFile(dir / "Save" / "g.sav.json", QJsonDocument(side).toJson().toStdString());
-  LoadGame("g.sav");
+  LoadGame(G, "g.sav");
   EXPECT_EQ(ComputerLevel(G, 2), TComputerLevel::Standard);
   EXPECT_EQ(ComputerLevel(G, 3), TComputerLevel::Standard);
 }
@@ -57,10 +57,10 @@ TEST_F(LevelsFileTest, OnlyKnownLevelsOfSeatsAreRead) {
                             QJsonValue(QJsonObject{{"2", "grand"}}), QJsonValue(QJsonObject{{"x", "easy"}}),
                             QJsonValue(QJsonObject{{"2", 1}})};
   for (const QJsonValue& v : bad) {
-    EXPECT_FALSE(LevelsFromJson(v)) << QJsonDocument(QJsonObject{{"v", v}}).toJson().toStdString();
+    EXPECT_FALSE(LevelsFromJson(G, v)) << QJsonDocument(QJsonObject{{"v", v}}).toJson().toStdString();
     EXPECT_EQ(ComputerLevel(G, 4), TComputerLevel::Easy);
   }
-  EXPECT_TRUE(LevelsFromJson(QJsonObject{{"3", "strong"}}));
+  EXPECT_TRUE(LevelsFromJson(G, QJsonObject{{"3", "strong"}}));
   EXPECT_EQ(ComputerLevel(G, 3), TComputerLevel::Strong);
   EXPECT_EQ(ComputerLevel(G, 4), TComputerLevel::Standard);
 }

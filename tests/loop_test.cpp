@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "computer/levels.h"
 #include "game/fields.h"
 #include "give_square.h"

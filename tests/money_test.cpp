@@ -1,7 +1,7 @@
 // Every payment at the edges of the money bounds: the extreme amounts a saved
 // game may hold must saturate, never overflow (the sanitizer build reports an
 // overflow even where the wrapped result happens to look harmless).
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "game/money.h"
 #include "tests/rules_fixture.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "game/services.h"
 #include "game/state.h"
 #include "loop/clock.h"
@@ -206,19 +206,19 @@ TEST_F(NetFixture, RequestsAreCheckedAgainstSeatTurnAndTheButtons) {
       {1, {{TControl::Square, 5}}, ""},
   };
   for (const auto& c : cases) {
-    TProblem p = RequestProblem(c.seat, c.hits);
-    if (!p) p = OfferProblem(c.hits);
+    TProblem p = RequestProblem(G, c.seat, c.hits);
+    if (!p) p = OfferProblem(G, c.hits);
     EXPECT_EQ(p.Kind, c.kind) << "seat " << c.seat << " control " << int(c.hits[0].Control);
     if (*c.says) {
       EXPECT_EQ(p.Text, c.says);
     }
   }
   Players[1].IsHuman = false;
-  EXPECT_EQ(RequestProblem(1, std::vector{dice}).Text, "The computer plays Ann's seat now");
+  EXPECT_EQ(RequestProblem(G, 1, std::vector{dice}).Text, "The computer plays Ann's seat now");
   Players[1].IsHuman = true;
   ScreenState = kTradeScreen;
   clock_.SetEnabled(TimerId::Timer_Propose, true);
-  EXPECT_EQ(OfferProblem(std::vector{TCommand{TControl::TradeOk}}).Kind, "offered");
+  EXPECT_EQ(OfferProblem(G, std::vector{TCommand{TControl::TradeOk}}).Kind, "offered");
 }
 
 // --- the host's end ---
@@ -231,7 +231,7 @@ class NetHost : public NetFixture {
     Make();
   }
   void Make() {
-    host_ = std::make_unique<THostSession>(
+    host_ = std::make_unique<THostSession>(G, 
         config_, [this](int c, const std::string& text) { sent_[c].push_back(text); },
         [this](int c) { closed_.push_back(c); },
         [this](std::span<const TCommand> hits) {
@@ -502,7 +502,7 @@ TEST_F(NetHost, PlayersGetTheLogAndStatisticsAsTheHostHasThem) {
   host_->ShareRecord(&log, &stats);
   TGameLog theirLog;
   TGameStats theirStats;
-  TClientSession client({"1.0", "Ann", "", ""}, [](const std::string&) {});
+  TClientSession client(G, {"1.0", "Ann", "", ""}, [](const std::string&) {});
   client.RecordLog = &theirLog;
   client.RecordStats = &theirStats;
   size_t read = 0;
@@ -554,7 +554,7 @@ TEST_F(NetHost, PlayersGetTheLogAndStatisticsAsTheHostHasThem) {
 
 TEST_F(NetFixture, APlayerAppliesSnapshotsInOrderAndAsksForTheLatestAfterAGap) {
   std::vector<std::string> sent;
-  TClientSession client({"1.0", "Ann", "", ""}, [&](const std::string& t) { sent.push_back(t); });
+  TClientSession client(G, {"1.0", "Ann", "", ""}, [&](const std::string& t) { sent.push_back(t); });
   client.Connected();
   ASSERT_TRUE(std::holds_alternative<THello>(*Decode(sent.back())));
   client.Received(Encode(TWelcome{1, "0123456789abcdef"}));

@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
+#include "platform/files.h"
 #include "app/options.h"
 #include "app/savegame.h"
 #include "app/settings.h"
@@ -39,12 +40,13 @@ class OptionsTest : public ::testing::Test {
   void SetUp() override {
     ResetGame();
     G.AppDir = app.Path();
+    plat::SetProgramFolder(G.AppDir);
     QDir().mkpath(Q("Save"));
     app.WriteSkin("space", 0);
     app.WriteSkin("ice", 1);
     gReported.clear();
     plat::SetErrorSink(&RecordError);
-    dlg = new TDOptions;
+    dlg = new TDOptions(G);
   }
   void TearDown() override {
     delete dlg;
@@ -217,7 +219,7 @@ TEST_F(OptionsTest, OptionBoxesAreLiveAndRewriteTheSettingsFile) {
   SkinName = "ice";
   StartMoney = 2000;
   for (const Case& c : cases) {
-    WriteSettings();
+    WriteSettings(G);
     const std::string before = Read(kSettingsFile);
     const bool was = *c.setting;
     Open();
@@ -303,10 +305,11 @@ TEST_F(OptionsTest, EnterInTheNameBoxSavesAndSaysWhere) {
 TEST_F(OptionsTest, DoubleClickLoadsBeforeAnyGameAndLoadFollowsTheBoxWithoutSelection) {
   StartGame();
   Players[1].Money = 777;
-  SaveGame("first");
-  SaveGame("second");
+  SaveGame(G, "first");
+  SaveGame(G, "second");
   ResetGameState();
   G.AppDir = app.Path();
+  plat::SetProgramFolder(G.AppDir);
   ASSERT_TRUE(NoGame);
   ASSERT_NE(Players[1].Money, 777);
 
@@ -331,7 +334,7 @@ TEST_F(OptionsTest, DoubleClickLoadsBeforeAnyGameAndLoadFollowsTheBoxWithoutSele
 TEST_F(OptionsTest, ALoadOverAGameAsksFirstAndDecliningChangesNothing) {
   StartGame();
   Players[1].Money = 777;
-  SaveGame("saved");
+  SaveGame(G, "saved");
   struct Case {
     const char* what;
     bool running, kept;
@@ -425,9 +428,9 @@ TEST_F(OptionsTest, DeleteRemovesTheListedFileAndNeverAnEscapingName) {
 }
 
 TEST_F(OptionsTest, SkinChangeDuringAGameKeepsTokensOnTheirSquares) {
-  ReadBoardCoords();
-  CreatePictureLists();
-  LoadSkin();
+  ReadBoardCoords(G);
+  CreatePictureLists(G);
+  LoadSkin(G);
   StartGame();
   PlayerCount = 3;
   const int positions[] = {0, kSquareAt90x210, 12, 39};
@@ -465,9 +468,9 @@ TEST_F(OptionsTest, SkinChangeDuringAGameKeepsTokensOnTheirSquares) {
 // The list marks the skin shown whatever the letter case of its folder, and
 // the skin picked comes back at the next start as the shown one.
 TEST_F(OptionsTest, TheSkinPickedIsMarkedAndReadBackAtTheNextStart) {
-  ReadBoardCoords();
-  CreatePictureLists();
-  LoadSkin();
+  ReadBoardCoords(G);
+  CreatePictureLists(G);
+  LoadSkin(G);
   SkinName = "ICE";
   Open();
   ASSERT_EQ(List("LBSkin")->selectedItems().size(), 1);
@@ -479,7 +482,7 @@ TEST_F(OptionsTest, TheSkinPickedIsMarkedAndReadBackAtTheNextStart) {
   ClickEntry(List("LBSkin"), "ice");
   dlg->accept();
   SkinName = "space";  // a new start reads the file afresh
-  EXPECT_EQ(ReadSettings(), "");
+  EXPECT_EQ(ReadSettings(G), "");
   EXPECT_EQ(SkinName, "ice");
   Open();
   EXPECT_EQ(List("LBSkin")->selectedItems()[0]->text(), "ice");
@@ -504,10 +507,10 @@ int main(int argc, char** argv) {
 }
 
 TEST_F(OptionsTest, ARunsOwnSkinStaysOutOfTheSettingsFileUntilOneIsPicked) {
-  ReadBoardCoords();
-  CreatePictureLists();
+  ReadBoardCoords(G);
+  CreatePictureLists(G);
   SkinName = "ice";
-  LoadSkin();
+  LoadSkin(G);
   KeepSettingsSkin("space");  // the file's skin, replaced for this run by "ice"
   Open();
   auto firstLine = [this] { return QString::fromStdString(Read(kSettingsFile)).split("\r\n")[0]; };

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "game/services.h"
 #include "game/state.h"
 

@@ -14,7 +14,7 @@
 #include <fstream>
 #include <functional>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "game/state.h"
 #include "odd_files.h"
 #include "platform/files.h"
@@ -34,10 +34,12 @@ class FilesTest : public testing::Test {
     fs::create_directories(root_);
     savedAppDir_ = G.AppDir;
     G.AppDir = root_.string();
+    plat::SetProgramFolder(G.AppDir);
   }
   void TearDown() override {
     ClearPlaces();
     G.AppDir = savedAppDir_;
+    plat::SetProgramFolder(G.AppDir);
     std::error_code ec;
     fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ec);
     fs::remove_all(root_, ec);

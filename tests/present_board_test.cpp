@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "game/rules.h"
 #include "game/state.h"
 #include "loop/keys.h"
@@ -53,7 +53,7 @@ class PaintTest : public ::testing::Test {
   static TTestAppDir* app_;
   TFrameCapture capture_;
   plat::TFixedPointer pointer_;
-  TPresentView view_;
+  TPresentView view_{G};
 };
 TTestAppDir* PaintTest::app_ = nullptr;
 
@@ -226,7 +226,7 @@ TEST(NoticeBoardTest, TellsWhatDidNotHappenAndWhatAPersonIsAnswered) {
       {{.Kind = TEventKind::Rent, .Player = 1, .Other = 2, .Square = 3, .Amount = 4}, ""},
       {{.Kind = TEventKind::Notice, .Text = "It is Cy's turn"}, "It is Cy's turn"},
   };
-  TNoticeBoard board;
+  TNoticeBoard board(G);
   for (const auto& c : cases) {
     ClearNotices();
     TGameEvent e = c.event;
@@ -266,7 +266,7 @@ TEST(HelpTest, ListsEveryKeyOfTheTableAndTheRulesThatSurprise) {
 TEST_F(PaintTest, TwoPlayersLeaveSeatsThreeAndFourToTheToolbar) {
   Players[3].Position = 20;
   Players[4].Position = 20;
-  PaintBoard();
+  PaintBoard(G);
   ASSERT_EQ(capture_.Frames, 1);
   const uint16_t toolbar = Skin("Misc\\toolbar");
   int stray = 0;
@@ -298,7 +298,7 @@ TEST_F(PaintTest, TwoPlayersLeaveSeatsThreeAndFourToTheToolbar) {
 // (each in the row between the bands, and only there).
 TEST_F(PaintTest, SeatCardsMarkAComputerThePodCardAndBankruptcy) {
   const auto paint = [this] {
-    PaintBoard();
+    PaintBoard(G);
     return capture_.Frame;
   };
   const auto changed = [this](const plat::TSurface& before, int seat, int top, int bottom) {
@@ -333,10 +333,10 @@ TEST_F(PaintTest, JailedTokenStandsBehindBars) {
   Players[1].Position = 10;
   Players[2].Position = 20;
   view_.PlaceToken(1);
-  PaintBoard();
+  PaintBoard(G);
   const plat::TSurface visiting = capture_.Frame;
   Players[1].InJail = true;
-  PaintBoard();
+  PaintBoard(G);
   const int L = IL_Land[10].Left, T = IL_Land[10].Top;
   int barred = 0;
   for (int y = T; y < T + 60; ++y)
@@ -347,10 +347,10 @@ TEST_F(PaintTest, JailedTokenStandsBehindBars) {
 
 TEST_F(PaintTest, ExitButtonLightsOnlyStrictlyInsideItsHotRectangle) {
   pointer_.MoveTo(10, 491);
-  PaintBoard();
+  PaintBoard(G);
   EXPECT_EQ(Px(8, 488), Skin("Buttons\\exit_1"));
   pointer_.MoveTo(11, 491);
-  PaintBoard();
+  PaintBoard(G);
   EXPECT_EQ(Px(8, 488), Skin("Buttons\\exit_2"));
   EXPECT_EQ(pointer_.Shape(), plat::TPointerShape::Hand);
 }
@@ -359,7 +359,7 @@ TEST_F(PaintTest, ComputerButtonsShowOnlyWhatItIsAboutToPress) {
   Players[1].IsHuman = false;
   BBNext = {true, true};
   BBBuyLand = {true, true};
-  PaintBoard();
+  PaintBoard(G);
   EXPECT_EQ(pointer_.Shape(), plat::TPointerShape::Hidden);
   const uint16_t toolbar = Skin("Misc\\toolbar");
   EXPECT_EQ(Px(9, 570), toolbar) << "end turn";
@@ -371,7 +371,7 @@ TEST_F(PaintTest, ComputerButtonsShowOnlyWhatItIsAboutToPress) {
   };
   for (const auto& c : cases) {
     ComputerAction = c.action;
-    PaintBoard();
+    PaintBoard(G);
     EXPECT_EQ(Px(c.x, c.y), Skin(c.picture)) << "action " << c.action;
   }
 }
@@ -380,7 +380,7 @@ TEST_F(PaintTest, ComputerButtonsShowOnlyWhatItIsAboutToPress) {
 // title; only a bankrupt seat's turn shows the stamp.
 TEST_F(PaintTest, DebtAsksForTheAmountAndOnlyBankruptcyShowsTheStamp) {
   BBNext = {true, true};
-  PaintBoard();
+  PaintBoard(G);
   EXPECT_EQ(Px(9, 570), Skin("Buttons\\end_1"));
   EXPECT_EQ(Px(159, 519), Skin("Buttons\\dice_01"));
   const plat::TSurface solvent = capture_.Frame;
@@ -391,18 +391,18 @@ TEST_F(PaintTest, DebtAsksForTheAmountAndOnlyBankruptcyShowsTheStamp) {
     return n;
   };
   Players[1].Money = -1;
-  PaintBoard();
+  PaintBoard(G);
   EXPECT_EQ(Px(9, 570), Skin("Misc\\toolbar"));
   EXPECT_EQ(Px(159, 519), Skin("Misc\\toolbar"));
   EXPECT_NE(Px(643, 502), Skin("Misc\\bankrupt")) << "raising money is no bankruptcy";
   EXPECT_GT(banner(solvent), 1000);
   const plat::TSurface owingOne = capture_.Frame;
   Players[1].Money = -250;
-  PaintBoard();
+  PaintBoard(G);
   EXPECT_GT(banner(owingOne), 0) << "the amount to raise";
 
   Players[1].Bankrupt = true;
-  PaintBoard();
+  PaintBoard(G);
   EXPECT_EQ(Px(643, 502), Skin("Misc\\bankrupt"));
   EXPECT_EQ(banner(solvent), 0);
 }
@@ -428,7 +428,7 @@ TEST_F(PaintTest, OwnershipMarksFollowTheOwnerOverTheTokens) {
     for (const int on : {0, 1}) {
       Players[1].Position = on;
       view_.PlaceToken(1);
-      PaintBoard();
+      PaintBoard(G);
       const std::string what = std::to_string(c.owner) + "/" + std::to_string(c.houses) +
                                (c.mortgaged ? " mortgaged" : "") + (on ? ", a token on it" : "");
       EXPECT_EQ(Px(L + 20, T + 45), Skin(c.shown[on][0])) << what;
@@ -463,7 +463,7 @@ TEST_F(PaintTest, TheCardShowsOwnerBuildingsAndMortgage) {
     Squares[c.square].Mortgaged = c.mortgaged;
     said.clear();
     plat::BackBuffer().Fill(0);
-    PaintSquareCard(c.square);
+    PaintSquareCard(G, c.square);
     EXPECT_EQ(plat::BackBuffer().At(612, 572), Skin(c.tile)) << c.square << " " << c.tile;
     for (const std::string& w : c.words)
       EXPECT_NE(std::find(said.begin(), said.end(), w), said.end()) << c.square << " " << w;
@@ -480,12 +480,12 @@ TEST_F(PaintTest, TheCardShowsOwnerBuildingsAndMortgage) {
 TEST_F(PaintTest, FadingPulsesTheCurrentPlayerOncePerFrame) {
   PulseAlpha = 128;
   PulseRising = true;
-  PaintBoard();
+  PaintBoard(G);
   EXPECT_EQ(PulseAlpha, 128) << "no fading, no pulse";
   FadePlayers = true;
-  PaintBoard();
+  PaintBoard(G);
   EXPECT_EQ(PulseAlpha, 148);
-  PaintBoard();
+  PaintBoard(G);
   EXPECT_EQ(PulseAlpha, 168);
   EXPECT_NE(Px(223, 586), Skin("Players\\big_1")) << "the card is blended";
 }
@@ -500,10 +500,10 @@ TEST_F(PaintTest, PlanetNamesStayOnTheirTilesTopRows) {
   for (const char* name : {"Sq5", "A name of twenty ch."}) {
     Squares[kSquareAt90x210].Name = name;
     PlanetNames = false;
-    PaintBoard();
+    PaintBoard(G);
     const plat::TSurface before = capture_.Frame;
     PlanetNames = true;
-    PaintBoard();
+    PaintBoard(G);
     int inside = 0, outside = 0, groundInRows = 0;
     for (int y = T - 10; y < T + 70; ++y)
       for (int x = L - 10; x < L + 70; ++x) {
@@ -529,7 +529,7 @@ void OfferEveryButton() {
 }
 
 bool Hits(TControl control, TBoardButtons buttons = BoardButtons()) {
-  for (const TCommand& c : PointerCommands(buttons))
+  for (const TCommand& c : PointerCommands(G, buttons))
     if (c.Control == control) return true;
   return false;
 }
@@ -553,7 +553,7 @@ TEST_F(PaintTest, EveryButtonLightsExactlyWhereAClickHitsIt) {
     };
     for (const auto& p : probes) {
       pointer_.MoveTo(p.px, p.py);
-      PaintBoard();
+      PaintBoard(G);
       const std::string where = "control " + std::to_string(int(b.Control)) + " at " +
                                 std::to_string(p.px) + ", " + std::to_string(p.py);
       EXPECT_EQ(Hits(b.Control), p.inside) << where;
@@ -579,10 +579,10 @@ TEST_F(PaintTest, MovingAHotRectangleMovesTheLightAndTheClick) {
       {original.Hot.X + 1, true, false}, {original.Hot.X + w, false, true}};
   for (const auto& c : cases) {
     pointer_.MoveTo(c.x, my);
-    PaintBoard();
+    PaintBoard(G);
     EXPECT_EQ(ShownLit(capture_, original), c.inOriginal) << c.x;
     EXPECT_EQ(Hits(TControl::Wait), c.inOriginal) << c.x;
-    PaintBoard(moved);
+    PaintBoard(G, moved);
     EXPECT_EQ(ShownLit(capture_, wait), c.inMoved) << c.x;
     EXPECT_EQ(Hits(TControl::Wait, moved), c.inMoved) << c.x;
   }
@@ -621,13 +621,13 @@ TEST_F(PaintTest, StreetsWithEqualValuesShareCardPanels) {
   EXPECT_EQ(PricePanelIndex(10), -1);
 
   // Alike but for the name over the tile.
-  PaintSquareCard(6);
+  PaintSquareCard(G, 6);
   const auto six = CardArea();
   plat::BackBuffer().Fill(0);
-  PaintSquareCard(8);
+  PaintSquareCard(G, 8);
   EXPECT_EQ(CardArea(), six);
   plat::BackBuffer().Fill(0);
-  PaintSquareCard(9);
+  PaintSquareCard(G, 9);
   EXPECT_NE(CardArea(), six);
   EXPECT_EQ(plat::BackBuffer().At(583, 528), Skin("Grounds\\2"));
   EXPECT_EQ(plat::BackBuffer().At(643, 598), Skin("Misc\\house"));
@@ -636,26 +636,26 @@ TEST_F(PaintTest, StreetsWithEqualValuesShareCardPanels) {
 // The name comes from the game's table at paint time, so a loaded game's own
 // names show; it stays above the tile and off the price panel.
 TEST_F(PaintTest, StreetCardCarriesTheNameOverItsTile) {
-  PaintSquareCard(13);
+  PaintSquareCard(G, 13);
   const auto sq13 = CardArea(true);
   EXPECT_GT(LightIn(582, 501, 642, 527), 20);
   EXPECT_EQ(LightIn(582, 527, 642, 587), 0);
 
   Squares[13].Name = "Loaded";
   plat::BackBuffer().Fill(0);
-  PaintSquareCard(13);
+  PaintSquareCard(G, 13);
   EXPECT_NE(CardArea(true), sq13);
 
   const auto rest = CardArea();
   Squares[13].Name = "A name of twenty ch.";
   plat::BackBuffer().Fill(0);
-  PaintSquareCard(13);
+  PaintSquareCard(G, 13);
   EXPECT_EQ(CardArea(), rest);
   EXPECT_GT(LightIn(582, 501, 642, 527), 20);
 
   for (int special : {0, 2, 5, 10, 12}) {
     plat::BackBuffer().Fill(0);
-    PaintSquareCard(special);
+    PaintSquareCard(G, special);
     EXPECT_EQ(LightIn(582, 501, 642, 527), 0) << special;
   }
 }
@@ -713,7 +713,7 @@ TEST_F(PaintTest, SpecialSquaresShowTheirPictures) {
   };
   for (const auto& c : cases) {
     plat::BackBuffer().Fill(ground);
-    PaintSquareCard(c.square);
+    PaintSquareCard(G, c.square);
     EXPECT_EQ(plat::BackBuffer().At(c.x, c.y), c.want) << "square " << c.square << " at " << c.x;
   }
 }
@@ -744,9 +744,9 @@ TEST_F(PaintTest, ViewPlacesTokensAndTestsThePointer) {
   ScreenState = kBoardScreen;
   const TCommand square{TControl::Square, kSquareAt90x210};
   pointer_.MoveTo(91, 211);
-  EXPECT_EQ(PointerCommands(), std::vector<TCommand>{square});
+  EXPECT_EQ(PointerCommands(G), std::vector<TCommand>{square});
   pointer_.MoveTo(90, 211);
-  EXPECT_EQ(PointerCommands(), (std::vector<TCommand>{{TControl::Square, -1}}));
+  EXPECT_EQ(PointerCommands(G), (std::vector<TCommand>{{TControl::Square, -1}}));
 
   pointer_.MoveTo(159, 519);
   EXPECT_TRUE(view_.PointerOverDiceButton());

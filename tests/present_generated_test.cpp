@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "game/rules.h"
 #include "game/services.h"
 #include "game/state.h"
@@ -20,10 +20,11 @@ class GeneratedSkinTest : public ::testing::TestWithParam<const char*> {
   void SetUp() override {
     ResetGame();
     AppDir = ZELVORIA_DATA_DIR;
+    plat::SetProgramFolder(AppDir);
     InstallServices({.Files = &files_});
-    ReadBoardCoords();
+    ReadBoardCoords(G);
     NewGame(G);
-    CreatePictureLists();
+    CreatePictureLists(G);
   }
   void TearDown() override { ResetGame(); }
   plat::TPlatformFiles files_;
@@ -37,7 +38,7 @@ bool AllLoaded(const TPictureList& list, int from, int to) {
 
 TEST_P(GeneratedSkinTest, LoadsEveryPicture) {
   SkinName = GetParam();
-  ASSERT_NO_THROW(LoadSkin());
+  ASSERT_NO_THROW(LoadSkin(G));
   EXPECT_TRUE(AllLoaded(ILMisc, 0, 17));
   EXPECT_TRUE(AllLoaded(ILPCard, 0, 6));
   EXPECT_TRUE(AllLoaded(ILF, 0, 6));
@@ -62,7 +63,7 @@ TEST_P(GeneratedSkinTest, LoadsEveryPicture) {
 TEST_P(GeneratedSkinTest, NamesFitTheirTilesClearOfTheBuildings) {
   SkinName = GetParam();
   NewGame(G);
-  ASSERT_NO_THROW(LoadSkin());
+  ASSERT_NO_THROW(LoadSkin(G));
   int labelHeight = 0;
   for (int i = 0; i < 40; ++i) {
     const plat::TTextSize label = plat::TextSize(Squares[i].Name.Str());

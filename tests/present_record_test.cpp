@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "game/record.h"
 #include "game/services.h"
 #include "game/state.h"
@@ -24,7 +24,7 @@ struct RecordViewTest : ::testing::Test {
   TGameLog log;
   TGameStats stats;
   plat::TGameWindow window;
-  TRecordView view{log, stats, window};
+  TRecordView view{G, log, stats, window};
   plat::TSurface frame;
   static constexpr QRgb kFrame = qRgb(0, 0, 255);
 

@@ -1,4 +1,5 @@
-#include "game/shared.h"
+#include "tests/shared_game.h"
+#include "platform/files.h"
 #include "present_skin.h"
 
 #include "game/rules.h"
@@ -121,9 +122,10 @@ std::string TTestAppDir::Coordinates() {
 void StartPaintTestGame(const TTestAppDir& appDir) {
   ResetGame();
   AppDir = appDir.Path();
-  ReadBoardCoords();
-  CreatePictureLists();
-  LoadSkin();
+  plat::SetProgramFolder(AppDir);
+  ReadBoardCoords(G);
+  CreatePictureLists(G);
+  LoadSkin(G);
   for (int i = 0; i < 40; ++i) {
     WriteBoardTableSquare(i, Squares[i]);
     Squares[i].Name = "Sq" + std::to_string(i);

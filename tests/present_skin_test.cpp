@@ -4,7 +4,8 @@
 #include <cctype>
 #include <string>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
+#include "platform/files.h"
 #include "game/services.h"
 #include "game/state.h"
 #include "present/lists.h"
@@ -24,12 +25,13 @@ class SkinTest : public ::testing::Test {
   void SetUp() override {
     ResetGame();
     AppDir = app_.Path();
-    ReadBoardCoords();
-    CreatePictureLists();
+    plat::SetProgramFolder(AppDir);
+    ReadBoardCoords(G);
+    CreatePictureLists(G);
   }
   void LoadSkinNamed(const std::string& skin) {
     SkinName = skin;
-    LoadSkin();
+    LoadSkin(G);
   }
   TTestAppDir app_;
 };
@@ -66,7 +68,7 @@ TEST_F(SkinTest, MalformedOrMissingCoordinatesNameFileAndLine) {
   for (const auto& c : cases) {
     app_.WriteFile("coordinates.txt", c.text);
     try {
-      ReadBoardCoords();
+      ReadBoardCoords(G);
       ADD_FAILURE() << "accepted a file failing at " << c.line;
     } catch (const TFileError& e) {
       const std::string what = e.what();
@@ -76,12 +78,12 @@ TEST_F(SkinTest, MalformedOrMissingCoordinatesNameFileAndLine) {
     EXPECT_EQ(BoardCoords[3].X, 99) << "a failed read changed the board";
   }
   app_.WriteFile("coordinates.txt", withLine12("24 18"));  // the far corner still fits
-  ReadBoardCoords();
+  ReadBoardCoords(G);
   EXPECT_EQ(BoardCoords[11].X, 24);
   EXPECT_EQ(BoardCoords[11].Y, 18);
   app_.RemoveFile("coordinates.txt");
   try {
-    ReadBoardCoords();
+    ReadBoardCoords(G);
     ADD_FAILURE() << "a missing file was accepted";
   } catch (const TFileError& e) {
     EXPECT_NE(std::string(e.what()).find("coordinates.txt"), std::string::npos) << e.what();
@@ -217,10 +219,10 @@ TEST_F(SkinTest, CardFacesShowTheNamesOfTheGameShown) {
   for (int i = 0; i < 40; ++i) Squares[i].Name = "Sq" + std::to_string(i);
   LoadSkinNamed("free");
   const plat::TPicture naming = ILChance[1].Prepared, plain = ILChance[2].Prepared;
-  RefreshCardWords();
+  RefreshCardWords(G);
   EXPECT_EQ(ILChance[1].Prepared.Buffer(), naming.Buffer()) << "no name changed";
   Squares[11].Name = "Loaded name";
-  RefreshCardWords();
+  RefreshCardWords(G);
   EXPECT_NE(ILChance[1].Prepared.Buffer(), naming.Buffer());
   EXPECT_EQ(ILChance[2].Prepared.Buffer(), plain.Buffer());
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "computer/computer.h"
 #include "game/eventtext.h"
 #include "game/record.h"

@@ -16,3 +16,11 @@ target_link_libraries(rules_tests PRIVATE game GTest::gtest_main)
 gtest_discover_tests(rules_tests DISCOVERY_TIMEOUT 60)
 
 add_test(NAME layering COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/check_layering.sh ${CMAKE_SOURCE_DIR})
+
+# Sanitizers add their own writable bookkeeping to every object: read the
+# plain build only.
+if(NOT ZELVORIA_SANITIZE)
+  add_test(NAME rules_keep_no_state
+           COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/check_rules_constants.sh
+                   $<TARGET_FILE:game> $<TARGET_FILE:trade> $<TARGET_FILE:computer> $<TARGET_FILE:loop>)
+endif()

@@ -2,7 +2,7 @@
 // a view that counts its calls and a names file of 40 lines.
 #pragma once
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "give_square.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
+#include "platform/files.h"
 #include "game/services.h"
 #include "game/state.h"
 
@@ -33,12 +34,14 @@ class AppDirTest : public ::testing::Test {
     dir = tmpl;
     std::filesystem::create_directory(dir / "Save");
     G.AppDir = dir.string();
+    plat::SetProgramFolder(G.AppDir);
     InstallServices({.View = &view});
   }
   // A new game state that still looks into this test's AppDir.
   void Reset() {
     ResetGameState();
     G.AppDir = dir.string();
+    plat::SetProgramFolder(G.AppDir);
   }
   void TearDown() override {
     ResetGame();

@@ -8,7 +8,7 @@
 #include <string>
 #include <type_traits>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "app/savegame_codec.h"
 #include "game/fields.h"
 #include "game/state.h"
@@ -93,13 +93,13 @@ TEST(SavedFields, EveryFieldSurvivesEncodeDecodeAndApply) {
     Fill(G, shift);
     KeepReachable(G, 4 - shift);
     TGameState written = G;
-    const std::vector<uint8_t> record = EncodeSavedGame();
+    const std::vector<uint8_t> record = EncodeSavedGame(G);
     ASSERT_EQ(record.size(), kSavedGameSize);
     TSavedGame saved;
     std::string error;
     ASSERT_TRUE(DecodeSavedGame(record.data(), record.size(), saved, error)) << error;
     ResetGameState();
-    ApplySavedGame(saved);
+    ApplySavedGame(G, saved);
 
     const TGameState initial;
     ForEachSavedLeaf(written, static_cast<const TGameState&>(G), "", "", [](const std::string& path, const std::string&,

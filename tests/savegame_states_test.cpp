@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
+#include "platform/files.h"
 #include "app/savegame.h"
 #include "app/savegame_codec.h"
 #include "save_fixture.h"
@@ -32,7 +33,7 @@ std::vector<uint8_t> StartOfTurn() {
   G.Players[2].IsHuman = false;
   G.Squares[1].Owner = 2;
   G.Squares[1].Sold = true;
-  return EncodeSavedGame();
+  return EncodeSavedGame(G);
 }
 
 struct TEdit {
@@ -123,15 +124,15 @@ TEST_F(SavedStateTest, StatesNoGameReachesAreRefusedAndChangeNothing) {
     Reset();
     G.PlayerCount = 3;
     G.Players[1].Money = 777;
-    const std::vector<uint8_t> before = EncodeSavedGame();
+    const std::vector<uint8_t> before = EncodeSavedGame(G);
     WriteFile(dir / "Save" / "state.sav", record);
     try {
-      LoadGame("state.sav");
+      LoadGame(G, "state.sav");
       EXPECT_STREQ(c.error, "") << c.what << ": loaded";
     } catch (const TFileError& e) {
       EXPECT_NE(std::string(c.error), "") << c.what << ": " << e.what();
       EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << c.what << ": " << e.what();
-      EXPECT_EQ(EncodeSavedGame(), before) << c.what << ": a refused load changed the game";
+      EXPECT_EQ(EncodeSavedGame(G), before) << c.what << ": a refused load changed the game";
     }
   }
 }
@@ -160,6 +161,7 @@ TEST_F(SavedStateTest, RecordsSavedAtRandomMomentsOfPlayAllLoadAndPlayOn) {
       TVirtualGame game(seed);
       game.NewComputerGame();
       G.AppDir = dir.string();
+      plat::SetProgramFolder(G.AppDir);
       std::mt19937_64 when(seed);
       TimerId fired{};
       int64_t turns = 0;
@@ -167,7 +169,7 @@ TEST_F(SavedStateTest, RecordsSavedAtRandomMomentsOfPlayAllLoadAndPlayOn) {
         turns += CurrentPlayer != current;
         current = CurrentPlayer;
         if (ScreenState != kBoardScreen || when() % kTicksPerSave != 0) continue;
-        SaveGame("moment");
+        SaveGame(G, "moment");
         const std::string bytes = ReadFile(dir / "Save" / "moment.sav");
         records.emplace_back(bytes.begin(), bytes.end());
         jailed += Current().InJail;
@@ -187,8 +189,9 @@ TEST_F(SavedStateTest, RecordsSavedAtRandomMomentsOfPlayAllLoadAndPlayOn) {
       ++saves;
       TVirtualGame game(seed + 1000);
       G.AppDir = dir.string();
+      plat::SetProgramFolder(G.AppDir);
       WriteFile(dir / "Save" / "moment.sav", record);
-      ASSERT_NO_THROW(LoadGame("moment.sav"));
+      ASSERT_NO_THROW(LoadGame(G, "moment.sav"));
       const int before = CurrentPlayer;
       TimerId fired{};
       while (CurrentPlayer == before && game.Clock.Now() <= kTurnLimitMs && game.Step(fired)) {}

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <functional>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "app/savegame.h"
 #include "app/savegame_codec.h"
 #include "game/money.h"
@@ -203,7 +203,7 @@ struct TSnapshot {
   std::vector<uint8_t> record;
   int32_t screen;
   bool noGame;
-  static TSnapshot Take() { return {EncodeSavedGame(), G.ScreenState, G.NoGame}; }
+  static TSnapshot Take() { return {EncodeSavedGame(G), G.ScreenState, G.NoGame}; }
   bool operator==(const TSnapshot&) const = default;
 };
 
@@ -232,7 +232,7 @@ TEST_F(SaveGameTest, NameGetsSavExtensionUnlessItEndsExactlyWithIt) {
       {"game2.SAV", "game2.SAV.sav"}, {".sav", ".sav"}, {"my game", "my game.sav"},
   };
   for (const auto& [name, file] : cases) {
-    EXPECT_EQ(SaveGame(name), file);
+    EXPECT_EQ(SaveGame(G, name), file);
     EXPECT_EQ(std::filesystem::file_size(dir / "Save" / file), kSavedGameSize) << name;
   }
   EXPECT_FALSE(std::filesystem::exists(dir / "Save" / "game1.sav.sav"));
@@ -258,9 +258,9 @@ TEST_F(SaveGameTest, NamesReachingOutsideTheSaveFolderAreRefused) {
       {"a\x7f", "control"},
   };
   for (const auto& [name, reason] : cases) {
-    for (auto* op : {+[](const std::string& n) { SaveGame(n); },
+    for (auto* op : {+[](const std::string& n) { SaveGame(G, n); },
                      +[](const std::string& n) { DeleteSavedGame(n); },
-                     +[](const std::string& n) { LoadGame(n); }}) {
+                     +[](const std::string& n) { LoadGame(G, n); }}) {
       try {
         op(name);
         ADD_FAILURE() << "accepted \"" << name << '"';
@@ -276,8 +276,8 @@ TEST_F(SaveGameTest, NamesReachingOutsideTheSaveFolderAreRefused) {
 
 TEST_F(SaveGameTest, DeleteRemovesOnlyTheNamedFile) {
   SetUpSomeGame();
-  SaveGame("one");
-  SaveGame("two");
+  SaveGame(G, "one");
+  SaveGame(G, "two");
   DeleteSavedGame("one.sav");
   EXPECT_FALSE(std::filesystem::exists(dir / "Save" / "one.sav"));
   EXPECT_TRUE(std::filesystem::exists(dir / "Save" / "two.sav"));
@@ -288,7 +288,7 @@ TEST_F(SaveGameTest, SaveIntoMissingFolderFailsAndGameStays) {
   SetUpSomeGame();
   std::filesystem::remove(dir / "Save");
   const TSnapshot before = TSnapshot::Take();
-  EXPECT_THROW(SaveGame("game1"), TFileError);
+  EXPECT_THROW(SaveGame(G, "game1"), TFileError);
   EXPECT_EQ(TSnapshot::Take(), before);
 }
 
@@ -308,7 +308,7 @@ TEST_F(SaveGameTest, WhatIsNoRegularFileIsNeitherSavedOverNorLoaded) {
     const std::string before = oddfiles::Shape(save);
     const std::string reason = odd.folder ? "Save\\game1.sav: is a folder, not a file"
                                           : "Save\\game1.sav: is not a regular file";
-    const std::function<void()> uses[] = {[] { SaveGame("game1"); }, [] { LoadGame("game1.sav"); }};
+    const std::function<void()> uses[] = {[] { SaveGame(G, "game1"); }, [] { LoadGame(G, "game1.sav"); }};
     for (const auto& use : uses) {
       try {
         use();
@@ -325,7 +325,7 @@ TEST_F(SaveGameTest, WhatIsNoRegularFileIsNeitherSavedOverNorLoaded) {
 
 TEST_F(SaveGameTest, GoldenRecordLoadsIntoExactlyThatState) {
   WriteFile(dir / "Save" / "golden.sav", GoldenRecord().b);
-  LoadGame("golden.sav");
+  LoadGame(G, "golden.sav");
   ExpectGoldenState();
   EXPECT_EQ(view.Placed, (std::vector<int>{1, 2, 3}));
 }
@@ -333,8 +333,8 @@ TEST_F(SaveGameTest, GoldenRecordLoadsIntoExactlyThatState) {
 TEST_F(SaveGameTest, LoadThenSaveGivesTheIdenticalFile) {
   const std::vector<uint8_t> golden = GoldenRecord().b;
   WriteFile(dir / "Save" / "golden.sav", golden);
-  LoadGame("golden.sav");
-  SaveGame("again");
+  LoadGame(G, "golden.sav");
+  SaveGame(G, "again");
   EXPECT_EQ(ReadFile(dir / "Save" / "again.sav"), std::string(golden.begin(), golden.end()));
 }
 
@@ -351,9 +351,9 @@ TEST_F(SaveGameTest, MeaninglessBytesAreIgnoredAndWrittenAsZero) {
   for (size_t at : {3029, 3030, 3031, 3048, 3049, 3050, 3051, 3058, 3059, 3074, 3075, 3090, 3091})
     r.U8(at, 0xAA);
   WriteFile(dir / "Save" / "noisy.sav", r.b);
-  LoadGame("noisy.sav");
+  LoadGame(G, "noisy.sav");
   ExpectGoldenState();
-  SaveGame("clean");
+  SaveGame(G, "clean");
   const std::vector<uint8_t> golden = GoldenRecord().b;
   EXPECT_EQ(ReadFile(dir / "Save" / "clean.sav"), std::string(golden.begin(), golden.end()));
 }
@@ -363,21 +363,21 @@ TEST_F(SaveGameTest, FileLengthDecidesLoadOrRefusal) {
   const TSnapshot before = TSnapshot::Take();
 
   WriteFile(dir / "Save" / "short.sav", std::vector<uint8_t>(bytes.begin(), bytes.end() - 1));
-  EXPECT_THROW(LoadGame("short.sav"), TFileError);
+  EXPECT_THROW(LoadGame(G, "short.sav"), TFileError);
   WriteFile(dir / "Save" / "empty.sav", std::string());
-  EXPECT_THROW(LoadGame("empty.sav"), TFileError);
-  EXPECT_THROW(LoadGame("missing.sav"), TFileError);
+  EXPECT_THROW(LoadGame(G, "empty.sav"), TFileError);
+  EXPECT_THROW(LoadGame(G, "missing.sav"), TFileError);
   EXPECT_EQ(TSnapshot::Take(), before);
   EXPECT_TRUE(view.Placed.empty());
 
   bytes.insert(bytes.end(), {0xFF, 0xFF, 0xFF});
   WriteFile(dir / "Save" / "long.sav", bytes);
-  LoadGame("long.sav");
+  LoadGame(G, "long.sav");
   ExpectGoldenState();
 
   Reset();
   WriteFile(dir / "Save" / "exact.sav", GoldenRecord().b);
-  LoadGame("exact.sav");
+  LoadGame(G, "exact.sav");
   ExpectGoldenState();
 }
 
@@ -387,7 +387,7 @@ TEST_F(SaveGameTest, EncoderWritesTheLayout) {
   G.ChanceDeck.Used[10] = true;
   G.BBNext = {true, false};
   G.MoveTarget = 33;
-  const std::vector<uint8_t> b = EncodeSavedGame();
+  const std::vector<uint8_t> b = EncodeSavedGame(G);
   ASSERT_EQ(b.size(), kSavedGameSize);
   EXPECT_EQ(b[3027], 2);
   EXPECT_EQ(b[3036], 2);
@@ -513,7 +513,7 @@ TEST_F(SaveGameTest, InvalidRecordChangesNothing) {
   r.U8(TRecord::Square(39) + 65, 9);  // the very last square, after all else was read
   WriteFile(dir / "Save" / "bad.sav", r.b);
   try {
-    LoadGame("bad.sav");
+    LoadGame(G, "bad.sav");
     ADD_FAILURE() << "accepted";
   } catch (const TFileError& e) {
     EXPECT_NE(std::string(e.what()).find("bad.sav"), std::string::npos) << e.what();
@@ -527,9 +527,9 @@ TEST_F(SaveGameTest, TwoPlayerGameStoresFourSeatsAndPlacesTwoTokens) {
   SetUpSomeGame();
   G.Players[3].Name = "Spare";
   G.Players[4].Money = 1234;
-  SaveGame("pair");
+  SaveGame(G, "pair");
   Reset();
-  LoadGame("pair.sav");
+  LoadGame(G, "pair.sav");
   EXPECT_EQ(G.PlayerCount, 2);
   EXPECT_EQ(G.CurrentPlayer, 2);
   EXPECT_EQ(G.Players[3].Name, "Spare");
@@ -546,7 +546,7 @@ TEST_F(SaveGameTest, LoadKeepsWhatTheFileDoesNotHold) {
   G.BoardCoords[7] = {3, 4};
   G.BB_OK = {false, false};
   G.BBTrade = {true, false};
-  LoadGame("golden.sav");
+  LoadGame(G, "golden.sav");
   EXPECT_EQ(G.SkinName, "neon");
   EXPECT_EQ(G.StartMoney, 2000);
   EXPECT_EQ(G.BoardCoords[7].X, 3);
@@ -573,7 +573,7 @@ TEST_F(SaveGameTest, TradeShowsAsTheLoadedTurnHasIt) {
     WriteFile(dir / "Save" / "trade.sav", r.b);
     for (bool before : {true, false}) {
       G.BBTrade.Visible = before;
-      LoadGame("trade.sav");
+      LoadGame(G, "trade.sav");
       EXPECT_EQ(G.BBTrade.Visible, c.trade) << c.what << ", shown before: " << before;
     }
   }
@@ -590,10 +590,10 @@ TEST_F(SaveGameTest, WalkInProgressIsRestoredAndContinues) {
   G.DiceTotal = 4;
   G.BBKocka = {false, true};
   G.BBNext = {true, false};
-  SaveGame("walking");
+  SaveGame(G, "walking");
 
   Reset();
-  LoadGame("walking.sav");
+  LoadGame(G, "walking.sav");
   EXPECT_TRUE(G.Moving);
   EXPECT_EQ(G.MoveTarget, 6);
   EXPECT_EQ(G.Players[1].Position, 2);
@@ -615,7 +615,7 @@ TEST_F(SaveGameTest, WalkInProgressIsRestoredAndContinues) {
 // loaded one.
 TEST_F(SaveGameTest, LoadDropsPendingComputerActions) {
   SetUpSomeGame();
-  SaveGame("calm");
+  SaveGame(G, "calm");
   TTimerTable timers;
   TServicesScope scope({.Timers = &timers});
   G.ComputerAction = kActNext;
@@ -623,7 +623,7 @@ TEST_F(SaveGameTest, LoadDropsPendingComputerActions) {
   for (TimerId t : {TimerId::TimerComputer, TimerId::Timer_Build, TimerId::Timer_Mortgage,
                     TimerId::Timer_Propose})
     timers.SetEnabled(t, true);
-  LoadGame("calm.sav");
+  LoadGame(G, "calm.sav");
   EXPECT_EQ(G.ComputerAction, kActNone);
   EXPECT_EQ(G.BuildLevel, -1);
   EXPECT_FALSE(timers.Enabled(TimerId::TimerComputer));

@@ -1,5 +1,5 @@
 // The build screen: what each level picture shows, and what its clicks do.
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "present/buildscreen.h"
 
 #include <algorithm>
@@ -96,7 +96,7 @@ TEST_F(BuildScreenTest, CancelReturnsWithoutChange) {
 
 TEST_F(BuildScreenTest, HumanSeesPricesAndRefundsOfAffordableLevels) {
   PointAt(IL_House[4]);
-  PaintBuildScreen();
+  PaintBuildScreen(G);
   ASSERT_EQ(display_.Frames, 1);
   EXPECT_TRUE(Plain(3));
   EXPECT_FALSE(Plain(4)) << "hovered: pulsing";
@@ -108,12 +108,12 @@ TEST_F(BuildScreenTest, HumanSeesPricesAndRefundsOfAffordableLevels) {
   const struct { int level; const char* text; } refunds[] = {{0, "+100"}, {1, "+50"}, {2, "+0"}};
   for (const auto& r : refunds) {
     PointAt(IL_House[r.level]);
-    PaintBuildScreen();
+    PaintBuildScreen(G);
     EXPECT_TRUE(TextShown(25, 562, r.text, plat::kYellow)) << "level " << r.level;
   }
 
   PointAt(IL_House[5]);
-  PaintBuildScreen();
+  PaintBuildScreen(G);
   EXPECT_FALSE(TextShown(25, 550, "money :", plat::kYellow)) << "no price for a dimmed level";
 }
 
@@ -128,7 +128,7 @@ TEST_F(BuildScreenTest, EverySlotShowsItsPriceAndTheCurrentLevelIsFramed) {
     for (const int houses : {2, 0}) {
       Squares[6].Houses = int8_t(houses);
       said.clear();
-      PaintBuildScreen();
+      PaintBuildScreen(G);
       const std::vector<std::string> want =
           houses == 2 ? std::vector<std::string>{"+100", "+50", "now", "-100", "-200", "-300"}
                       : std::vector<std::string>{"now", "-100", "-200", "-300", "-400", "-500"};
@@ -146,7 +146,7 @@ TEST_F(BuildScreenTest, ComputerRunPulsesItsLevelAndDimsWhatItCannotPay) {
   Players[1].IsHuman = false;
   BuildLevel = 3;
   pointer_.MoveTo(-1000, -1000);
-  PaintBuildScreen();
+  PaintBuildScreen(G);
   const bool plain[6] = {true, true, true, false, true, false};  // 3 pulses, 5 costs 300
   for (int i = 0; i <= 5; ++i) EXPECT_EQ(Plain(i), plain[i]) << "level " << i;
   const TScreenItem& shown = IL_Land[6];
@@ -157,13 +157,13 @@ TEST_F(BuildScreenTest, ComputerRunPulsesItsLevelAndDimsWhatItCannotPay) {
 TEST_F(BuildScreenTest, PulseStepsByTenPerFrame) {
   PulseAlpha = 128;
   PulseRising = true;
-  PaintBuildScreen();
+  PaintBuildScreen(G);
   EXPECT_EQ(PulseAlpha, 138);
   PulseAlpha = 238;
-  PaintBuildScreen();
+  PaintBuildScreen(G);
   EXPECT_FALSE(PulseRising);
   EXPECT_EQ(PulseAlpha, 238);
-  PaintBuildScreen();
+  PaintBuildScreen(G);
   EXPECT_EQ(PulseAlpha, 228);
 }
 

@@ -4,7 +4,7 @@
 // display that keeps the last frame.
 #pragma once
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "give_square.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +62,7 @@ class ScreensTest : public ::testing::Test {
   }
 
   // A click where the pointer is, as the game window sends it.
-  void ClickHere() { loop_->Click(PointerCommands()); }
+  void ClickHere() { loop_->Click(PointerCommands(G)); }
 
   // The pointer in the middle of an item.
   void PointAt(const TScreenItem& item) {
@@ -89,7 +89,7 @@ class ScreensTest : public ::testing::Test {
   TVirtualClock timers_;
   TScriptedRandom random_;
   plat::TPlatformFiles files_;
-  TPresentView view_;
+  TPresentView view_{G};
   std::unique_ptr<TGameLoop> loop_;
   plat::TFixedPointer pointer_;
   TFrameCapture display_;

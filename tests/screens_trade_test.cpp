@@ -1,6 +1,6 @@
 // The trade screen: the partner cycle, the flight of offered pictures, the
 // clicks that build and settle an offer, and what the screen shows.
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "screens_fixture.h"
 
 #include <functional>
@@ -63,7 +63,7 @@ TEST_F(TradeScreenTest, FlightEndsExactlyOnEverySlot) {
     }
     TradeOffer.Side[0].Count = 10;
     TradeOffer.Side[1].Count = 10;
-    for (int tick = 0; tick < 200; ++tick) StepTradeFlight();
+    for (int tick = 0; tick < 200; ++tick) StepTradeFlight(G);
     for (int k = 0; k < 10; ++k) {
       const std::string where = "from grid " + std::to_string(start.X) + "," +
                                 std::to_string(start.Y) + " slot " + std::to_string(k + 1);
@@ -168,7 +168,7 @@ TEST_F(TradeScreenTest, MissingPictureIsReportedAndTheSquareStaysListed) {
   EXPECT_EQ(Width(IL_Trade_1[0]), 0);
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_NE(reports[0].find("8.bmp"), std::string::npos) << reports[0];
-  PaintTrade();  // an empty picture draws nothing and breaks nothing
+  PaintTrade(G);  // an empty picture draws nothing and breaks nothing
   EXPECT_EQ(display_.Frames, 1);
 }
 
@@ -254,7 +254,7 @@ TEST_F(TradeScreenTest, TakeBackTakesMoneyOffInTheButtonsSteps) {
   ASSERT_EQ(Side(1).Money, 400);
   ASSERT_EQ(Side(2).Money, 100);
   pointer_.MoveTo(-1000, -1000);
-  PaintTrade();
+  PaintTrade(G);
   const plat::TSurface adding = display_.Frame;
   clickTakeBack();
   EXPECT_TRUE(MoneyTakesBack);
@@ -264,7 +264,7 @@ TEST_F(TradeScreenTest, TakeBackTakesMoneyOffInTheButtonsSteps) {
   ClickMoney(3);   // 500 of what is left: all of it
   EXPECT_EQ(Side(2).Money, 0);
   pointer_.MoveTo(-1000, -1000);
-  PaintTrade();
+  PaintTrade(G);
   int written = 0;
   for (int y = 497; y < 519; ++y)
     for (int x = 234; x < 274; ++x) written += Px(x, y) != adding.At(x, y);
@@ -330,7 +330,7 @@ TEST_F(TradeScreenTest, ClicksWaitWhileAComputerAnswerOrListIsPending) {
   ASSERT_TRUE(On(TimerId::Timer_Propose));
   EXPECT_TRUE(ComputerAccepts);
   EXPECT_EQ(pointer_.Shape(), plat::TPointerShape::Hidden);
-  PaintTrade();
+  PaintTrade(G);
   EXPECT_NE(Px(IL_Land[1].Left + 30, IL_Land[1].Top + 10), Skin("Grounds\\1")) << "nothing looks pickable meanwhile";
 
   ClickSquare(1);
@@ -371,7 +371,7 @@ TEST_F(TradeScreenTest, BankModeShowsTheBankAndMarksOnlyPickableSquares) {
   ShowCardsThroughPanel();
   BBTradeClick(G);
   pointer_.MoveTo(-1000, -1000);
-  PaintTrade();
+  PaintTrade(G);
   ASSERT_EQ(display_.Frames, 1);
   EXPECT_EQ(Px(381, 531), Skin("Players\\bank"));
   EXPECT_EQ(Px(301, 531), Skin("Players\\big_1"));
@@ -396,7 +396,7 @@ TEST_F(TradeScreenTest, BankModeShowsTheBankAndMarksOnlyPickableSquares) {
   EXPECT_TRUE(TextShown(510, 575, "0", plat::kRed));
 
   Click(IL_Buttons[3]);  // the buy-back list: now only square 3
-  PaintTrade();
+  PaintTrade(G);
   EXPECT_STREQ(look(1), "receded");
   EXPECT_STREQ(look(3), "marked");
   EXPECT_EQ(Px(473, 532), Skin("Buttons\\select"));
@@ -409,7 +409,7 @@ TEST_F(TradeScreenTest, ComputerPartnerShowsProposeAndThenItsAnswer) {
   BBTradeClick(G);
   ClickMoney(20);
   pointer_.MoveTo(-1000, -1000);
-  PaintTrade();
+  PaintTrade(G);
   EXPECT_EQ(Px(351, 458), Skin("trade\\propose_1"));
   EXPECT_EQ(Px(487, 498), Skin("trade\\1000_1")) << "side 2's money button";
   EXPECT_EQ(Px(381, 531), Skin("Players\\big_2"));
@@ -421,7 +421,7 @@ TEST_F(TradeScreenTest, ComputerPartnerShowsProposeAndThenItsAnswer) {
   ClickMoney(12);
   ASSERT_FALSE(ComputerAccepts);
   pointer_.MoveTo(-1000, -1000);
-  PaintTrade();
+  PaintTrade(G);
   EXPECT_EQ(Px(351, 458), Skin("trade\\ok_1"));
   EXPECT_EQ(Px(351, 479), Skin("trade\\cancel_2")) << "a lit Cancel: refused";
 }

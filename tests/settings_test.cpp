@@ -3,7 +3,8 @@
 
 #include <functional>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
+#include "platform/files.h"
 #include "app/settings.h"
 #include "game/services.h"
 #include "odd_files.h"
@@ -117,7 +118,7 @@ using SettingsFileTest = AppDirTest;
 TEST_F(SettingsFileTest, MissingFileKeepsValuesWithoutError) {
   G.StartMoney = 1500;
   G.SkinName = "space";
-  EXPECT_EQ(ReadSettings(), "");
+  EXPECT_EQ(ReadSettings(G), "");
   EXPECT_EQ(G.StartMoney, 1500);
   EXPECT_EQ(G.SkinName, "space");
   EXPECT_TRUE(G.SoundOn);
@@ -127,7 +128,7 @@ TEST_F(SettingsFileTest, MissingFileKeepsValuesWithoutError) {
 
 TEST_F(SettingsFileTest, ReadsFileWithCrLf) {
   WriteFile(dir / "zelvoria.ini", "space\r\nSound\r\nplanet names\r\nno fade players\r\n2000\r\n");
-  EXPECT_EQ(ReadSettings(), "");
+  EXPECT_EQ(ReadSettings(G), "");
   EXPECT_FALSE(G.SoundOn);
   EXPECT_TRUE(G.PlanetNames);
   EXPECT_FALSE(G.FadePlayers);
@@ -139,7 +140,7 @@ TEST_F(SettingsFileTest, BadLineFiveIsReportedAndDefaultsKept) {
   for (const char* line : {"lots", "2147483647"}) {
     WriteFile(dir / "zelvoria.ini",
               "neon\r\nno sound\r\nplanet names\r\nno fade players\r\n" + std::string(line) + "\r\n");
-    const std::string message = ReadSettings();
+    const std::string message = ReadSettings(G);
     EXPECT_NE(message.find("zelvoria.ini, line 5"), std::string::npos) << message;
     EXPECT_NE(message.find("default settings"), std::string::npos) << message;
     EXPECT_EQ(G.SkinName, "space");
@@ -166,7 +167,7 @@ TEST_F(SettingsFileTest, UnreadableFileIsReportedAndDefaultsKept) {
     c.make();
     G.StartMoney = 777;
     G.SkinName = "neon";
-    const std::string message = ReadSettings();
+    const std::string message = ReadSettings(G);
     EXPECT_NE(message.find("zelvoria.ini"), std::string::npos) << c.what << ": " << message;
     EXPECT_NE(message.find(c.reason), std::string::npos) << c.what << ": " << message;
     EXPECT_EQ(G.StartMoney, 1500) << c.what;
@@ -187,12 +188,12 @@ TEST_F(SettingsFileTest, WhatIsNoRegularFileStaysAsItIs) {
     std::filesystem::create_directory(aside);
     if (!odd.make(ini, aside)) continue;  // no device node without root
     const std::string before = oddfiles::Shape(ini);
-    const std::string message = ReadSettings();
+    const std::string message = ReadSettings(G);
     EXPECT_NE(message.find("zelvoria.ini: "), std::string::npos) << message;
     EXPECT_NE(message.find("default settings"), std::string::npos) << message;
     G.StartMoney = 2000;
     try {
-      WriteSettings();
+      WriteSettings(G);
       ADD_FAILURE() << "no error";
     } catch (const TFileError& e) {
       EXPECT_NE(std::string(e.what()).find(odd.folder ? "zelvoria.ini: is a folder"
@@ -210,10 +211,10 @@ TEST_F(SettingsFileTest, ALinkToAFileIsWrittenThrough) {
   const std::filesystem::path ini = dir / "zelvoria.ini", real = dir / "Save" / "mine.ini";
   WriteFile(real, "space\r\nsound\r\nplanet names\r\nno fade players\r\n2000\r\n");
   std::filesystem::create_symlink(real, ini);
-  EXPECT_EQ(ReadSettings(), "");
+  EXPECT_EQ(ReadSettings(G), "");
   EXPECT_EQ(G.StartMoney, 2000);
   G.StartMoney = 900;
-  WriteSettings();
+  WriteSettings(G);
   EXPECT_EQ(std::filesystem::read_symlink(ini), real);
   EXPECT_EQ(ReadFile(real), "space\r\nsound\r\nplanet names\r\nno fade players\r\n900\r\n");
 }
@@ -224,24 +225,25 @@ TEST_F(SettingsFileTest, WritesFiveCrLfLinesFromG) {
   G.PlanetNames = true;
   G.FadePlayers = false;
   G.StartMoney = 2000;
-  WriteSettings();
+  WriteSettings(G);
   EXPECT_EQ(ReadFile(dir / "zelvoria.ini"),
             "space\r\nsound\r\nplanet names\r\nno fade players\r\n2000\r\n");
   // Rewriting truncates: a shorter content leaves nothing of the old one.
   G.SkinName = "x";
   G.StartMoney = 1;
-  WriteSettings();
+  WriteSettings(G);
   EXPECT_EQ(ReadFile(dir / "zelvoria.ini"), "x\r\nsound\r\nplanet names\r\nno fade players\r\n1\r\n");
   G.SoundOn = false;
   G.StartMoney = 5;
-  EXPECT_EQ(ReadSettings(), "");
+  EXPECT_EQ(ReadSettings(G), "");
   EXPECT_TRUE(G.SoundOn);
   EXPECT_EQ(G.StartMoney, 1);
 }
 
 TEST_F(SettingsFileTest, WriteFailureThrowsFileError) {
   G.AppDir = (dir / "no such folder").string();
-  EXPECT_THROW(WriteSettings(), TFileError);
+  plat::SetProgramFolder(G.AppDir);
+  EXPECT_THROW(WriteSettings(G), TFileError);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "app/recordjson.h"
 #include "app/savegame.h"
 #include "app/savegame_codec.h"
@@ -22,7 +22,7 @@ namespace {
 struct SideFileTest : AppDirTest {
   TGameLog log;
   TGameStats stats;
-  std::vector<TSideSectionHandle> sections = AddRecordSections(log, stats);
+  std::vector<TSideSectionHandle> sections = AddRecordSections(G, log, stats);
   std::vector<std::string> reports;
 
   void SetUp() override {
@@ -47,15 +47,15 @@ struct SideFileTest : AppDirTest {
 
 TEST_F(SideFileTest, SaveAndLoadKeepBothBesideTheUnchangedRecord) {
   PlaySome();
-  SaveGame("game1");
+  SaveGame(G, "game1");
   EXPECT_EQ(AllFiles(), (std::vector<std::string>{"Save/game1.sav", "Save/game1.sav.json"}));
   EXPECT_EQ(ReadFile(dir / "Save" / "game1.sav").size(), kSavedGameSize);
   const std::string record = ReadFile(dir / "Save" / "game1.sav");
-  EXPECT_EQ(std::vector<uint8_t>(record.begin(), record.end()), EncodeSavedGame());
+  EXPECT_EQ(std::vector<uint8_t>(record.begin(), record.end()), EncodeSavedGame(G));
 
   log.Add("Bob's turn");
   stats.Note(G, {.Kind = TEventKind::TurnStarts, .Player = 2});
-  LoadGame("game1.sav");
+  LoadGame(G, "game1.sav");
   EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Ann's turn", "Ann pays Bob 4 rent for Ashfall"}));
   EXPECT_EQ(stats.Turns, 1);
   EXPECT_EQ(stats.Samples.size(), 2u);
@@ -96,11 +96,11 @@ TEST_F(SideFileTest, WhateverIsBesideTheRecordTheLoadGoesOn) {
     SCOPED_TRACE(c.what);
     reports.clear();
     PlaySome();
-    SaveGame("game1");
+    SaveGame(G, "game1");
     const auto side = dir / "Save" / "game1.sav.json";
     c.spoil(side);
     log.Add("later");
-    ASSERT_NO_THROW(LoadGame("game1.sav"));
+    ASSERT_NO_THROW(LoadGame(G, "game1.sav"));
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(stats.Turns, 0);  // fresh: the loaded game sampled once
     EXPECT_EQ(stats.Samples.size(), 1u);
@@ -115,7 +115,7 @@ TEST_F(SideFileTest, WhateverIsBesideTheRecordTheLoadGoesOn) {
 // One unusable section starts afresh alone, and the player is told which.
 TEST_F(SideFileTest, ABrokenSectionStartsAfreshAlone) {
   PlaySome();
-  SaveGame("game1");
+  SaveGame(G, "game1");
   const auto side = dir / "Save" / "game1.sav.json";
   std::string text = ReadFile(side);
   const size_t at = text.find("\"log\":[");
@@ -123,7 +123,7 @@ TEST_F(SideFileTest, ABrokenSectionStartsAfreshAlone) {
   text.replace(at, 7, "\"log\":[5,");
   WriteFile(side, text);
   log.Add("later");
-  LoadGame("game1.sav");
+  LoadGame(G, "game1.sav");
   EXPECT_TRUE(log.Lines().empty());
   EXPECT_EQ(stats.Players[2].RentReceived, 4);
   ASSERT_EQ(reports.size(), 1u);
@@ -138,12 +138,12 @@ TEST_F(SideFileTest, ASideFileThatCannotBeWrittenLeavesTheSaveStanding) {
   const auto side = dir / "Save" / "game1.sav.json";
   std::filesystem::create_directories(side / "in the way");
   G.Players[1].Money = 4321;
-  ASSERT_NO_THROW(SaveGame("game1"));
+  ASSERT_NO_THROW(SaveGame(G, "game1"));
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_NE(reports[0].find("game1.sav.json"), std::string::npos) << reports[0];
   EXPECT_NE(reports[0].find("; the game was saved without its log"), std::string::npos) << reports[0];
   G.Players[1].Money = 0;
-  LoadGame("game1.sav");
+  LoadGame(G, "game1.sav");
   EXPECT_EQ(G.Players[1].Money, 4321);
   EXPECT_TRUE(log.Lines().empty());
 }
@@ -165,9 +165,9 @@ TEST_F(SideFileTest, ASideFileThatIsNoRegularFileIsLeftAsItIs) {
     reports.clear();
     PlaySome();
     G.Players[1].Money = 4321;
-    ASSERT_NO_THROW(SaveGame("game1"));
+    ASSERT_NO_THROW(SaveGame(G, "game1"));
     G.Players[1].Money = 0;
-    ASSERT_NO_THROW(LoadGame("game1.sav"));
+    ASSERT_NO_THROW(LoadGame(G, "game1.sav"));
     EXPECT_EQ(G.Players[1].Money, 4321);
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(reports, (std::vector<std::string>{reason + "; the game was saved without its log",

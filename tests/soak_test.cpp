@@ -4,7 +4,7 @@
 // explained by a bank flow.
 #include <gtest/gtest.h>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "game/money.h"
 #include "virtual_game.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "app/dstart.h"
 #include "app/usersettings.h"
 #include "computer/levels.h"
@@ -25,7 +25,7 @@ TEST(StartDialog, ComputerLevelsArePickedPerSeatAndRemembered) {
   EXPECT_EQ(store.ComputerLevel(3), "standard");
   store.SetComputerLevel(4, "strong");
   {
-    TD1 dialog;
+    TD1 dialog(G);
     dialog.SetStore(&store);
     dialog.FormActivate();
     auto* seat2 = dialog.findChild<QComboBox*>("CB2");

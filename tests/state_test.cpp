@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "game/events.h"
 #include "game/services.h"
 #include "game/state.h"

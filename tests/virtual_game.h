@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "game/rules.h"
 #include "game/services.h"
 #include "game/state.h"

@@ -24,7 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/shared.h"
+#include "game/game.h"
 #include "app/main.h"
 #include "computer/computer.h"
 #include "game/rules.h"
@@ -126,10 +126,10 @@ class TCaptureDisplay : public plat::IDisplay {
 
 // ---- Game positions -------------------------------------------------------
 
-void Seat(int count, bool computersOnly) {
-  PlayerCount = int8_t(count);
+void Seat(TGame& g, int count, bool computersOnly) {
+  g.PlayerCount = int8_t(count);
   for (int p = 1; p <= 4; ++p) {
-    TPlayer& pl = Players[p];
+    TPlayer& pl = g.Players[p];
     pl.IsHuman = !computersOnly && p == 1;
     pl.Name = (pl.IsHuman ? "Player " : "Computer ") + std::to_string(p);
     pl.Token = int8_t(p);
@@ -137,74 +137,74 @@ void Seat(int count, bool computersOnly) {
     pl.Position = 0;
     pl.Bankrupt = false;
   }
-  CurrentPlayer = 1;
-  NoGame = false;
+  g.CurrentPlayer = 1;
+  g.NoGame = false;
 }
 
 // A game well under way: most squares owned, flags everywhere, houses and
 // hotels on complete groups, a few mortgages, a Chance card on show.
-void BoardPosition(int players) {
-  NewGame(G);
-  Seat(players, false);
+void BoardPosition(TGame& g, int players) {
+  NewGame(g);
+  Seat(g, players, false);
   int owner = 1;
   for (int i = 0; i < 40; ++i) {
-    TSquare& sq = Squares[i];
+    TSquare& sq = g.Squares[i];
     if (sq.NotForSale || SquareGroup(i) == 0) continue;
     sq.Owner = int8_t(owner);
     sq.Sold = true;
     owner = owner % players + 1;
   }
   // Whole groups for the buildings: group 1 (1, 3), group 3 (11, 13, 14), group 8 (37, 39).
-  for (int s : {1, 3}) Squares[s].Owner = 1, Squares[s].Houses = 5;
-  for (int s : {11, 13, 14}) Squares[s].Owner = 2, Squares[s].Houses = int8_t(2 + s % 3);
-  for (int s : {37, 39}) Squares[s].Owner = 1, Squares[s].Houses = 4;
-  Squares[5].Mortgaged = true;
-  Squares[28].Mortgaged = true;
-  UpdateGroupBuildable(G);
+  for (int s : {1, 3}) g.Squares[s].Owner = 1, g.Squares[s].Houses = 5;
+  for (int s : {11, 13, 14}) g.Squares[s].Owner = 2, g.Squares[s].Houses = int8_t(2 + s % 3);
+  for (int s : {37, 39}) g.Squares[s].Owner = 1, g.Squares[s].Houses = 4;
+  g.Squares[5].Mortgaged = true;
+  g.Squares[28].Mortgaged = true;
+  UpdateGroupBuildable(g);
   const int where[5] = {0, 13, 13, 24, 39};
   for (int p = 1; p <= players; ++p) {
-    Players[p].Position = where[p];
-    View().PlaceToken(p);
+    g.Players[p].Position = where[p];
+    g.View().PlaceToken(p);
   }
-  ChanceDeck.Current = 3;
-  Die1 = 3;
-  Die2 = 4;
-  BBKocka.Visible = BBKocka.Enabled = false;
-  BBNext.Visible = BBNext.Enabled = true;
-  BBTrade.Visible = BBTrade.Enabled = true;
-  BBBuyLand.Visible = BBBuyLand.Enabled = true;
-  BBCard.Visible = true;
-  FadePlayers = true;
-  PlanetNames = true;
-  ScreenState = kBoardScreen;
+  g.ChanceDeck.Current = 3;
+  g.Die1 = 3;
+  g.Die2 = 4;
+  g.BBKocka.Visible = g.BBKocka.Enabled = false;
+  g.BBNext.Visible = g.BBNext.Enabled = true;
+  g.BBTrade.Visible = g.BBTrade.Enabled = true;
+  g.BBBuyLand.Visible = g.BBBuyLand.Enabled = true;
+  g.BBCard.Visible = true;
+  g.FadePlayers = true;
+  g.PlanetNames = true;
+  g.ScreenState = kBoardScreen;
 }
 
-void TradePosition() {
-  BoardPosition(4);
-  for (int i = 0; i < 40; ++i) Squares[i].Houses = 0;
-  ResetTradeOffer(G, 1);
-  TradeOffer.Side[1].Player = 2;
-  PartnerIsComputer = false;
+void TradePosition(TGame& g) {
+  BoardPosition(g, 4);
+  for (int i = 0; i < 40; ++i) g.Squares[i].Houses = 0;
+  ResetTradeOffer(g, 1);
+  g.TradeOffer.Side[1].Player = 2;
+  g.PartnerIsComputer = false;
   IL_Trade_1.Clear();
   IL_Trade_2.Clear();
   int listed[2] = {0, 0};
   for (int i = 0; i < 40; ++i) {
-    const int side = Squares[i].Owner == 1 ? 0 : Squares[i].Owner == 2 ? 1 : -1;
+    const int side = g.Squares[i].Owner == 1 ? 0 : g.Squares[i].Owner == 2 ? 1 : -1;
     if (side < 0 || listed[side] >= 5) continue;
-    if (AddToOffer(G, i, Squares[i].Owner)) ++listed[side];
+    if (AddToOffer(g, i, g.Squares[i].Owner)) ++listed[side];
   }
-  AddOfferMoney(G, 1, 200);
-  AddOfferMoney(G, 2, 50);
-  for (int i = 0; i < 200 && StepTradeFlight(); ++i) {}  // the pictures in their slots
-  ScreenState = kTradeScreen;
+  AddOfferMoney(g, 1, 200);
+  AddOfferMoney(g, 2, 50);
+  for (int i = 0; i < 200 && StepTradeFlight(g); ++i) {}  // the pictures in their slots
+  g.ScreenState = kTradeScreen;
 }
 
-void BuildPosition() {
-  BoardPosition(4);
-  BuildSquare = 3;
-  Squares[3].Houses = 2;
-  Squares[1].Houses = 2;
-  ScreenState = kBuildScreen;
+void BuildPosition(TGame& g) {
+  BoardPosition(g, 4);
+  g.BuildSquare = 3;
+  g.Squares[3].Houses = 2;
+  g.Squares[1].Houses = 2;
+  g.ScreenState = kBuildScreen;
 }
 
 // ---- The peer: the board frame as a Qt developer would compose it ---------
@@ -213,52 +213,52 @@ class TPeerBoard {
  public:
   QImage Frame{plat::TSurface::kWidth, plat::TSurface::kHeight, QImage::Format_RGB32};
 
-  void Paint() {
+  void Paint(const TGame& g) {
     QPainter p(&Frame);
-    const TPlayer& cur = Players[CurrentPlayer];
+    const TPlayer& cur = g.Players[g.CurrentPlayer];
     Put(p, ILMisc[5], 0, 0);
     Put(p, ILMisc[6], 0, 479);
-    for (int k = 1; k <= PlayerCount; ++k) {
+    for (int k = 1; k <= g.PlayerCount; ++k) {
       const int x = 222 + 90 * (k - 1);
-      if (k == CurrentPlayer)
-        Blend(p, ILPCard[Players[k].Token], QRect(x, 527, 80, 60), PulseAlpha);
+      if (k == g.CurrentPlayer)
+        Blend(p, ILPCard[g.Players[k].Token], QRect(x, 527, 80, 60), PulseAlpha);
       else
-        Put(p, ILPCard[Players[k].Token], x, 527);
+        Put(p, ILPCard[g.Players[k].Token], x, 527);
     }
     PutCard(p, cur.Position);
     for (int i = 0; i < 40; ++i) {
       const TScreenItem& land = IL_Land[i];
       Put(p, land, land.Left, land.Top);
-      const TSquare& sq = Squares[i];
+      const TSquare& sq = g.Squares[i];
       if (sq.Owner < 1) continue;
-      Put(p, ILF[Players[sq.Owner].Token], land.Left, land.Top + 30);
+      Put(p, ILF[g.Players[sq.Owner].Token], land.Left, land.Top + 30);
       if (sq.Mortgaged) Put(p, ILF[0], land.Left, land.Top + 30);
       if (sq.Houses > 0) Put(p, IL_House[sq.Houses], land.Left, land.Top);
     }
-    for (int k = 1; k <= PlayerCount; ++k) {
-      const TScreenItem& token = ILP[Players[k].Token];
-      if (k == CurrentPlayer)
+    for (int k = 1; k <= g.PlayerCount; ++k) {
+      const TScreenItem& token = ILP[g.Players[k].Token];
+      if (k == g.CurrentPlayer)
         Blend(p, token, QRect(token.Left, token.Top, 60, 60), PulseAlpha);
       else
         Put(p, token, token.Left, token.Top);
     }
-    Put(p, ILDice[Die1 - 1], 160, 575);
-    Put(p, ILDice[Die2 - 1], 190, 575);
-    Put(p, ILChance[ChanceDeck.Current], 642, 501);
+    Put(p, ILDice[g.Die1 - 1], 160, 575);
+    Put(p, ILDice[g.Die2 - 1], 190, 575);
+    Put(p, ILChance[g.ChanceDeck.Current], 642, 501);
     Put(p, ILButtons[16], 590, 535);
     const int buttons[][3] = {{0, 8, 488},  {4, 8, 515},  {8, 8, 542},  {24, 8, 569},
                               {2, 84, 488}, {6, 84, 515}, {10, 84, 542}};
     for (const auto& b : buttons) Put(p, ILButtons[b[0]], b[1], b[2]);
     p.setFont(QGuiApplication::font());
-    for (int k = 1; k <= PlayerCount; ++k) {
+    for (int k = 1; k <= g.PlayerCount; ++k) {
       const int x = 230 + 90 * (k - 1);
-      Text(p, x, 535, QString::fromStdString(Players[k].Name.Str()));
-      Text(p, x, 565, QString::number(Players[k].Money));
+      Text(p, x, 535, QString::fromStdString(g.Players[k].Name.Str()));
+      Text(p, x, 565, QString::number(g.Players[k].Money));
     }
-    for (int k = 1; k <= PlayerCount; ++k)
-      if (k != CurrentPlayer) Put(p, ILMisc[0], 222 + 90 * (k - 1), 527);
+    for (int k = 1; k <= g.PlayerCount; ++k)
+      if (k != g.CurrentPlayer) Put(p, ILMisc[0], 222 + 90 * (k - 1), 527);
     for (int i = 0; i < 40; ++i)
-      Text(p, IL_Land[i].Left, IL_Land[i].Top, QString::fromStdString(Squares[i].Name.Str()));
+      Text(p, IL_Land[i].Left, IL_Land[i].Top, QString::fromStdString(g.Squares[i].Name.Str()));
   }
 
  private:
@@ -347,17 +347,17 @@ double CpuSeconds() {
   return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-void newComputerGame() {
-  NewGame(G);
-  Seat(4, true);
-  ResetTradeOffer(G, 1);
-  ScreenState = kBoardScreen;
+void newComputerGame(TGame& g) {
+  NewGame(g);
+  Seat(g, 4, true);
+  ResetTradeOffer(g, 1);
+  g.ScreenState = kBoardScreen;
 }
 
 // At most one seat left standing.
-bool GameOver() {
+bool GameOver(TGame& g) {
   int alive = 0;
-  for (int p = 1; p <= 4; ++p) alive += !(Players[p].Bankrupt && Players[p].Money < 0);
+  for (int p = 1; p <= 4; ++p) alive += !(g.Players[p].Bankrupt && g.Players[p].Money < 0);
   return alive < 2;
 }
 
@@ -407,7 +407,7 @@ struct TRulesAlone {
 // A headless computer game on the virtual clock, written down handler by
 // handler, then the same handlers called in the same order with no clock at
 // all: what the rules cost without the time that drives them.
-TRulesAlone RulesAlone() {
+TRulesAlone RulesAlone(TGame& g) {
   constexpr int kTurns = 20000;
   TScriptedRandom random;
   TPlainNames names;
@@ -417,18 +417,18 @@ TRulesAlone RulesAlone() {
     // From a fresh state, not from wherever the timed play before stopped
     // (a token halfway through its walk would never finish it here), and
     // the same for the runs that call the handlers.
-    ResetGameState();
+    g.ResetState();
     random.Seed(7);
-    TGameLoop loop(G, recorder, random, names);
+    TGameLoop loop(g, recorder, random, names);
     loop.SetActive(true);
     loop.StartUp();
-    newComputerGame();
+    newComputerGame(g);
     while (turns < kTurns) {
-      const int before = CurrentPlayer;
+      const int before = g.CurrentPlayer;
       recorder.Clock.Advance(1000);
-      if (CurrentPlayer != before) ++turns;
-      if (GameOver()) {
-        newComputerGame();
+      if (g.CurrentPlayer != before) ++turns;
+      if (GameOver(g)) {
+        newComputerGame(g);
         recorder.Log.push_back(TRecordingHost::kRestart);
       }
     }
@@ -438,14 +438,14 @@ TRulesAlone RulesAlone() {
   for (int run = 0; run < 3; ++run) {
     random.Clear();
     random.Seed(7);
-    ResetGameState();
-    TGameLoop loop(G, direct, random, names);
+    g.ResetState();
+    TGameLoop loop(g, direct, random, names);
     loop.StartUp();
-    newComputerGame();
+    newComputerGame(g);
     const auto t = TClock::now();
     for (const uint8_t id : recorder.Log) {
       if (id == TRecordingHost::kRestart)
-        newComputerGame();
+        newComputerGame(g);
       else
         direct.Handlers[id]();
     }
@@ -458,6 +458,8 @@ TRulesAlone RulesAlone() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto played = std::make_unique<TGame>();
+  TGame& g = *played;
   // An offscreen 1920 x 1080 screen unless a platform was chosen; the 1:1
   // window is simply sized 800 x 600 on it.
   const std::string config = plat::UseOffscreenScreen(1920, 1080);
@@ -486,7 +488,7 @@ int main(int argc, char** argv) {
   plat::TGameWindow window;
   window.installEventFilter(&paints);
   plat::InstallDisplay(&window);
-  Tfmain game(clock, random);
+  Tfmain game(g, clock, random);
   game.SetAutosave(false);  // the figures are the game's, not the disk's
   try {
     game.FormCreate();
@@ -501,32 +503,32 @@ int main(int argc, char** argv) {
   const double firstFrameUs = MicrosSince(startup);
   const double fromMainUs = MicrosSince(gProgramStart);
 
-  const double skinUs = Median([] { LoadSkin(); }, 5, 200);
+  const double skinUs = Median([&] { LoadSkin(g); }, 5, 200);
 
   // ---- Painting, frames dropped ----
   plat::InstallDisplay(nullptr);
   pointer.MoveTo(-1000, -1000);
-  BoardPosition(2);
-  const double board2 = Median([] { PaintBoard(); });
-  BoardPosition(4);
-  const double board4 = Median([] { PaintBoard(); });
-  TradePosition();
-  const double trade = Median([] { PaintTrade(); });
-  BuildPosition();
-  const double build = Median([] { PaintBuildScreen(); });
+  BoardPosition(g, 2);
+  const double board2 = Median([&] { PaintBoard(g); });
+  BoardPosition(g, 4);
+  const double board4 = Median([&] { PaintBoard(g); });
+  TradePosition(g);
+  const double trade = Median([&] { PaintTrade(g); });
+  BuildPosition(g);
+  const double build = Median([&] { PaintBuildScreen(g); });
   const double title = Median([] { PaintTitle(); });
 
   // ---- The peer, on the same four-player board ----
-  BoardPosition(4);
+  BoardPosition(g, 4);
   TPeerBoard peer;
-  const auto [board4Again, peerUs] = MedianPair([] { PaintBoard(); }, [&peer] { peer.Paint(); });
+  const auto [board4Again, peerUs] = MedianPair([&] { PaintBoard(g); }, [&] { peer.Paint(g); });
 
   // ---- The floor ----
   std::vector<uint16_t> a(size_t(plat::TSurface::kWidth) * plat::TSurface::kHeight, 1), b(a.size());
   const double copyUs = Median([&] { std::memcpy(b.data(), a.data(), a.size() * 2); });
-  BoardPosition(4);
+  BoardPosition(g, 4);
   const auto [boardBesideCopy, copyBesideBoard] = MedianPair(
-      [] { PaintBoard(); }, [&] { std::memcpy(b.data(), a.data(), a.size() * 2); }, 1000);
+      [&] { PaintBoard(g); }, [&] { std::memcpy(b.data(), a.data(), a.size() * 2); }, 1000);
   plat::TSurface fillTarget;
   uint16_t colour = 0;
   const double fillUs = Median([&] { fillTarget.Fill(++colour); });
@@ -534,11 +536,11 @@ int main(int argc, char** argv) {
   // ---- Presenting onto the window ----
   TCaptureDisplay capture;
   plat::InstallDisplay(&capture);
-  BoardPosition(4);
+  BoardPosition(g, 4);
   PulseAlpha = 150, PulseRising = true;
-  PaintBoard();
+  PaintBoard(g);
   const plat::TSurface pulseA = capture.Last;
-  PaintBoard();
+  PaintBoard(g);
   const plat::TSurface pulseB = capture.Last;
   const std::vector<plat::TRect> recordedParts = capture.Parts;
   PaintTitle();
@@ -609,7 +611,7 @@ int main(int argc, char** argv) {
   // ---- The rules: four computer seats, nothing painted ----
   game.Presentation().SetPainting(false);
   game.SetActive(true);
-  newComputerGame();
+  newComputerGame(g);
   // Counted a second at a time: a turn takes at least the computer's 2.5 s
   // press, so no turn is missed, and the bench adds nothing per frame.
   int64_t turns = 0;
@@ -618,17 +620,17 @@ int main(int argc, char** argv) {
   const double cpuStart = CpuSeconds();
   while (MicrosSince(rulesStart) < 1.5e6) {
     for (int i = 0; i < 64; ++i) {
-      const int before = CurrentPlayer;
+      const int before = g.CurrentPlayer;
       clock.Advance(1000);
-      if (CurrentPlayer != before) ++turns;
-      if (GameOver()) newComputerGame();
+      if (g.CurrentPlayer != before) ++turns;
+      if (GameOver(g)) newComputerGame(g);
     }
   }
   const double rulesSec = MicrosSince(rulesStart) / 1e6;
   const double rulesCpu = CpuSeconds() - cpuStart;
   const double virtualHours = double(clock.Now() - virtualStart) / 3.6e6;
   game.SetActive(false);
-  const TRulesAlone alone = RulesAlone();
+  const TRulesAlone alone = RulesAlone(g);
 
   const double scriptMs =
       ScriptStartupMs(exeDir + "/../app/zelvoria-script", QDir::currentPath());

@@ -8,18 +8,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "game/shared.h"
 #include "computer/levels.h"
 #include "computer/watch.h"
+#include "game/game.h"
 #include "game/rules.h"
 #include "game/services.h"
 #include "game/state.h"
@@ -39,10 +42,10 @@ struct TGameResult {
   char Harm[200];       // the first self-harm found, or empty
 };
 
-int64_t NetWorth(int p) {
-  int64_t worth = Players[p].Money;
+int64_t NetWorth(const TGame& g, int p) {
+  int64_t worth = g.Players[p].Money;
   for (int s = 0; s < 40; ++s) {
-    const TSquare& q = Squares[s];
+    const TSquare& q = g.Squares[s];
     if (q.Owner != p) continue;
     worth += q.Mortgaged ? q.Price / 2 : q.Price;
     worth += int64_t(q.Houses) * q.HouseCost;
@@ -50,65 +53,81 @@ int64_t NetWorth(int p) {
   return worth;
 }
 
+// One game on a game of its own: nothing is shared with any other game, so
+// games may run side by side on threads.
 TGameResult PlayGame(const TLineUp& lineUp, uint64_t seed, int rotation, int rounds) {
   TGameResult r{};
   TVirtualClock clock;
   TScriptedRandom random;
   TPlainNames names;
   random.Seed(seed);
-  ResetGame();
-  {
-    TGameLoop loop(G, clock, random, names);
-    loop.SetActive(true);
-    loop.StartUp();
-    PlayerCount = 4;
-    for (int p = 1; p <= 4; ++p) {
-      Players[p].IsHuman = false;
-      Players[p].Name = "C" + std::to_string(p);
-      Players[p].Token = int8_t(p);
-      const TComputerLevel level = lineUp[size_t((p - 1 + rotation) % 4)];
-      SetComputerLevel(G, p, level);
-      r.Levels[p - 1] = int32_t(level);
-    }
-    NoGame = false;
-    ScreenState = kBoardScreen;
-
-    TSelfHarmWatch watch;
-    int64_t turns = 0;
-    int current = CurrentPlayer;
-    TimerId fired{};
-    while (turns < int64_t(rounds) * 4) {
-      int alive = 0;
-      for (int p = 1; p <= 4; ++p) alive += !Players[p].Bankrupt;
-      if (alive <= 1) {
-        r.Ended = 1;
-        break;
-      }
-      watch.Before(G);
-      if (!clock.FireNext(fired)) break;
-      const std::string harm = watch.After(G);
-      if (!harm.empty() && r.Harm[0] == 0) {
-        const std::string text = "seed " + std::to_string(seed) + " round " +
-                                 std::to_string(turns / 4 + 1) + ": " + harm;
-        std::snprintf(r.Harm, sizeof r.Harm, "%s", text.c_str());
-      }
-      if (CurrentPlayer != current) ++turns, current = CurrentPlayer;
-    }
-    r.Rounds = int32_t((turns + 3) / 4);
-    int64_t best = 0;
-    int leaders = 0;
-    for (int p = 1; p <= 4; ++p) {
-      r.Bankrupt[p - 1] = Players[p].Bankrupt;
-      if (Players[p].Bankrupt) continue;
-      const int64_t w = NetWorth(p);
-      if (leaders == 0 || w > best) best = w, leaders = 0;
-      if (w == best) ++leaders;
-    }
-    for (int p = 1; p <= 4; ++p)
-      if (!Players[p].Bankrupt && NetWorth(p) == best) r.First[p - 1] = 1.0 / leaders;
+  const auto game = std::make_unique<TGame>();
+  TGame& g = *game;
+  TGameLoop loop(g, clock, random, names);
+  loop.SetActive(true);
+  loop.StartUp();
+  g.PlayerCount = 4;
+  for (int p = 1; p <= 4; ++p) {
+    g.Players[p].IsHuman = false;
+    g.Players[p].Name = "C" + std::to_string(p);
+    g.Players[p].Token = int8_t(p);
+    const TComputerLevel level = lineUp[size_t((p - 1 + rotation) % 4)];
+    SetComputerLevel(g, p, level);
+    r.Levels[p - 1] = int32_t(level);
   }
-  ResetGame();
+  g.NoGame = false;
+  g.ScreenState = kBoardScreen;
+
+  TSelfHarmWatch watch;
+  int64_t turns = 0;
+  int current = g.CurrentPlayer;
+  TimerId fired{};
+  while (turns < int64_t(rounds) * 4) {
+    int alive = 0;
+    for (int p = 1; p <= 4; ++p) alive += !g.Players[p].Bankrupt;
+    if (alive <= 1) {
+      r.Ended = 1;
+      break;
+    }
+    watch.Before(g);
+    if (!clock.FireNext(fired)) break;
+    const std::string harm = watch.After(g);
+    if (!harm.empty() && r.Harm[0] == 0) {
+      const std::string text = "seed " + std::to_string(seed) + " round " +
+                               std::to_string(turns / 4 + 1) + ": " + harm;
+      std::snprintf(r.Harm, sizeof r.Harm, "%s", text.c_str());
+    }
+    if (g.CurrentPlayer != current) ++turns, current = g.CurrentPlayer;
+  }
+  r.Rounds = int32_t((turns + 3) / 4);
+  int64_t best = 0;
+  int leaders = 0;
+  for (int p = 1; p <= 4; ++p) {
+    r.Bankrupt[p - 1] = g.Players[p].Bankrupt;
+    if (g.Players[p].Bankrupt) continue;
+    const int64_t w = NetWorth(g, p);
+    if (leaders == 0 || w > best) best = w, leaders = 0;
+    if (w == best) ++leaders;
+  }
+  for (int p = 1; p <= 4; ++p)
+    if (!g.Players[p].Bankrupt && NetWorth(g, p) == best) r.First[p - 1] = 1.0 / leaders;
   return r;
+}
+
+// The games of one pairing on `threads` threads of this process: each
+// takes the next game not yet begun and writes its own slot.
+std::vector<TGameResult> PlayOnThreads(const TLineUp& lineUp, int games, int rounds, uint64_t seed, int threads) {
+  std::vector<TGameResult> results(static_cast<size_t>(games));
+  std::atomic<int> next{0};
+  auto work = [&] {
+    for (int k = next++; k < games; k = next++)
+      results[size_t(k)] = PlayGame(lineUp, seed + uint64_t(k), k % 4, rounds);
+  };
+  std::vector<std::thread> pool;
+  for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  return results;
 }
 
 // The games of one pairing, spread over `jobs` processes: game k is played
@@ -198,16 +217,18 @@ int Report(const TLineUp& lineUp, const std::vector<TGameResult>& results, int r
 }
 
 int Usage() {
-  std::cerr << "usage: zelvoria-tournament [--games N] [--rounds R] [--seed S] [--jobs J]\n"
+  std::cerr << "usage: zelvoria-tournament [--games N] [--rounds R] [--seed S] [--jobs J | --threads T]\n"
                "                           [--pairing LEVEL/LEVEL/LEVEL/LEVEL]...\n"
-               "levels: standard, strong, easy; without --pairing every level meets the others\n";
+               "levels: standard, strong, easy; without --pairing every level meets the others\n"
+               "--jobs plays on J worker processes, --threads on T threads of this one:\n"
+               "the table is the same either way\n";
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int games = 1000, rounds = 500, jobs = 1;
+  int games = 1000, rounds = 500, jobs = 1, threads = 0;
   uint64_t seed = 1;
   std::vector<TLineUp> pairings;
   for (int k = 1; k < argc; ++k) {
@@ -218,6 +239,7 @@ int main(int argc, char** argv) {
     else if (arg == "--rounds") rounds = std::atoi(value.c_str());
     else if (arg == "--seed") seed = std::strtoull(value.c_str(), nullptr, 10);
     else if (arg == "--jobs") jobs = std::atoi(value.c_str());
+    else if (arg == "--threads") threads = std::atoi(value.c_str());
     else if (arg == "--pairing") {
       TLineUp lineUp;
       size_t from = 0;
@@ -234,7 +256,8 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
-  if (games < 1 || rounds < 1 || jobs < 1 || seed == 0) return Usage();
+  if (games < 1 || rounds < 1 || jobs < 1 || threads < 0 || seed == 0) return Usage();
+  if (threads > 0 && jobs > 1) return Usage();
   if (pairings.empty()) {
     using enum TComputerLevel;
     pairings = {{Strong, Standard, Standard, Standard}, {Easy, Standard, Standard, Standard},
@@ -243,7 +266,9 @@ int main(int argc, char** argv) {
   }
   int harmed = 0;
   for (const TLineUp& lineUp : pairings) {
-    harmed += Report(lineUp, PlayAll(lineUp, games, rounds, seed, jobs), rounds);
+    const std::vector<TGameResult> results = threads > 0 ? PlayOnThreads(lineUp, games, rounds, seed, threads)
+                                                         : PlayAll(lineUp, games, rounds, seed, jobs);
+    harmed += Report(lineUp, results, rounds);
     std::fflush(stdout);
   }
   return harmed ? 1 : 0;

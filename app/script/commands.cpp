@@ -1,4 +1,4 @@
-#include "game/shared.h"
+#include "game/game.h"
 #include "app/script/commands.h"
 
 #include <QAbstractButton>
@@ -59,7 +59,7 @@ class TRecordingDisplay : public plat::IDisplay {
   bool presented_ = false;
 };
 
-TScript::TScript() { random_.Seed(kDefaultSeed); }
+TScript::TScript(TGame& game) : g(game) { random_.Seed(kDefaultSeed); }
 
 TScript::~TScript() {
   hosting_.reset();
@@ -112,8 +112,8 @@ void TScript::Start() {
   display_ = std::make_unique<TRecordingDisplay>(window_.get());
   plat::InstallDisplay(display_.get());
   plat::InstallPointer(&pointer_);
-  game_ = std::make_unique<Tfmain>(tap_, random_);
-  game_->DataDir = AppDir;
+  game_ = std::make_unique<Tfmain>(g, tap_, random_);
+  game_->DataDir = g.AppDir;
   // Notices last their seconds of the script's time.
   SetNoticeClock([this] { return clock_.Now(); });
   try {
@@ -123,9 +123,9 @@ void TScript::Start() {
     throw TScriptStop{1, "start-up failed"};
   }
   plat::SetErrorWindow(window_.get());
-  UseDialogLook(SkinName);
-  D1 = new TD1(window_.get());
-  options_ = new TDOptions(window_.get());
+  UseDialogLook(g.SkinName);
+  D1 = new TD1(g, window_.get());
+  options_ = new TDOptions(g, window_.get());
   network_ = new TDNetwork(window_.get());
   TitleOffersNetwork = true;
   game_->ShowNetworkDialog = [this] { network_->open(); };
@@ -144,7 +144,7 @@ void TScript::Start() {
   game_->DialogParent = window_.get();
   game_->OpenDialog = [](QDialog& dialog) { dialog.open(); };
   options_->AtStake = [this] { return game_->AtStake(); };
-  options_->OnSkinChanged = [] { UseDialogLook(SkinName); };
+  options_->OnSkinChanged = [this] { UseDialogLook(g.SkinName); };
   options_->CurrentSpeed = [this] { return game_->Speed(); };
   options_->OnSpeedChanged = [this](TComputerSpeed speed) { game_->SetSpeed(speed); };
   options_->SpeechOn = [this] { return game_->Announcer().On(); };
@@ -200,7 +200,7 @@ void TScript::Speed(TLine& line) {
 
 // The state's dump, and what the keyboard, the pace and the announcer hold.
 QJsonObject TScript::Snapshot() const {
-  QJsonObject state = StateJson(&game_->Loop(), game_->Record());
+  QJsonObject state = StateJson(g, &game_->Loop(), game_->Record());
   const TKeyState& k = game_->Keyboard().State();
   state["Keys"] = QJsonObject{{"Focus", k.Focus},
                               {"Help", k.Help},
@@ -372,7 +372,7 @@ void TScript::Set(TLine& line) {
   const std::string path = line.Word("PATH");
   const std::string value = line.Word("VALUE");
   line.End();
-  SetField(path, value);
+  SetField(g, path, value);
 }
 
 }  // namespace script

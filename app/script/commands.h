@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "game/game.h"
 #include "game/services.h"
 #include "loop/clock.h"
 #include "net/tap.h"
@@ -42,7 +43,7 @@ class TScript {
   // until a `seed N`: the same script always plays the same game.
   static constexpr uint64_t kDefaultSeed = 1;
 
-  TScript();
+  explicit TScript(TGame& game);
   ~TScript();
 
   // Runs one line; returns false once the script is over.
@@ -51,6 +52,7 @@ class TScript {
   bool Closed() const { return closed_; }
 
  private:
+  TGame& g;
   void NeedStarted() const;
   void Start();
   void Pointer(TLine& line);

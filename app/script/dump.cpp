@@ -1,4 +1,4 @@
-#include "game/shared.h"
+#include "game/game.h"
 #include "app/script/dump.h"
 
 #include <QAbstractButton>
@@ -125,13 +125,13 @@ QDialog* ShownDialog(const QString& name) {
   return nullptr;
 }
 
-QJsonObject StateJson(TGameLoop* loop, const TRecordView* record) {
-  QJsonObject state = RecordJson(G);
+QJsonObject StateJson(TGame& g, TGameLoop* loop, const TRecordView* record) {
+  QJsonObject state = RecordJson(g);
   QJsonObject timers;
   for (int i = 0; i < kTimerCount; ++i) {
     const auto id = TimerId(i);
-    timers[TimerName(id)] = QJsonObject{{"Enabled", Timers().Enabled(id)},
-                                        {"Interval", Timers().Interval(id)}};
+    timers[TimerName(id)] = QJsonObject{{"Enabled", g.Timers().Enabled(id)},
+                                        {"Interval", g.Timers().Interval(id)}};
   }
   state["Timers"] = timers;
   state["IL_Trade_1"] = Places(IL_Trade_1);
@@ -142,7 +142,7 @@ QJsonObject StateJson(TGameLoop* loop, const TRecordView* record) {
   state["Controls"] = ControlsJson(shown);
   if (loop) {
     state["Log"] = LogJson(loop->Log());
-    state["Stats"] = StatsJson(loop->Stats());
+    state["Stats"] = StatsJson(g, loop->Stats());
   }
   // What the board says for a moment, and the help's lines while F1 shows them.
   state["Notice"] = QString::fromStdString(ShownNotice());

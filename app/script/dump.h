@@ -1,6 +1,8 @@
 // The driver's view of the game: the dump written by `dump` and read by `expect`.
 #pragma once
 
+#include "game/game.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -23,7 +25,7 @@ QList<QDialog*> ShownDialogs();
 // its controls, and where the token and offered-square pictures stand;
 // with a loop, also its log (`Log`) and statistics (`Stats`); with the
 // record's view, what it shows (`Record`).
-QJsonObject StateJson(TGameLoop* loop = nullptr, const TRecordView* record = nullptr);
+QJsonObject StateJson(TGame& g, TGameLoop* loop = nullptr, const TRecordView* record = nullptr);
 
 // The value at PATH (as in Players[1].Money or BBNext.Enabled) as `expect`
 // compares it: true/false, a whole number, a text, or compact JSON.

@@ -18,6 +18,9 @@
 #include "platform/report.h"
 
 int main(int argc, char** argv) {
+  // The one game this driver plays.
+  const auto played = std::make_unique<TGame>();
+  TGame& g = *played;
   // --lang CODE shows the game in that language, as the game's own --lang
   // does; without it the texts stay English, whatever the machine's language.
   std::string language = "en";
@@ -44,7 +47,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   // The game's own folders: the working directory when it holds the data.
-  UseFolders(ChooseFolders(SystemFolderInputs("")));
+  UseFolders(g, ChooseFolders(SystemFolderInputs("")));
 
   const std::string file = argv[1];
   std::ifstream scriptFile;
@@ -62,7 +65,7 @@ int main(int argc, char** argv) {
   });
   int status = 0;
   {
-    script::TScript run;
+    script::TScript run(g);
     std::string line;
     int number = 0;
     try {

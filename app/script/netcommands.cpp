@@ -10,7 +10,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "game/shared.h"
+#include "game/game.h"
 #include "app/main.h"
 #include "app/netplay.h"
 #include "app/options.h"
@@ -48,10 +48,10 @@ void WaitUntil(Done done, int timeoutMs, const std::string& what) {
   }
 }
 
-bool GameOver() {
-  if (NoGame) return false;
+bool GameOver(TGame& g) {
+  if (g.NoGame) return false;
   int left = 0;
-  for (int p = 1; p <= PlayerCount; ++p) left += Players[p].Bankrupt ? 0 : 1;
+  for (int p = 1; p <= g.PlayerCount; ++p) left += g.Players[p].Bankrupt ? 0 : 1;
   return left <= 1;
 }
 
@@ -60,10 +60,10 @@ bool GameOver() {
 constexpr TControl kPlayOrder[] = {TControl::CardOk, TControl::Buy, TControl::Pay, TControl::Dice,
                                    TControl::EndTurn};
 
-bool MyTurnOffers(int seat, TControl* what = nullptr) {
-  if (seat < 1 || NoGame || CurrentPlayer != seat || ScreenState != kBoardScreen || Moving) return false;
+bool MyTurnOffers(TGame& g, int seat, TControl* what = nullptr) {
+  if (seat < 1 || g.NoGame || g.CurrentPlayer != seat || g.ScreenState != kBoardScreen || g.Moving) return false;
   for (TControl c : kPlayOrder)
-    if (FindBoardButton(c)->Offered(G)) {
+    if (FindBoardButton(c)->Offered(g)) {
       if (what) *what = c;
       return true;
     }
@@ -72,22 +72,22 @@ bool MyTurnOffers(int seat, TControl* what = nullptr) {
 
 // In debt with nothing to press: the trade screen's mortgage list, one
 // square a press, then OK; false when nothing is left to mortgage.
-bool DebtStep(int seat, TCommand& press) {
-  if (seat < 1 || NoGame || CurrentPlayer != seat || Moving || Current().Money >= 0) return false;
-  if (ScreenState == kBoardScreen) {
-    if (!FindBoardButton(TControl::Trade)->Offered(G)) return false;
+bool DebtStep(TGame& g, int seat, TCommand& press) {
+  if (seat < 1 || g.NoGame || g.CurrentPlayer != seat || g.Moving || g.Current().Money >= 0) return false;
+  if (g.ScreenState == kBoardScreen) {
+    if (!FindBoardButton(TControl::Trade)->Offered(g)) return false;
     press = {TControl::Trade};
     return true;
   }
-  if (ScreenState != kTradeScreen || TradeOffer.Side[1].Player != 0) return false;
-  const TradeSide& side = TradeOffer.Side[0];
+  if (g.ScreenState != kTradeScreen || g.TradeOffer.Side[1].Player != 0) return false;
+  const TradeSide& side = g.TradeOffer.Side[0];
   int64_t raised = 0;
-  for (int k = 0; k < side.Count; ++k) raised += Squares[side.Squares[k]].Price / 2;
-  if (Current().Money + raised < 0 && side.Count < 10) {
+  for (int k = 0; k < side.Count; ++k) raised += g.Squares[side.Squares[k]].Price / 2;
+  if (g.Current().Money + raised < 0 && side.Count < 10) {
     for (int s = 0; s < 40; ++s) {
       bool listed = false;
       for (int k = 0; k < side.Count; ++k) listed = listed || side.Squares[k] == s;
-      const TSquare& q = Squares[s];
+      const TSquare& q = g.Squares[s];
       if (!listed && q.Owner == seat && !q.Mortgaged && q.Houses == 0) {
         press = {TControl::TradeSquare, s};
         return true;
@@ -219,7 +219,7 @@ std::string TScript::StartJoin(const std::string& address, const std::string& na
   config.Password = password;
   config.Token = token_;
   config.Protocol = protocol_;
-  client_ = std::make_unique<net::TNetClient>(config);
+  client_ = std::make_unique<net::TNetClient>(g, config);
   netplay::Attach(game_->Loop(), client_->Session());
   client_->Session().OnRefused = [](const std::string& text) {
     std::fprintf(stderr, "refused: %s\n", text.c_str());
@@ -255,12 +255,12 @@ void TScript::NetWait(TLine& line) {
     else Fail("a host cannot wait for '" + what + "'");
   } else if (client_) {
     net::TClientSession& c = client_->Session();
-    if (what == "turn") done = [&c] { return MyTurnOffers(c.Seat); };
+    if (what == "turn") done = [this, &c] { return MyTurnOffers(g, c.Seat); };
     else if (what == "refused") done = [&c, n] { return c.Refusals >= n; };
     else if (what == "snapshot") done = [&c, n] { return c.Applied >= uint32_t(n); };
     else if (what == "seat") done = [&c, n] { return c.Seat == n; };
     else if (what == "closed") done = [this] { return !client_->Open(); };
-    else if (what == "screen") done = [n] { return ScreenState == n; };
+    else if (what == "screen") done = [this, n] { return g.ScreenState == n; };
     else if (what == "proposal") done = [&c, n] { return c.Proposal == n; };
     else Fail("a player cannot wait for '" + what + "'");
   } else {
@@ -286,15 +286,15 @@ void TScript::HostRun(TLine& line) {
   clock.start();
   game_->Presentation().SetPainting(false);
   auto finished = [&] {
-    if (turns > 0) return h.Turns >= until || GameOver();
+    if (turns > 0) return h.Turns >= until || GameOver(g);
     return h.JoinedCount() == 0;
   };
   while (!finished() && !closed_) {
     if (clock.elapsed() > ms) {
       game_->Presentation().SetPainting(true);
       Fail("hostrun: " + std::to_string(h.Turns) + " turns after " + std::to_string(ms) +
-           " ms; seat " + std::to_string(CurrentPlayer) + " to move on screen " + std::to_string(ScreenState) +
-           " with " + std::to_string(Current().Money));
+           " ms; seat " + std::to_string(g.CurrentPlayer) + " to move on screen " + std::to_string(g.ScreenState) +
+           " with " + std::to_string(g.Current().Money));
     }
     QCoreApplication::processEvents();
     if (h.Lag() > kMaxLag) {
@@ -336,8 +336,8 @@ void TScript::ClientPlay(TLine& line) {
     TControl press{};
     TCommand command{};
     if (c.Applied == acted) continue;
-    if (MyTurnOffers(c.Seat, &press)) command = {press};
-    else if (!DebtStep(c.Seat, command)) continue;
+    if (MyTurnOffers(g, c.Seat, &press)) command = {press};
+    else if (!DebtStep(g, c.Seat, command)) continue;
     c.Request({&command, 1});
     acted = c.Applied;
   }

@@ -1,4 +1,4 @@
-#include "game/shared.h"
+#include "game/game.h"
 #include "app/script/set.h"
 
 #include <cerrno>
@@ -104,78 +104,78 @@ TTarget Find(const std::string& path, size_t at, R& record, const std::string& p
 // a value the game cannot take now, and the fields that follow.
 struct TRule {
   const char* pattern;
-  TRange (*values)(int index) = nullptr;
-  void (*refuse)(int index, int64_t value) = nullptr;
-  void (*after)(int index) = nullptr;
+  TRange (*values)(TGame& g, int index) = nullptr;
+  void (*refuse)(TGame& g, int index, int64_t value) = nullptr;
+  void (*after)(TGame& g, int index) = nullptr;
 };
 
 const TRule kRules[] = {
-    {"Players[].Position", nullptr, nullptr, [](int i) { View().PlaceToken(i); }},
+    {"Players[].Position", nullptr, nullptr, [](TGame& g, int i) { g.View().PlaceToken(i); }},
     // A seat's token is one of the six pictures.
-    {"Players[].Token", [](int) { return Range(1, 6); }},
+    {"Players[].Token", [](TGame&, int) { return Range(1, 6); }},
     // A jailed player has turns left to wait, and a free one none.
     {"Players[].InJail", nullptr, nullptr,
-     [](int i) { Players[i].JailTurns = Players[i].InJail ? 3 : 0; }},
-    {"Players[].JailTurns", [](int) { return Range(0, 3); }, nullptr,
-     [](int i) { Players[i].InJail = Players[i].JailTurns > 0; }},
+     [](TGame& g, int i) { g.Players[i].JailTurns = g.Players[i].InJail ? 3 : 0; }},
+    {"Players[].JailTurns", [](TGame&, int) { return Range(0, 3); }, nullptr,
+     [](TGame& g, int i) { g.Players[i].InJail = g.Players[i].JailTurns > 0; }},
     // An owner makes a square sold under the owner's name; without one it is
     // bare and unmortgaged. Buildings and mortgages need an owner.
-    {"Squares[].Owner", [](int) { return Range(0, PlayerCount); },
-     [](int s, int64_t owner) {
+    {"Squares[].Owner", [](TGame& g, int) { return Range(0, g.PlayerCount); },
+     [](TGame&, int s, int64_t owner) {
        if (owner > 0 && SquareGroup(s) == 0) Fail("square " + std::to_string(s) + " cannot be owned");
      },
-     [](int s) {
-       TSquare& sq = Squares[s];
+     [](TGame& g, int s) {
+       TSquare& sq = g.Squares[s];
        sq.Sold = sq.Owner > 0;
-       sq.OwnerName = sq.Owner > 0 ? Players[sq.Owner].Name.Str() : std::string();
+       sq.OwnerName = sq.Owner > 0 ? g.Players[sq.Owner].Name.Str() : std::string();
        if (sq.Owner == 0) sq.Houses = 0, sq.Mortgaged = false;
      }},
     {"Squares[].Houses", nullptr,
-     [](int s, int64_t houses) {
-       if (houses > 0 && (!IsStreet(s) || Squares[s].Owner == 0 || Squares[s].Mortgaged))
+     [](TGame& g, int s, int64_t houses) {
+       if (houses > 0 && (!IsStreet(s) || g.Squares[s].Owner == 0 || g.Squares[s].Mortgaged))
          Fail("square " + std::to_string(s) + " cannot carry buildings now");
      }},
     {"Squares[].Mortgaged", nullptr,
-     [](int s, int64_t mortgaged) {
-       if (mortgaged && (Squares[s].Owner == 0 || Squares[s].Houses > 0))
+     [](TGame& g, int s, int64_t mortgaged) {
+       if (mortgaged && (g.Squares[s].Owner == 0 || g.Squares[s].Houses > 0))
          Fail("square " + std::to_string(s) + " cannot be mortgaged now");
      }},
     // A card on display has been drawn from its deck.
     {"ChanceDeck.Current", nullptr, nullptr,
-     [](int) { if (ChanceDeck.Current > 0) ChanceDeck.Used[ChanceDeck.Current] = true; }},
+     [](TGame& g, int) { if (g.ChanceDeck.Current > 0) g.ChanceDeck.Used[g.ChanceDeck.Current] = true; }},
     {"ChestDeck.Current", nullptr, nullptr,
-     [](int) { if (ChestDeck.Current > 0) ChestDeck.Used[ChestDeck.Current] = true; }},
+     [](TGame& g, int) { if (g.ChestDeck.Current > 0) g.ChestDeck.Used[g.ChestDeck.Current] = true; }},
     // The player to move stays in the game.
-    {"PlayerCount", [](int) { return Range(CurrentPlayer > 2 ? CurrentPlayer : 2, 4); }},
-    {"CurrentPlayer", [](int) { return Range(1, PlayerCount); }, nullptr,
-     [](int) { UpdateGroupBuildable(G); }},
+    {"PlayerCount", [](TGame& g, int) { return Range(g.CurrentPlayer > 2 ? g.CurrentPlayer : 2, 4); }},
+    {"CurrentPlayer", [](TGame& g, int) { return Range(1, g.PlayerCount); }, nullptr,
+     [](TGame& g, int) { UpdateGroupBuildable(g); }},
     // The build screen shows a square, so it needs one.
-    {"BuildSquare", [](int) { return Range(ScreenState == kBuildScreen ? 0 : -1, 39); }},
+    {"BuildSquare", [](TGame& g, int) { return Range(g.ScreenState == kBuildScreen ? 0 : -1, 39); }},
     {"ScreenState",
-     [](int) { return Range(kTitleScreen, BuildSquare >= 0 ? kBuildScreen : kTradeScreen); }},
+     [](TGame& g, int) { return Range(kTitleScreen, g.BuildSquare >= 0 ? kBuildScreen : kTradeScreen); }},
 };
 
 }  // namespace
 
-void SetField(const std::string& path, const std::string& value) {
-  TTarget t = Find(path, 0, G, "", -1);
+void SetField(TGame& g, const std::string& path, const std::string& value) {
+  TTarget t = Find(path, 0, g, "", -1);
   const TRule* rule = nullptr;
   for (const TRule& r : kRules)
     if (t.pattern == r.pattern) rule = &r;
-  if (rule && rule->values) t.values = rule->values(t.index);
+  if (rule && rule->values) t.values = rule->values(g, t.index);
   std::visit(
       [&](auto* field) {
         using T = std::remove_pointer_t<decltype(field)>;
         int64_t v = 0;
         if constexpr (std::is_same_v<T, bool>) v = BoolValue(path, value);
         else v = NumberValue(path, value, t.values.Lo, t.values.Hi);
-        if (rule && rule->refuse) rule->refuse(t.index, v);
+        if (rule && rule->refuse) rule->refuse(g, t.index, v);
         *field = static_cast<T>(v);
       },
       t.leaf);
-  if (rule && rule->after) rule->after(t.index);
+  if (rule && rule->after) rule->after(g, t.index);
   // Owners and mortgages decide which groups the player to move may build on.
-  if (t.pattern.rfind("Squares[].", 0) == 0) UpdateGroupBuildable(G);
+  if (t.pattern.rfind("Squares[].", 0) == 0) UpdateGroupBuildable(g);
 }
 
 }  // namespace script

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "game/rules.h"
 #include "game/state.h"
 #include "platform/files.h"
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     WriteBoardTableSquare(i, Squares[i]);
     Squares[i].Name = "Square " + std::to_string(i);
   }
-  CreatePictureLists();
+  CreatePictureLists(G);
   for (int i = 0; i < 40; ++i) GivePicture(IL_Land[i], 60, 60, 0x203040 + uint32_t(i));
   for (int n = 0; n <= 6; ++n) {
     GivePicture(ILF[n], 60, 30, 0x800000 + uint32_t(n));
@@ -52,9 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!ParseBoardCoords(lines, BoardCoords).empty()) return 0;
   for (const TBoardCoord& c : BoardCoords)
     if (c.X < 0 || c.X > kBoardMaxX || c.Y < 0 || c.Y > kBoardMaxY) std::abort();
-  PlaceBoardTiles();
-  TPresentView view;
+  PlaceBoardTiles(G);
+  TPresentView view(G);
   for (int p = 1; p <= 4; ++p) view.PlaceToken(p);
-  PaintBoard();
+  PaintBoard(G);
   return 0;
 }

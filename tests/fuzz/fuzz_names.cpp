@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "game/rules.h"
 #include "game/state.h"
 #include "platform/files.h"
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   ResetGame();
   InstallServices({.Files = &gNames});
   for (int i = 0; i < 40; ++i) BoardCoords[i] = {2 * (i % 13), 2 * (i / 13)};
-  CreatePictureLists();
+  CreatePictureLists(G);
   return 0;
 }
 
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string want = size_t(i) < gNames.Lines.size() ? gNames.Lines[size_t(i)].substr(0, 20) : "";
     if (Squares[i].Name.Str() != want) std::abort();
   }
-  PaintBoard();
-  for (int i = 0; i < 40; ++i) PaintSquareCard(i);
+  PaintBoard(G);
+  for (int i = 0; i < 40; ++i) PaintSquareCard(G, i);
   return 0;
 }

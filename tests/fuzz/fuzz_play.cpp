@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "app/savegame_codec.h"
 #include "game/money.h"
 #include "tests/virtual_game.h"
@@ -25,7 +25,7 @@ const std::vector<uint8_t>& GameInProgress() {
     game.NewComputerGame();
     TimerId fired{};
     for (int i = 0; i < 20000 && game.Step(fired); ++i) {}
-    return EncodeSavedGame();
+    return EncodeSavedGame(G);
   }();
   return record;
 }
@@ -42,7 +42,7 @@ void Play(const uint8_t* data, size_t size) {
   std::string error;
   if (!DecodeSavedGame(data, size, saved, error)) return;
   TVirtualGame game(size);
-  ApplySavedGame(saved);
+  ApplySavedGame(G, saved);
   for (int p = 1; p <= 4; ++p) Players[p].IsHuman = false;
   BuildLevel = -1;
   NoGame = false;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shared.h"
+#include "tests/shared_game.h"
 #include "app/savegame_codec.h"
 
 namespace {
@@ -23,15 +23,15 @@ std::vector<uint8_t> ValidRecord() {
 // A decoded record must survive apply, encode and decode unchanged.
 void CheckRoundTrip(const TSavedGame& saved) {
   ResetGameState();
-  ApplySavedGame(saved);
-  const std::vector<uint8_t> once = EncodeSavedGame();
+  ApplySavedGame(G, saved);
+  const std::vector<uint8_t> once = EncodeSavedGame(G);
   if (once.size() != kSavedGameSize) std::abort();
   TSavedGame again;
   std::string error;
   if (!DecodeSavedGame(once.data(), once.size(), again, error)) std::abort();
   ResetGameState();
-  ApplySavedGame(again);
-  if (EncodeSavedGame() != once) std::abort();
+  ApplySavedGame(G, again);
+  if (EncodeSavedGame(G) != once) std::abort();
 }
 
 void Try(const uint8_t* data, size_t size) {

@@ -29,8 +29,8 @@ library_sources() {
     sed "s|^ *|$1/|"
 }
 mapfile -t rules < <(for d in game trade computer loop; do library_sources "$d"; done)
-play=("${rules[@]}" app/savegame_codec.cpp)
-paint=("${rules[@]}" platform/surface.cpp platform/files.cpp platform/pointer.cpp
+play=("${rules[@]}" tests/shared_game.cpp app/savegame_codec.cpp)
+paint=("${rules[@]}" tests/shared_game.cpp platform/surface.cpp platform/files.cpp platform/pointer.cpp
        platform/report.cpp platform/errortext.cpp present/items.cpp present/lists.cpp
        present/squarecard.cpp present/board.cpp present/title.cpp present/tradescreen.cpp
        present/buildscreen.cpp present/hittest.cpp present/view.cpp present/keyboard.cpp
@@ -50,8 +50,8 @@ compile() {
 objects() { for s in "$@"; do printf '%s ' "$out/obj/${s//\//_}.o"; done; }
 
 declare -A sources=(
-  [fuzz_savegame]="app/savegame_codec.cpp game/shared.cpp game/services.cpp game/record.cpp game/eventtext.cpp game/cardtext.cpp game/squares.cpp"
-  [fuzz_settings]="app/settings_parse.cpp game/shared.cpp game/services.cpp game/record.cpp game/eventtext.cpp game/cardtext.cpp game/squares.cpp"
+  [fuzz_savegame]="app/savegame_codec.cpp tests/shared_game.cpp game/services.cpp game/record.cpp game/eventtext.cpp game/cardtext.cpp game/squares.cpp"
+  [fuzz_settings]="app/settings_parse.cpp tests/shared_game.cpp game/services.cpp game/record.cpp game/eventtext.cpp game/cardtext.cpp game/squares.cpp"
   [fuzz_play]="${play[*]}"
   [fuzz_coordinates]="${paint[*]}"
   [fuzz_names]="${paint[*]}"

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "game/shared.h"
+#include "game/state.h"
 #include "game/rules.h"
 
 #include "tools/skingen/skingen.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shared.h"
+#include "game/state.h"
 #include "game/state.h"
 
 class QPainter;

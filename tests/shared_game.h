@@ -1,6 +1,6 @@
-// The one game the program shows, for the code that is not yet handed a game
-// of its own: its fields under their rules names, and the old ways to reach
-// its services. The rules never include this.
+// The game a test plays: one for the test program, its fields under their
+// rules names, with ways to reach its services and put it back to its start.
+// Only tests include this; the program hands every part its game.
 #pragma once
 
 #include "game/game.h"
