@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "game/money.h"
@@ -69,4 +70,29 @@ inline constexpr bool kIsRecord = TFields<TRecordOf<T>>::kRecord;
 template <class F, class R, class... More>
 void VisitFields(F&& f, R& record, More&... more) {
   TFields<TRecordOf<R>>::Visit(f, record, more...);
+}
+
+// Whether two records hold the same value in every field of the list. A
+// record without pointers in it is compared byte for byte: its padding can
+// only make equal records look different, never different ones the same.
+template <class R>
+bool SameFields(const R& a, const R& b) {
+  if constexpr (std::is_trivially_copyable_v<R>) {
+    return std::memcmp(&a, &b, sizeof(R)) == 0;
+  } else {
+    bool same = true;
+    VisitFields(
+        [&same](const TFieldInfo&, const auto& x, const auto& y) {
+          using V = std::remove_cvref_t<decltype(x)>;
+          if (!same) return;
+          if constexpr (std::is_trivially_copyable_v<V>) same = std::memcmp(&x, &y, sizeof(V)) == 0;
+          else if constexpr (kIsRecord<V>) same = SameFields(x, y);
+          else {
+            static_assert(!std::is_array_v<V>, "an array of such fields needs its own comparison");
+            same = x == y;
+          }
+        },
+        a, b);
+    return same;
+  }
 }

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <random>
 
 #include "game/events.h"
@@ -24,12 +25,17 @@ struct TPendingProposal {
 
 // The pseudo-random source a game draws from when none is handed in: a value
 // like the rest of it, so a copy throws what the original would.
+// Seeded at its first throw, so that a game that never throws by it (a
+// trial, a game handed a source) costs nothing to make.
 struct TOwnRandom : IRandom {
-  std::mt19937 Gen{std::random_device{}()};
+  std::optional<std::mt19937> Gen;
   void Reseed() override {
-    Gen.seed(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    Gen.emplace(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
   }
-  int Uniform(Purpose, int lo, int hi) override { return std::uniform_int_distribution<int>(lo, hi)(Gen); }
+  int Uniform(Purpose, int lo, int hi) override {
+    if (!Gen) Gen.emplace(std::random_device{}());
+    return std::uniform_int_distribution<int>(lo, hi)(*Gen);
+  }
 };
 
 // Text files below the game's AppDir, backslashes read as slashes.
@@ -50,6 +56,7 @@ struct TGame : TGameState {
   // files below AppDir, and no listener for events. A copy plays with the
   // same ones: give it TServices{} to try a step on it alone.
   TServices Services;
+  uint64_t EventsTold = 0;
   ITimers& Timers() { return Services.Timers ? *Services.Timers : OwnTimers; }
   IRandom& Random() { return Services.Random ? *Services.Random : OwnRandom; }
   IView& View() { return Services.View ? *Services.View : NoView; }
@@ -59,6 +66,7 @@ struct TGame : TGameState {
     return OwnFiles;
   }
   void Emit(const TGameEvent& event) {
+    ++EventsTold;
     Log.Note(*this, event);
     Stats.Note(*this, event);
     if (Services.Events) Services.Events->OnEvent(event);
@@ -68,6 +76,16 @@ struct TGame : TGameState {
   // sets ComputerAction to a pressable choice and tells why, or returns
   // false to leave the seat the standard choice. Set by who plays the game.
   bool (*JailChooser)(TGame& g) = nullptr;
+
+  // Makes `trial` a copy to try a step on, alone: the same state, proposal
+  // and computer plans, its own timers set as this game's are now, and no
+  // services: what it does reaches neither this game nor the world, and its
+  // log and statistics are empty. A trial kept for the next try costs no
+  // allocation.
+  void MakeTrial(TGame& trial);
+  // Whether the game is as the trial made from it now is: its state, its
+  // computer plans and its timers' switches, and no event told.
+  bool SameAsTrial(TGame& trial);
 
   // Every field of the field list back to its start; the rest stays.
   void ResetState() { static_cast<TGameState&>(*this) = TGameState{}; }

@@ -23,6 +23,7 @@ struct TPlan {
   int Partner = 0;
   int32_t Money = 0;              // Propose: side 1's money
   std::string Why;                // Mortgage: what the money is for
+  bool operator==(const TPlan&) const = default;
 };
 
 struct TComputerSeats {
@@ -34,9 +35,11 @@ struct TComputerSeats {
     int Proposals = 0;
     std::vector<int> Tried;  // partner * 16 + group
     int Declined = -1;       // the square the easy seat chose not to buy
+    bool operator==(const TTurnMemo&) const = default;
   };
   std::array<TTurnMemo, 5> Memo{};
   // The groups each seat has asked a person for (person * 16 + group): a
   // person is asked once, not at every turn.
   std::array<std::vector<int>, 5> AskedPeople{};
+  bool operator==(const TComputerSeats&) const = default;
 };

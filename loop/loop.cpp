@@ -69,11 +69,13 @@ TGameLoop::TGameLoop(TGame& game, ITimerHost& host, IRandom& random, IFiles& fil
     // alone), painted or not, leaves what the dice blink reads as it was: a
     // quiet blink stays passed over.
     const bool quiet = !g.Moving && !forward_ &&
-                       (g.ScreenState != kBoardScreen || BoardFrameRulesChangeNothing(g));
+                       (g.ScreenState != kBoardScreen || BoardFrameChangesNothing());
     Frame();
     if (quiet) host_.KeepIdleMarks();
     stillMarked_ = false;
-    if (FrameSettled()) {
+    // A quiet frame's rules found nothing to change, and so left the game as
+    // it was: asked again, they would still find nothing.
+    if (FrameSettled(quiet)) {
       stillMarked_ = g.View().Painting();
       host_.SkipIdleTicks(TimerId::DXTimer);
     }
@@ -140,7 +142,14 @@ void TGameLoop::Frame() {
   if (g.Moving) WalkStep(g);
 }
 
-bool TGameLoop::FrameSettled() {
+bool TGameLoop::BoardFrameChangesNothing() {
+  if (!trial_) trial_ = std::make_unique<TGame>();
+  g.MakeTrial(*trial_);
+  BoardFrameRules(*trial_);
+  return g.SameAsTrial(*trial_);
+}
+
+bool TGameLoop::FrameSettled(bool rulesQuiet) {
   if (g.Moving || (g.View().Painting() && !g.View().FrameStill())) return false;
-  return g.ScreenState != kBoardScreen || BoardFrameRulesChangeNothing(g);
+  return g.ScreenState != kBoardScreen || rulesQuiet || BoardFrameChangesNothing();
 }

@@ -96,7 +96,11 @@ class TGameLoop {
   // Whether the next frame would change nothing at all (as long as nothing
   // else happens first): unpainted, its rules write nothing; painted, it
   // also shows what the last one showed.
-  bool FrameSettled();
+  bool FrameSettled(bool rulesQuiet);
+  // Whether a board frame's rules, run now, would change nothing at all:
+  // tried on a copy of the game (kept for the next frame), then compared.
+  bool BoardFrameChangesNothing();
+  std::unique_ptr<TGame> trial_;
 
   TGame& g;
   ITimerHost& host_;
