@@ -19,7 +19,7 @@ add_test(NAME layering COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/check_layering.sh 
 
 # Sanitizers add their own writable bookkeeping to every object: read the
 # plain build only.
-if(NOT ZELVORIA_SANITIZE)
+if(NOT ZELVORIA_SANITIZE AND NOT ZELVORIA_TSAN)
   add_test(NAME rules_keep_no_state
            COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/check_rules_constants.sh
                    $<TARGET_FILE:game> $<TARGET_FILE:trade> $<TARGET_FILE:computer> $<TARGET_FILE:loop>)

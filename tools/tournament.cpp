@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -216,19 +217,50 @@ int Report(const TLineUp& lineUp, const std::vector<TGameResult>& results, int r
   return harmed;
 }
 
+bool SameResults(const std::vector<TGameResult>& a, const std::vector<TGameResult>& b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(TGameResult)) == 0;
+}
+
+// The same games on one process, on `workers` processes and on as many
+// threads, timed side by side; each must give the one process's results.
+int Bench(const std::vector<TLineUp>& pairings, int games, int rounds, uint64_t seed, int workers) {
+  using TClock = std::chrono::steady_clock;
+  const auto timed = [](auto&& play, std::vector<TGameResult>& out) {
+    const auto start = TClock::now();
+    out = play();
+    return std::chrono::duration<double>(TClock::now() - start).count();
+  };
+  std::printf("%d games of at most %d rounds per pairing, %d workers\n", games, rounds, workers);
+  std::printf("  %-36s %10s %18s %18s  %s\n", "pairing", "1 process", "processes", "threads", "same results");
+  bool same = true;
+  for (const TLineUp& lineUp : pairings) {
+    std::vector<TGameResult> one, forked, threaded;
+    const double t1 = timed([&] { return PlayAll(lineUp, games, rounds, seed, 1); }, one);
+    const double tp = timed([&] { return PlayAll(lineUp, games, rounds, seed, workers); }, forked);
+    const double tt = timed([&] { return PlayOnThreads(lineUp, games, rounds, seed, workers); }, threaded);
+    const bool both = SameResults(one, forked) && SameResults(one, threaded);
+    same = same && both;
+    std::printf("  %-36s %9.2fs %9.2fs (%4.1fx) %9.2fs (%4.1fx)  %s\n", Describe(lineUp).c_str(), t1, tp, t1 / tp, tt,
+                t1 / tt, both ? "yes" : "NO");
+    std::fflush(stdout);
+  }
+  return same ? 0 : 1;
+}
+
 int Usage() {
-  std::cerr << "usage: zelvoria-tournament [--games N] [--rounds R] [--seed S] [--jobs J | --threads T]\n"
+  std::cerr << "usage: zelvoria-tournament [--games N] [--rounds R] [--seed S] [--jobs J | --threads T | --bench W]\n"
                "                           [--pairing LEVEL/LEVEL/LEVEL/LEVEL]...\n"
                "levels: standard, strong, easy; without --pairing every level meets the others\n"
                "--jobs plays on J worker processes, --threads on T threads of this one:\n"
-               "the table is the same either way\n";
+               "the table is the same either way; --bench W times one process, W processes\n"
+               "and W threads side by side on the same games\n";
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int games = 1000, rounds = 500, jobs = 1, threads = 0;
+  int games = 1000, rounds = 500, jobs = 1, threads = 0, bench = 0;
   uint64_t seed = 1;
   std::vector<TLineUp> pairings;
   for (int k = 1; k < argc; ++k) {
@@ -240,6 +272,7 @@ int main(int argc, char** argv) {
     else if (arg == "--seed") seed = std::strtoull(value.c_str(), nullptr, 10);
     else if (arg == "--jobs") jobs = std::atoi(value.c_str());
     else if (arg == "--threads") threads = std::atoi(value.c_str());
+    else if (arg == "--bench") bench = std::atoi(value.c_str());
     else if (arg == "--pairing") {
       TLineUp lineUp;
       size_t from = 0;
@@ -256,7 +289,7 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
-  if (games < 1 || rounds < 1 || jobs < 1 || threads < 0 || seed == 0) return Usage();
+  if (games < 1 || rounds < 1 || jobs < 1 || threads < 0 || bench < 0 || seed == 0) return Usage();
   if (threads > 0 && jobs > 1) return Usage();
   if (pairings.empty()) {
     using enum TComputerLevel;
@@ -264,6 +297,7 @@ int main(int argc, char** argv) {
                 {Strong, Easy, Easy, Easy},             {Standard, Easy, Easy, Easy},
                 {Strong, Strong, Strong, Strong},       {Standard, Standard, Standard, Standard}};
   }
+  if (bench > 0) return Bench(pairings, games, rounds, seed, bench);
   int harmed = 0;
   for (const TLineUp& lineUp : pairings) {
     const std::vector<TGameResult> results = threads > 0 ? PlayOnThreads(lineUp, games, rounds, seed, threads)
