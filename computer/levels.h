@@ -6,7 +6,6 @@
 // of the saved record: the game's side file and the preferences keep them.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,25 +39,3 @@ void LevelBankList(TGame& g);
 // The jail choice of a seat whose level plays its own way (TGame::JailChooser).
 bool LevelJailChoice(TGame& g);
 bool LevelAccepts(TGame& g, int partner);
-
-// --- The strong level's measure of a board, shared with the self-harm
-// watch (computer/watch.h): what seat `player` makes of owning what the
-// board gives it, money included, with the rivals' colour groups against it.
-struct TBoardSketch {
-  int8_t Owner[40];
-  bool Mortgaged[40];
-  int8_t Houses[40];
-  int64_t Money[5];
-};
-TBoardSketch SketchOfBoard(TGame& g);
-double StrongValuation(TGame& g, int player, const TBoardSketch& board);
-// The board after the offer on the trade screen settled (its squares still
-// with their givers, as SettleTrade demands).
-TBoardSketch SketchAfterOffer(const TBoardSketch& board, const TTradeOffer& offer);
-// The cash the strong level keeps back on this board: what the next throw
-// may cost in rents, and a part of the dearest rent a rival holds.
-int64_t StrongReserve(TGame& g, int player);
-// The table answer a standard (or easy) partner gives to an offer: what it
-// loses against what it gains, by the rules' trade value (trade/value.h),
-// read on the board before the offer settles.
-bool TableAccepts(TGame& g, const TTradeOffer& offer);
