@@ -27,6 +27,11 @@ void BuildComputerBankList(TGame& g);
 void Timer_MortgageTimer(TGame& g);
 
 // Turn driver.
+// The Next Player button: the rules hand the turn on (PassTurn), and a
+// computer seat that starts it in jail chooses at once.
+void BBNextClick(TGame& g);
+// A jailed computer's choice: sets ComputerAction, starts TimerComputer.
+void ComputerJailChoice(TGame& g);
 void ComputerStep(TGame& g);
 // The computer in debt: mortgage, else sell buildings, else give up (GoBankrupt:
 // everything back to the bank, told once, the turn handed on).

@@ -89,6 +89,29 @@ void GoBankrupt(TGame& g) {
   BBNextClick(g);
 }
 
+void BBNextClick(TGame& g) {
+  PassTurn(g);
+  if (!g.Current().IsHuman && g.Current().InJail) ComputerJailChoice(g);
+}
+
+// The card is preferred, then paying, then waiting: each later match
+// overwrites. A strong seat chooses its own way while it may wait.
+void ComputerJailChoice(TGame& g) {
+  if (LevelJailChoice(g)) {
+    g.Timers().SetEnabled(TimerId::TimerComputer, true);
+    return;
+  }
+  if (Pressable(g.BBWait)) g.ComputerAction = kActWait;
+  if (Pressable(g.BBPay)) g.ComputerAction = kActPay;
+  if (Pressable(g.BBCard)) g.ComputerAction = kActCard;
+  g.Timers().SetEnabled(TimerId::TimerComputer, true);
+  const char* why = g.ComputerAction == kActCard  ? "uses its escape pod: it holds one"
+                    : g.ComputerAction == kActPay ? "pays 100 to leave jail: it has the money"
+                    : g.ComputerAction == kActWait ? "waits in jail: it cannot pay 100"
+                                                 : nullptr;
+  if (why) g.Emit({.Kind = TEventKind::Reason, .Player = g.CurrentPlayer, .Text = why});
+}
+
 void ComputerStep(TGame& g) {
   if (ComputerTimerOn(g) || g.Current().IsHuman) return;
   if (ComputerLevel(g, g.CurrentPlayer) != TComputerLevel::Standard) {

@@ -77,8 +77,6 @@ TComputerLevel ComputerLevel(const TGame& g, int seat) {
 void SetComputerLevel(TGame& g, int seat, TComputerLevel level) {
   if (seat < 1 || seat > 4) return;
   g.Computer.Seat[size_t(seat)] = level;
-  // A seat of another level chooses in jail its own way.
-  if (level != TComputerLevel::Standard) g.JailChooser = LevelJailChoice;
 }
 
 void ResetComputerLevels(TGame& g) {
@@ -448,7 +446,7 @@ bool StrongJailChoice(TGame& g) {
 
 }  // namespace
 
-// The strong level's jail choice, made where the rules make a computer's.
+// The strong level's jail choice, made where the standard one is.
 bool LevelJailChoice(TGame& g) { return StrongJailChoice(g); }
 
 void LevelComputerStep(TGame& g) {

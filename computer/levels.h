@@ -35,7 +35,8 @@ void LevelComputerStep(TGame& g);
 // The list the seat to move builds on the trade screen the Trade button
 // opened: a mortgage or buy-back list, or a proposal to another seat.
 void LevelBankList(TGame& g);
-// The partner's answer to the offer on the trade screen (ComputerAccepts).
-// The jail choice of a seat whose level plays its own way (TGame::JailChooser).
+// The jail choice of a strong seat that may wait (ComputerJailChoice); false
+// leaves it the standard one.
 bool LevelJailChoice(TGame& g);
+// The partner's answer to the offer on the trade screen (ComputerAccepts).
 bool LevelAccepts(TGame& g, int partner);

@@ -64,11 +64,6 @@ struct TGame : TGameState {
     if (Services.Events) Services.Events->OnEvent(event);
   }
 
-  // Who chooses for a jailed computer seat whose level plays its own way:
-  // sets ComputerAction to a pressable choice and tells why, or returns
-  // false to leave the seat the standard choice. Set by who plays the game.
-  bool (*JailChooser)(TGame& g) = nullptr;
-
   // The player whose turn it is.
   TPlayer& Current() { return Players[CurrentPlayer]; }
   const TPlayer& Current() const { return Players[CurrentPlayer]; }
