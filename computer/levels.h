@@ -4,14 +4,14 @@
 // purpose (careful buying, low buildings, no trades of its own) but never
 // absurdly. The levels are a side table beside the game state, never part
 // of the saved record: the game's side file and the preferences keep them.
+// What each level decides is its strategy (computer/seat.h), from the level
+// table in computer/levels.cpp.
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "game/game.h"
-
 
 inline constexpr TComputerLevel kComputerLevels[] = {TComputerLevel::Standard,
                                                      TComputerLevel::Strong, TComputerLevel::Easy};
@@ -26,17 +26,3 @@ TComputerLevel ComputerLevel(const TGame& g, int seat);
 void SetComputerLevel(TGame& g, int seat, TComputerLevel level);
 // Every seat standard and every plan of the levels forgotten: with a new game.
 void ResetComputerLevels(TGame& g);
-
-// --- What the levels decide; the driver and the trade screen call these for
-// a seat whose level is not the standard one (computer/levels.cpp).
-
-// One step of the computer's turn (ComputerStep's work for the seat to move).
-void LevelComputerStep(TGame& g);
-// The list the seat to move builds on the trade screen the Trade button
-// opened: a mortgage or buy-back list, or a proposal to another seat.
-void LevelBankList(TGame& g);
-// The jail choice of a strong seat that may wait (ComputerJailChoice); false
-// leaves it the standard one.
-bool LevelJailChoice(TGame& g);
-// The partner's answer to the offer on the trade screen (ComputerAccepts).
-bool LevelAccepts(TGame& g, int partner);
