@@ -1,42 +1,19 @@
 #include "game/game.h"
 #include "computer/computer.h"
 
-#include <initializer_list>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "computer/levels.h"
+#include "computer/seat.h"
 #include "game/eventtext.h"
 #include "game/events.h"
 #include "game/services.h"
 
-namespace {
-
-constexpr int kReserve = 200;
-
-
-// Why the computer's own list holds what it holds.
-void TellBankListReason(TGame& g) {
-  const TradeSide& s1 = g.TradeOffer.Side[0];
-  std::string names;
-  for (int k = 0; k < s1.Count && k < 10; ++k)
-    names += (k == 0 ? "" : k + 1 == s1.Count ? " and " : ", ") + SquareName(g, s1.Squares[k]);
-  if (names.empty()) return;
-  const int64_t money = g.Current().Money;
-  std::string text =
-      g.NeedMoney ? "mortgages " + names + " to cover a debt of " + std::to_string(-money)
-                : "buys back " + names + ": " + std::to_string(money - s1.Money - kReserve) +
-                      " left above its reserve of " + std::to_string(kReserve);
-  g.Emit({.Kind = TEventKind::Reason, .Player = g.CurrentPlayer, .Text = std::move(text)});
-}
-
-}  // namespace
-
 void BBTradeClick(TGame& g) {
   OpenTradeScreen(g);
-  if (!g.Current().IsHuman) BuildComputerBankList(g);
+  if (const ISeatStrategy* seat = SeatStrategy(g, g.CurrentPlayer)) seat->BankList(g);
 }
 
 void TellTradeAnswer(TGame& g, const TTradeOffer& offer, bool accepts, const std::string& why) {
@@ -57,14 +34,9 @@ void TellTradeAnswer(TGame& g, const TTradeOffer& offer, bool accepts, const std
 }
 
 void ComputerPropose(TGame& g) {
-  const TradeSide& human = g.TradeOffer.Side[0];
-  const TradeSide& computer = g.TradeOffer.Side[1];
-  if (ComputerLevel(g, computer.Player) == TComputerLevel::Strong) {
-    g.ComputerAccepts = LevelAccepts(g, computer.Player);
-  } else {
-    g.ComputerAccepts = int64_t(computer.Value) + computer.Money <= int64_t(human.Value) + human.Money;
-    TellTradeAnswer(g, g.TradeOffer, g.ComputerAccepts);
-  }
+  // The partner is a computer (PartnerIsComputer): its level answers.
+  const int partner = g.TradeOffer.Side[1].Player;
+  g.ComputerAccepts = LevelStrategy(ComputerLevel(g, partner)).Accepts(g, partner, TOfferFrom::Person);
   g.View().SetPointerVisible(false);
   g.Timers().SetEnabled(TimerId::Timer_Propose, true);
 }
@@ -79,40 +51,6 @@ void Timer_ProposeTimer(TGame& g) {
   if (g.ComputerAccepts && g.PartnerIsComputer && g.ScreenState == kTradeScreen) SettleTrade(g);
   g.View().SetPointerVisible(true);
   g.ScreenState = kBoardScreen;
-}
-
-void BuildComputerBankList(TGame& g) {
-  const int c = g.CurrentPlayer;
-  const TPlayer& pl = g.Players[c];
-  // The strong level carries out the plan it made on the board.
-  if (ComputerLevel(g, c) == TComputerLevel::Strong) {
-    LevelBankList(g);
-    return;
-  }
-  if (g.NeedMoney) {
-    // Utilities go first, starports last; streets in board order.
-    g.MortgageMode = true;
-    for (std::span<const int> family : {Utilities(), Streets(), Starports()})
-      for (int s : family) {
-        const TSquare& sq = g.Squares[s];
-        if (sq.Owner == c && int64_t(pl.Money) + g.TradeOffer.Side[1].Money < 0 && !sq.Mortgaged &&
-            sq.Houses == 0)
-          AddToOffer(g, s, c);
-      }
-  } else {
-    // Bought back the other way round: starports first, utilities last.
-    g.MortgageMode = false;
-    for (std::span<const int> family : {Starports(), Streets(), Utilities()})
-      for (int s : family) {
-        const TSquare& sq = g.Squares[s];
-        if (sq.Owner == c &&
-            int64_t(pl.Money) >= int64_t(sq.Price / 2) + g.TradeOffer.Side[0].Money + kReserve &&
-            sq.Mortgaged && sq.Houses == 0)
-          AddToOffer(g, s, c);
-      }
-  }
-  g.Timers().SetEnabled(TimerId::Timer_Mortgage, true);
-  TellBankListReason(g);
 }
 
 // One-shot for the same reason as Timer_ProposeTimer: applied twice, the list

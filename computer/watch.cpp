@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "computer/levels.h"
+#include "computer/measure.h"
 #include "game/rules.h"
 #include "game/services.h"
 

@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "computer/levels.h"
 #include "game/game.h"
 
 class TSelfHarmWatch {

@@ -72,11 +72,6 @@ struct TGame : TGameState {
     if (Services.Events) Services.Events->OnEvent(event);
   }
 
-  // Who chooses for a jailed computer seat whose level plays its own way:
-  // sets ComputerAction to a pressable choice and tells why, or returns
-  // false to leave the seat the standard choice. Set by who plays the game.
-  bool (*JailChooser)(TGame& g) = nullptr;
-
   // Makes `trial` a copy to try a step on, alone: the same state, proposal
   // and computer plans, its own timers set as this game's are now, and no
   // services: what it does reaches neither this game nor the world, and its

@@ -6,7 +6,6 @@
 
 namespace {
 void HideJailChoices(TGame& g) { g.BBPay.Visible = g.BBCard.Visible = g.BBWait.Visible = false; }
-bool Pressable(const TTurnButton& b) { return b.Visible && b.Enabled; }
 }  // namespace
 
 
@@ -17,23 +16,6 @@ void OfferJailChoices(TGame& g) {
   g.BBBuyLand.Enabled = false;
   g.BBWait.Visible = true;
   if (pl.Money >= 100) g.BBPay.Visible = true;
-}
-
-// The card is preferred, then paying, then waiting: each later match overwrites.
-void ComputerJailChoice(TGame& g) {
-  if (g.JailChooser && g.JailChooser(g)) {
-    g.Timers().SetEnabled(TimerId::TimerComputer, true);
-    return;
-  }
-  if (Pressable(g.BBWait)) g.ComputerAction = kActWait;
-  if (Pressable(g.BBPay)) g.ComputerAction = kActPay;
-  if (Pressable(g.BBCard)) g.ComputerAction = kActCard;
-  g.Timers().SetEnabled(TimerId::TimerComputer, true);
-  const char* why = g.ComputerAction == kActCard  ? "uses its escape pod: it holds one"
-                    : g.ComputerAction == kActPay ? "pays 100 to leave jail: it has the money"
-                    : g.ComputerAction == kActWait ? "waits in jail: it cannot pay 100"
-                                                 : nullptr;
-  if (why) g.Emit({.Kind = TEventKind::Reason, .Player = g.CurrentPlayer, .Text = why});
 }
 
 void BBPayClick(TGame& g) {

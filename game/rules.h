@@ -12,7 +12,9 @@ void WriteBoardTableSquare(int square, TSquare& s);
 // Turn engine.
 void BBKockaClick(TGame& g);
 void WalkStep(TGame& g);
-void BBNextClick(TGame& g);
+// The turn to the next seat, with the buttons it starts with (a jailed
+// seat's choices); a computer's choice is the computer's (BBNextClick).
+void PassTurn(TGame& g);
 void TimerDiceTimer(TGame& g);
 // The same; and whether the next dice tick would leave everything as it is.
 bool DiceTick(TGame& g);
@@ -36,8 +38,7 @@ void ApplyChanceCard(TGame& g, int card);
 void ApplyChestCard(TGame& g, int card);
 
 // Jail.
-void OfferJailChoices(TGame& g);    // buttons for a jailed player's turn (no computer choice)
-void ComputerJailChoice(TGame& g);  // sets ComputerAction and starts TimerComputer
+void OfferJailChoices(TGame& g);  // buttons for a jailed player's turn (no computer choice)
 void BBPayClick(TGame& g);
 void BBCardClick(TGame& g);
 void BBWaitClick(TGame& g);

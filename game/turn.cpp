@@ -83,7 +83,7 @@ void WalkStep(TGame& g) {
   g.View().PaintBoard();
 }
 
-void BBNextClick(TGame& g) {
+void PassTurn(TGame& g) {
   g.CurrentPlayer = g.CurrentPlayer >= g.PlayerCount ? 1 : g.CurrentPlayer + 1;
   TPlayer& pl = g.Current();
   g.Emit({.Kind = TEventKind::TurnStarts, .Player = g.CurrentPlayer});
@@ -98,7 +98,6 @@ void BBNextClick(TGame& g) {
   const TSquare& sq = g.Squares[pl.Position];
   g.BBBuyLand.Enabled = !sq.Sold && sq.Price <= pl.Money;
   g.BBNext.Visible = false;
-  if (!pl.IsHuman && pl.InJail) ComputerJailChoice(g);
 }
 
 void TimerDiceTimer(TGame& g) { DiceTick(g); }

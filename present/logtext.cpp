@@ -115,7 +115,7 @@ const TShape kLines[] = {
     {QT_TRANSLATE_NOOP("Log", "%1 has nothing left to mortgage or sell against a debt of %2")},
     {QT_TRANSLATE_NOOP("Log", "%1 accepts %2's offer: it gets %3 in value for %4")},
     {QT_TRANSLATE_NOOP("Log", "%1 declines %2's offer: it gets %3 in value for %4")},
-    // The strong and easy levels' reasons (computer/levels.cpp).
+    // The strong and easy levels' reasons (computer/strong.cpp, computer/easy.cpp).
     {QT_TRANSLATE_NOOP("Log", "%1 offers %2 %3 for %4 to complete its group"), {3, 4}},
     {QT_TRANSLATE_NOOP("Log", "%1 offers %2 %3 for %4 towards its group"), {3, 4}},
     {QT_TRANSLATE_NOOP("Log", "%1 keeps its money rather than buy %2")},

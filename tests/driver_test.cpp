@@ -44,7 +44,8 @@ TEST_F(DriverTest, JailChoicePrefersCardThenPayThenWait) {
     int money;
     int32_t action;
   };
-  const Case cases[] = {{true, 5000, kActCard}, {false, 100, kActPay}, {false, 99, kActWait}};
+  const Case cases[] = {{true, 5000, kActCard}, {true, 50, kActCard}, {false, 150, kActPay},
+                        {false, 100, kActPay},   {false, 99, kActWait}, {false, 50, kActWait}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.money);
     Players[2].InJail = true;
@@ -53,10 +54,17 @@ TEST_F(DriverTest, JailChoicePrefersCardThenPayThenWait) {
     Players[2].Money = c.money;
     TurnToComputer();
     EXPECT_EQ(ComputerAction, c.action);
+    EXPECT_TRUE(On(TimerId::TimerComputer));
     TimerComputerTimer(G);
     EXPECT_EQ(Players[2].InJail, c.action == kActWait);
     EXPECT_EQ(Players[2].Money, c.action == kActPay ? c.money - 100 : c.money);
   }
+}
+
+TEST_F(DriverTest, FreeComputerMakesNoJailChoice) {
+  TurnToComputer();
+  EXPECT_EQ(ComputerAction, kActNone);
+  EXPECT_FALSE(On(TimerId::TimerComputer));
 }
 
 // A game saved between a person's Next Player and the computer's jail press

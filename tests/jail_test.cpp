@@ -11,7 +11,7 @@ class Jail : public RulesTest {
     Players[2].Money = money;
     Players[2].HasJailCard = card;
     Players[2].IsHuman = human;
-    BBNextClick(G);
+    PassTurn(G);
   }
 };
 
@@ -28,27 +28,6 @@ TEST_F(Jail, ChoicesOfferedAtTheStartOfTheTurn) {
     EXPECT_FALSE(BBKocka.Enabled || BBBuyLand.Enabled || BBNext.Visible);
     EXPECT_FALSE(timers.Enabled(TimerId::TimerComputer));  // a person chooses
   }
-}
-
-TEST_F(Jail, ComputerChoosesCardThenPayThenWait) {
-  struct Case { int money; bool card; int action; };
-  const Case cases[] = {
-      {500, true, kActCard}, {50, true, kActCard}, {150, false, kActPay},
-      {100, false, kActPay}, {99, false, kActWait}, {50, false, kActWait},
-  };
-  for (const Case& c : cases) {
-    StartGame(2);
-    JailSeatTwo(c.money, c.card, false);
-    EXPECT_EQ(ComputerAction, c.action) << c.money << " " << c.card;
-    EXPECT_TRUE(timers.Enabled(TimerId::TimerComputer));
-  }
-}
-
-TEST_F(Jail, FreeComputerMakesNoJailChoice) {
-  Players[2].IsHuman = false;
-  BBNextClick(G);
-  EXPECT_EQ(ComputerAction, kActNone);
-  EXPECT_FALSE(timers.Enabled(TimerId::TimerComputer));
 }
 
 TEST_F(Jail, PayFreesAndTheThrowFollows) {
@@ -85,8 +64,8 @@ TEST_F(Jail, ThreeWaitsThenFreeNextTurn) {
     EXPECT_TRUE(BBNext.Visible);
     EXPECT_TRUE(BBKocka.Enabled);
     EXPECT_FALSE(BBKocka.Visible || BBWait.Visible || BBPay.Visible);
-    BBNextClick(G);  // to seat 1
-    BBNextClick(G);  // back to seat 2
+    PassTurn(G);  // to seat 1
+    PassTurn(G);  // back to seat 2
   }
   EXPECT_TRUE(BBKocka.Visible && BBKocka.Enabled);
   EXPECT_FALSE(BBWait.Visible);

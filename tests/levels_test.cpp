@@ -8,6 +8,7 @@
 
 #include "tests/shared_game.h"
 #include "computer/levels.h"
+#include "computer/seat.h"
 #include "computer/watch.h"
 #include "computer_fixture.h"
 #include "game/events.h"
@@ -71,7 +72,7 @@ TEST_F(LevelsTest, ABankruptSeatIsToldOnce) {
 // A jailed strong seat chooses by the board: out early to buy (the card
 // first, the 100 only above its reserve), in while the bank has little left
 // and the throw out would land on rivals' rents; the same when a restored
-// game owes the choice. The standard seat keeps its own order.
+// game owes the choice. The standard and easy seats keep the standard order.
 TEST_F(LevelsTest, StrongSeatChoosesInJailByTheBoard) {
   enum TBoard { Fresh, DearRents, CheapRents };
   const struct {
@@ -90,6 +91,8 @@ TEST_F(LevelsTest, StrongSeatChoosesInJailByTheBoard) {
       {"late, dear", TComputerLevel::Strong, DearRents, true, 1500, kActWait, "waits in jail: a throw"},
       {"late, cheap", TComputerLevel::Strong, CheapRents, false, 1500, kActPay, "pays 100 to leave jail: a throw"},
       {"standard, late, dear", TComputerLevel::Standard, DearRents, false, 1500, kActPay,
+       "pays 100 to leave jail: it has the money"},
+      {"easy, late, dear", TComputerLevel::Easy, DearRents, false, 1500, kActPay,
        "pays 100 to leave jail: it has the money"},
   };
   for (const auto& c : cases) {
@@ -122,6 +125,69 @@ TEST_F(LevelsTest, StrongSeatChoosesInJailByTheBoard) {
     EXPECT_EQ(ComputerAction, c.action);
     TimerComputerTimer(G);
     EXPECT_EQ(Players[2].InJail, c.action == kActWait);
+  }
+}
+
+// Buy offered with 150 left after it: the easy seat keeps its money (and
+// says so once), the others buy.
+TEST_F(LevelsTest, OnlyTheEasySeatKeepsItsMoneyFromATightPurchase) {
+  for (const TComputerLevel level : kComputerLevels) {
+    SCOPED_TRACE(LevelName(level));
+    Computer(1, level);
+    reasons = {};
+    timers.SetEnabled(TimerId::TimerComputer, false);
+    ComputerAction = kActNone;
+    Players[1].Position = 6;
+    Players[1].Money = 250;
+    BBKocka.Visible = BBNext.Visible = false;
+    BBBuyLand.Visible = BBBuyLand.Enabled = true;
+    ComputerStep(G);
+    ComputerStep(G);
+    if (level == TComputerLevel::Easy) {
+      EXPECT_EQ(ComputerAction, kActNone);
+      EXPECT_EQ(reasons.Texts, std::vector<std::string>{"keeps its money rather than buy Square 6"});
+    } else {
+      EXPECT_EQ(ComputerAction, kActBuyLand);
+      ASSERT_EQ(reasons.Texts.size(), 1u);
+      EXPECT_EQ(reasons.Texts[0].rfind("buys Square 6", 0), 0u) << reasons.Texts[0];
+    }
+  }
+}
+
+// A person's seat keeps the level chosen for it last, but nothing decides
+// for the person: no jail choice, no step of its turn, no list of its own.
+TEST_F(LevelsTest, NoStrategyDecidesForAPerson) {
+  for (const TComputerLevel level : kComputerLevels) {
+    SCOPED_TRACE(LevelName(level));
+    SetComputerLevel(G, 2, level);
+    Players[2].IsHuman = true;
+    EXPECT_EQ(SeatStrategy(G, 2), nullptr);
+    Give(21, 2);
+    Give(23, 2);
+    Give(24, 2);
+    Give(25, 2, 0, true);
+    Players[2].InJail = true;
+    Players[2].JailTurns = 3;
+    Players[2].HasJailCard = true;
+    Players[2].Money = 1500;
+    CurrentPlayer = 1;
+    BBNextClick(G);
+    ASSERT_EQ(CurrentPlayer, 2);
+    ComputerStep(G);
+    EXPECT_EQ(ComputerAction, kActNone);
+    EXPECT_FALSE(On(TimerId::TimerComputer));
+
+    BBWaitClick(G);
+    BBNext.Enabled = true;
+    ComputerStep(G);
+    EXPECT_EQ(ComputerAction, kActNone);
+    EXPECT_FALSE(On(TimerId::TimerComputer) || On(TimerId::Timer_Build));
+    BBTradeClick(G);
+    EXPECT_EQ(ScreenState, kTradeScreen);
+    EXPECT_EQ(TradeOffer.Side[0].Count, 0);
+    EXPECT_FALSE(On(TimerId::Timer_Mortgage) || On(TimerId::Timer_Propose));
+    EXPECT_TRUE(reasons.Texts.empty());
+    ScreenState = kBoardScreen;
   }
 }
 

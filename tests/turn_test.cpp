@@ -64,7 +64,7 @@ TEST_F(Turn, NextPlayerWrapsAroundAndSkipsNobody) {
     StartGame(players);
     std::vector<int> seen;
     for (int k = 0; k < players + 1; ++k) {
-      BBNextClick(G);
+      PassTurn(G);
       seen.push_back(CurrentPlayer);
     }
     std::vector<int> expected;
@@ -73,19 +73,19 @@ TEST_F(Turn, NextPlayerWrapsAroundAndSkipsNobody) {
   }
   StartGame(2);
   Players[2].Money = -500;  // a bankrupt seat still takes its turn
-  BBNextClick(G);
+  PassTurn(G);
   EXPECT_EQ(CurrentPlayer, 2);
 }
 
 TEST_F(Turn, NextPlayerOffersBuyLandOnTheSquareLeftUnbought) {
   Players[2].Position = 39;
   Players[2].Money = 400;
-  BBNextClick(G);
+  PassTurn(G);
   EXPECT_TRUE(BBBuyLand.Enabled);
   StartGame(2);
   Players[2].Position = 39;
   Players[2].Money = 399;
-  BBNextClick(G);
+  PassTurn(G);
   EXPECT_FALSE(BBBuyLand.Enabled);
 }
 
@@ -120,7 +120,7 @@ TEST_F(Turn, ButtonStatesThroughATurn) {
   BBBuyLandClick(G);
   check({"buy", 0, 0, 1, 1, 1, 0, 1});
   EXPECT_EQ(Squares[3].Owner, 1);
-  BBNextClick(G);
+  PassTurn(G);
   check({"next, free player on Start", 1, 1, 0, -1, 1, 0, 1});
 }
 
