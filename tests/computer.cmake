@@ -18,4 +18,4 @@ add_test(NAME Tournament.ThreadsPrintWhatOneProcessPrints
           "-DFIRST=$<TARGET_FILE:zelvoria-tournament> ${tournament_args_text} --jobs 1"
           "-DSECOND=$<TARGET_FILE:zelvoria-tournament> ${tournament_args_text} --threads 4"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/same_output.cmake)
-set_tests_properties(Tournament.ThreadsPrintWhatOneProcessPrints PROPERTIES TIMEOUT 600)
+set_tests_properties(Tournament.ThreadsPrintWhatOneProcessPrints PROPERTIES TIMEOUT 600 LABELS slow)

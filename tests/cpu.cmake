@@ -20,7 +20,7 @@ zelvoria_script_test(Cpu.StrongSeatsOfferWaitsForThePerson cpu_strong_offer_pers
 add_test(NAME Cpu.TournamentGamesWithoutSelfHarm
   COMMAND zelvoria-tournament --games 4 --rounds 200 --pairing strong/standard/standard/standard
           --pairing easy/strong/standard/strong --pairing strong/strong/strong/strong)
-set_tests_properties(Cpu.TournamentGamesWithoutSelfHarm PROPERTIES TIMEOUT 300)
+set_tests_properties(Cpu.TournamentGamesWithoutSelfHarm PROPERTIES TIMEOUT 300 LABELS slow)
 
 # `set` refuses what it cannot set, with exit status 2 and the reason. Each
 # case is a two-line script (start, then the set) written at configure time.

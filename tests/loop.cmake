@@ -7,4 +7,7 @@ add_executable(loop_tests
   levels_test.cpp
 )
 target_link_libraries(loop_tests PRIVATE loop GTest::gtest_main)
-gtest_discover_tests(loop_tests DISCOVERY_TIMEOUT 60)
+# Whole games at full speed carry the slow label, which `ctest -LE slow`
+# leaves out for a quick loop.
+gtest_discover_tests(loop_tests DISCOVERY_TIMEOUT 60 TEST_FILTER "-SoakTest.*")
+gtest_discover_tests(loop_tests DISCOVERY_TIMEOUT 60 TEST_FILTER "SoakTest.*" PROPERTIES LABELS slow)

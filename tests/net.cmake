@@ -13,5 +13,6 @@ target_compile_definitions(net_e2e_tests PRIVATE
   ZELVORIA_DATA_DIR="${CMAKE_BINARY_DIR}/data"
   ZELVORIA_NET_SCRIPTS="${CMAKE_CURRENT_SOURCE_DIR}/scripts/net")
 add_dependencies(net_e2e_tests zelvoria zelvoria-script zelvoria-data)
+# Separate processes on loopback, seconds each: slow.
 gtest_discover_tests(net_e2e_tests DISCOVERY_TIMEOUT 60
-  PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" TIMEOUT 900)
+  PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" TIMEOUT 900 LABELS slow)
