@@ -1,85 +1,30 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs them side by side for a bounded time:
+# Runs the fuzz targets side by side for a bounded time:
 #   fuzz_savegame     the saved-game decoder
 #   fuzz_settings     the settings parser
 #   fuzz_play         a loaded game played on by computer seats
 #   fuzz_coordinates  coordinates.txt, parsed and painted
 #   fuzz_names        a skin's names.txt, taken by a new game and painted
 #   fuzz_picture      a skin picture decoded, converted and drawn
-# Usage: run_fuzz.sh BUILD_DIR [SECONDS] [TARGET...]. Seeds for fuzz_picture
+# Usage: run_fuzz.sh DIR [SECONDS] [TARGET...], DIR holding the targets as the
+# fuzz preset builds them (build-fuzz/tests/fuzz). Seeds for fuzz_picture
 # come from the generated data folder named by ZELVORIA_DATA, when set.
 # Fails on any crash, hang, leak or sanitizer report.
 set -euo pipefail
 
-out=${1:?usage: run_fuzz.sh BUILD_DIR [SECONDS] [TARGET...]}
+out=${1:?usage: run_fuzz.sh DIR [SECONDS] [TARGET...]}
 seconds=${2:-15}
 shift $(( $# >= 2 ? 2 : 1 ))
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-cxx=${CXX_FUZZ:-clang++}
-flags=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
-       -Wall -Wextra -I"$root")
-read -r -a qt_flags <<< "$(pkg-config --cflags Qt6Widgets) -fPIC"
-read -r -a qt_libs <<< "$(pkg-config --libs Qt6Widgets)"
 
-# The rules' sources as their own CMakeLists list them, so a new source of the
-# rules is never missing here.
-library_sources() {
-  sed -n '/^add_library(/,/^)/p' "$root/$1/CMakeLists.txt" | grep -o '^ *[A-Za-z0-9_]*\.cpp' |
-    sed "s|^ *|$1/|"
-}
-mapfile -t rules < <(for d in game trade computer loop; do library_sources "$d"; done)
-play=("${rules[@]}" tests/shared_game.cpp app/savegame_codec.cpp)
-paint=("${rules[@]}" tests/shared_game.cpp platform/surface.cpp platform/files.cpp platform/pointer.cpp
-       platform/report.cpp platform/errortext.cpp present/items.cpp present/lists.cpp
-       present/squarecard.cpp present/board.cpp present/title.cpp present/tradescreen.cpp
-       present/buildscreen.cpp present/hittest.cpp present/view.cpp present/keyboard.cpp
-       present/notice.cpp present/logtext.cpp present/words.cpp)
-
-mkdir -p "$out/obj"
-
-# Each source once, all in parallel; the Qt side needs Qt's flags.
-compile() {
-  local src=$1 obj="$out/obj/${1//\//_}.o"
-  local extra=()
-  case $src in platform/*|present/*|tests/fuzz/fuzz_coordinates.cpp|tests/fuzz/fuzz_names.cpp|tests/fuzz/fuzz_picture.cpp)
-    extra=("${qt_flags[@]}") ;;
-  esac
-  "$cxx" "${flags[@]}" "${extra[@]}" -c "$root/$src" -o "$obj" || touch "$out/obj/failed"
-}
-objects() { for s in "$@"; do printf '%s ' "$out/obj/${s//\//_}.o"; done; }
-
-declare -A sources=(
-  [fuzz_savegame]="app/savegame_codec.cpp tests/shared_game.cpp game/services.cpp game/record.cpp game/eventtext.cpp game/cardtext.cpp game/squares.cpp"
-  [fuzz_settings]="app/settings_parse.cpp tests/shared_game.cpp game/services.cpp game/record.cpp game/eventtext.cpp game/cardtext.cpp game/squares.cpp"
-  [fuzz_play]="${play[*]}"
-  [fuzz_coordinates]="${paint[*]}"
-  [fuzz_names]="${paint[*]}"
-  [fuzz_picture]="${paint[*]}"
-)
 declare -A max_len=([fuzz_savegame]=4096 [fuzz_settings]=256 [fuzz_play]=4096
                     [fuzz_coordinates]=2048 [fuzz_names]=2048 [fuzz_picture]=65536)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(fuzz_savegame fuzz_settings fuzz_play fuzz_coordinates
                                      fuzz_names fuzz_picture)
 
-echo "building ${targets[*]}"
-all=()
-for t in "${targets[@]}"; do read -r -a s <<< "${sources[$t]}"; all+=("${s[@]}" "tests/fuzz/$t.cpp"); done
-mapfile -t unique < <(printf '%s\n' "${all[@]}" | sort -u)
-rm -f "$out/obj/failed"
-for src in "${unique[@]}"; do
-  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n || true; done
-  compile "$src" &
-done
-wait
-[ ! -e "$out/obj/failed" ] || { echo "a fuzz source failed to build"; exit 1; }
 for t in "${targets[@]}"; do
-  read -r -a s <<< "${sources[$t]}"
-  read -r -a objs <<< "$(objects "${s[@]}" "tests/fuzz/$t.cpp")"
-  libs=()
-  [[ "${sources[$t]}" == *platform/* ]] && libs=("${qt_libs[@]}")
-  "$cxx" "${flags[@]}" "${objs[@]}" "${libs[@]}" -o "$out/$t"
+  [ -x "$out/$t" ] || { echo "$out/$t is not built (cmake --build --preset fuzz)"; exit 1; }
 done
 
 run() {
