@@ -1,8 +1,8 @@
 // A fresh board for the trade and computer tests: the real board table,
-// scripted chance, a plain timer table and a view that remembers the pointer.
+// scripted chance, a plain timer table and the noting view.
 #pragma once
 
-#include "tests/shared_game.h"
+#include "tests/game_fixture.h"
 #include "give_square.h"
 
 #include <gtest/gtest.h>
@@ -16,22 +16,13 @@
 #include "game/state.h"
 #include "trade/offer.h"
 
-class TPointerView : public IView {
- public:
-  std::vector<bool> PointerShown;
-  void SetPointerVisible(bool visible) override { PointerShown.push_back(visible); }
-};
-
-class ComputerTest : public ::testing::Test {
+class ComputerTest : public GameTest {
  protected:
-  TScriptedRandom random;
-  TTimerTable timers;
-  TPointerView view;
-  TPlainNames files;
+  TPlainNames names;
+  TServices Services() override { return {&timers, &random, &view, &names}; }
 
   void SetUp() override {
-    ResetGame();
-    InstallServices({&timers, &random, &view, &files});
+    GameTest::SetUp();
     ResetChanceDeck(G);
     ResetChestDeck(G);
     NewGame(G);
@@ -45,15 +36,10 @@ class ComputerTest : public ::testing::Test {
     ScreenState = kBoardScreen;
   }
 
-  void TearDown() override {
-    ResetGame();
-  }
-
   static void Give(int square, int player, int houses = 0, bool mortgaged = false) {
     GiveSquare(square, player, houses, mortgaged);
   }
 
-  bool On(TimerId id) const { return timers.Enabled(id); }
 
   // The current player's turn after the throw, waiting for Next Player.
   static void AtEndOfTurn() {

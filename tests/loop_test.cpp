@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/shared_game.h"
+#include "tests/fakes.h"
 #include "computer/levels.h"
 #include "game/fields.h"
 #include "give_square.h"
@@ -298,22 +299,6 @@ TEST(LoopTest, PassingOverIdleTicksChangesNothing) {
   }
 }
 
-namespace {
-
-// A view whose frames are all alike unless told otherwise.
-struct TStillView : IView {
-  bool still = true;
-  bool onDice = false;
-  int paints = 0;
-  uint64_t told = 0;
-  void PaintScreen(int32_t) override { ++paints; }
-  bool PointerOverDiceButton() const override { return onDice; }
-  bool FrameStill() const override { return still; }
-  void StillFramesPassedOver(uint64_t frames) override { told += frames; }
-};
-
-}  // namespace
-
 // Painted frames that show what the last one showed are passed over, and the
 // view hears how many at the next real frame; a dice blink that flips, which
 // a frame shows, brings the frames back.
@@ -322,25 +307,26 @@ TEST(LoopTest, StillPaintedFramesArePassedOverAndToldToTheView) {
   TScriptedRandom random;
   TPlainNames names;
   ResetGame();
-  TStillView view;
+  TFakeView view;
+  view.Still = true;  // frames all alike unless told otherwise
   {
     TGameLoop loop(G, clock, random, names, &view);
     loop.SetActive(true);
     loop.StartUp();  // the title
     clock.Advance(3000);
-    EXPECT_EQ(view.paints, 1) << "one frame, then nothing new to show";
+    EXPECT_EQ(view.ScreenPaints, 1) << "one frame, then nothing new to show";
     EXPECT_EQ(clock.PassedOver(TimerId::DXTimer), 99u);
     clock.Advance(30);
-    EXPECT_EQ(view.paints, 2);
-    EXPECT_EQ(view.told, 99u) << "told before the next frame";
+    EXPECT_EQ(view.ScreenPaints, 2);
+    EXPECT_EQ(view.FramesPassedOver, 99u) << "told before the next frame";
 
-    view.still = false;
+    view.Still = false;
     clock.Advance(300);
-    EXPECT_EQ(view.paints, 12) << "frames that change are all painted";
+    EXPECT_EQ(view.ScreenPaints, 12) << "frames that change are all painted";
 
     // A person's turn on the board, the pointer on the dice: every flip of
     // the blink is painted, though the frames between are passed over.
-    view.still = true;
+    view.Still = true;
     PlayerCount = 2;
     for (int p = 1; p <= 2; ++p) {
       Players[p].IsHuman = true;
@@ -348,11 +334,11 @@ TEST(LoopTest, StillPaintedFramesArePassedOverAndToldToTheView) {
     }
     NoGame = false;
     ScreenState = kBoardScreen;
-    view.onDice = true;
-    const int before = view.paints;
+    view.OverDice = true;
+    const int before = view.ScreenPaints;
     clock.Advance(3000);
-    EXPECT_GE(view.paints - before, 29) << "a frame after each of the 30 flips";
-    EXPECT_LE(view.paints - before, 35) << "and little else";
+    EXPECT_GE(view.ScreenPaints - before, 29) << "a frame after each of the 30 flips";
+    EXPECT_LE(view.ScreenPaints - before, 35) << "and little else";
   }
   ResetGame();
 }

@@ -3,14 +3,6 @@
 
 namespace {
 
-class TRecordingTradeView : public IView {
- public:
-  std::vector<std::string> Events;
-  void SideCleared(int side) override { Events.push_back("clear" + std::to_string(side)); }
-  void SquareOffered(int side, int square) override {
-    Events.push_back("add" + std::to_string(side) + ":" + std::to_string(square));
-  }
-};
 
 class OfferTest : public ComputerTest {
  protected:
@@ -207,7 +199,7 @@ TEST_F(OfferTest, ValuationIsAskedOnlyForAHumanTradingWithAComputer) {
 }
 
 TEST_F(OfferTest, OpeningTheScreenResetsToBankModeAndTellsTheView) {
-  TRecordingTradeView tv;
+  TFakeView tv;
   TServicesScope scope({.View = &tv});
   Give(1, 2);
   CurrentPlayer = 2;
@@ -226,21 +218,21 @@ TEST_F(OfferTest, OpeningTheScreenResetsToBankModeAndTellsTheView) {
   EXPECT_FALSE(MoneyTakesBack) << "the money buttons add again";
   EXPECT_FALSE(MortgageMode);  // kept between visits
   EXPECT_FALSE(On(TimerId::Timer_Mortgage)) << "a human fills the list by hand";
-  ASSERT_GE(tv.Events.size(), 2u);
-  EXPECT_EQ(tv.Events[tv.Events.size() - 2], "clear1");
-  EXPECT_EQ(tv.Events.back(), "clear2");
+  ASSERT_GE(tv.TradeSides.size(), 2u);
+  EXPECT_EQ(tv.TradeSides[tv.TradeSides.size() - 2], "clear1");
+  EXPECT_EQ(tv.TradeSides.back(), "clear2");
 
   MortgageMode = false;
   Squares[1].Mortgaged = true;
-  tv.Events.clear();
+  tv.TradeSides.clear();
   AddToOffer(G, 1, 2);
-  EXPECT_EQ(tv.Events, std::vector<std::string>{"add1:1"});
+  EXPECT_EQ(tv.TradeSides, std::vector<std::string>{"add1:1"});
 
   // A computer builds its own list at once (here to buy square 1 back).
   Players[2].IsHuman = false;
   BBTradeClick(G);
   EXPECT_TRUE(On(TimerId::Timer_Mortgage));
-  EXPECT_EQ(tv.Events.back(), "add1:1");
+  EXPECT_EQ(tv.TradeSides.back(), "add1:1");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // A fresh game for rule tests: plain state, scripted chance, a timer table,
-// a view that counts its calls and a names file of 40 lines.
+// the noting view and a names file of 40 lines.
 #pragma once
 
-#include "tests/shared_game.h"
+#include "tests/game_fixture.h"
 #include "give_square.h"
 
 #include <gtest/gtest.h>
@@ -15,45 +15,14 @@
 #include "game/services.h"
 #include "game/state.h"
 
-// Files held in memory; a path that is not there throws as a missing file does.
-class TFakeFiles : public IFiles {
- public:
-  std::map<std::string, std::vector<std::string>> Files;
-  std::vector<std::string> ReadTextLines(const std::string& relPath) override {
-    auto it = Files.find(relPath);
-    if (it == Files.end()) throw TFileError(relPath, "cannot open file");
-    return it->second;
-  }
-};
-
-class TCountingView : public IView {
- public:
-  int Paints = 0;
-  std::vector<int> Placed;
-  bool OverDice = false;
-  void PaintBoard() override { ++Paints; }
-  void PlaceToken(int player) override { Placed.push_back(player); }
-  bool PointerOverDiceButton() const override { return OverDice; }
-};
-
-class RulesTest : public ::testing::Test {
+class RulesTest : public GameTest {
  protected:
-  TScriptedRandom random;
-  TTimerTable timers;
-  TCountingView view;
-  TFakeFiles files;
-
   void SetUp() override {
-    ResetGame();
-    InstallServices({&timers, &random, &view, &files});
+    GameTest::SetUp();
     std::vector<std::string> names;
     for (int i = 0; i < 40; ++i) names.push_back("Square " + std::to_string(i));
     files.Files["Skins\\space\\names.txt"] = names;
     StartGame(2);
-  }
-
-  void TearDown() override {
-    ResetGame();
   }
 
   // NewGame plus what the start dialog and start-up add: every seat human.

@@ -11,31 +11,24 @@
 #include <string>
 #include <vector>
 
-#include "tests/shared_game.h"
+#include "tests/game_fixture.h"
 #include "platform/files.h"
 #include "game/services.h"
 #include "game/state.h"
 
-class TPlacingView : public IView {
- public:
-  std::vector<int> Placed;
-  void PlaceToken(int player) override { Placed.push_back(player); }
-};
-
-class AppDirTest : public ::testing::Test {
+class AppDirTest : public GameTest {
  protected:
   std::filesystem::path dir;
-  TPlacingView view;
+  TServices Services() override { return {.View = &view}; }
 
   void SetUp() override {
-    ResetGame();
+    GameTest::SetUp();
     std::string tmpl = (std::filesystem::temp_directory_path() / "zelvoria-XXXXXX").string();
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     dir = tmpl;
     std::filesystem::create_directory(dir / "Save");
     G.AppDir = dir.string();
     plat::SetProgramFolder(G.AppDir);
-    InstallServices({.View = &view});
   }
   // A new game state that still looks into this test's AppDir.
   void Reset() {
@@ -44,7 +37,7 @@ class AppDirTest : public ::testing::Test {
     plat::SetProgramFolder(G.AppDir);
   }
   void TearDown() override {
-    ResetGame();
+    GameTest::TearDown();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
   }

@@ -4,7 +4,7 @@
 // display that keeps the last frame.
 #pragma once
 
-#include "tests/shared_game.h"
+#include "tests/game_fixture.h"
 #include "give_square.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +28,11 @@
 #include "present/view.h"
 #include "present_skin.h"
 
-class ScreensTest : public ::testing::Test {
+class ScreensTest : public GameTest {
  protected:
+  // The loop installs its own services.
+  TServices Services() override { return {}; }
+
   static void SetUpTestSuite() {
     app_ = new TTestAppDir;
     app_->WriteSkin("space", 0);
@@ -40,6 +43,7 @@ class ScreensTest : public ::testing::Test {
   }
 
   void SetUp() override {
+    GameTest::SetUp();
     StartPaintTestGame(*app_);
     SetTradePositions();
     NoGame = false;
@@ -54,7 +58,7 @@ class ScreensTest : public ::testing::Test {
     plat::InstallPointer(nullptr);
     loop_.reset();
     plat::SetErrorSink({});
-    ResetGame();
+    GameTest::TearDown();
   }
 
   static void Give(int square, int player, int houses = 0, bool mortgaged = false) {
@@ -83,7 +87,7 @@ class ScreensTest : public ::testing::Test {
     return true;
   }
 
-  bool On(TimerId id) const { return timers_.Enabled(id); }
+  bool On(TimerId id) const { return timers_.Enabled(id); }  // the loop's clock
 
   static inline TTestAppDir* app_ = nullptr;
   TVirtualClock timers_;
