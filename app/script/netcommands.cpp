@@ -113,10 +113,12 @@ bool TScript::NetCommand(const std::string& command, TLine& line) {
   if (command == "netwait") return NetWait(line), true;
   if (command == "hostrun") return HostRun(line), true;
   if (command == "clientplay") return ClientPlay(line), true;
-  if (command == "netversion") {
+  if (command == "netversion") {  // netversion PROTOCOL [GAME [SCHEMA|none]]
     protocol_ = line.Int("PROTOCOL", 0);
-    const std::string game = line.Rest();
-    gameVersion_ = game;
+    std::istringstream rest(line.Rest());
+    std::string schema;
+    rest >> gameVersion_ >> schema;
+    schema_ = schema.empty() ? net::SchemaFingerprint() : schema == "none" ? std::string() : schema;
     return true;
   }
   if (command == "netsend") {
@@ -219,6 +221,7 @@ std::string TScript::StartJoin(const std::string& address, const std::string& na
   config.Password = password;
   config.Token = token_;
   config.Protocol = protocol_;
+  config.Schema = schema_;
   client_ = std::make_unique<net::TNetClient>(g, config);
   netplay::Attach(game_->Loop(), client_->Session());
   client_->Session().OnRefused = [](const std::string& text) {
