@@ -12,34 +12,34 @@ constexpr TControlValues kList{0, 1};
 constexpr TControlValues kMoney{kMoneyButtons[5], kMoneyButtons[0], false, true, 1, 2};
 
 constexpr TControlInfo kControls[] = {
-    {TControl::TitleNew, "TitleNew", kTitleScreen, kNone},
-    {TControl::TitleLoad, "TitleLoad", kTitleScreen, kNone},
-    {TControl::TitleClose, "TitleClose", kTitleScreen, kNone},
-    {TControl::TitleContinue, "TitleContinue", kTitleScreen, kNone},
-    {TControl::Exit, "Exit", kBoardScreen, kNone},
-    {TControl::Trade, "Trade", kBoardScreen, kNone},
-    {TControl::UseCard, "UseCard", kBoardScreen, kNone},
-    {TControl::EndTurn, "EndTurn", kBoardScreen, kNone},
-    {TControl::Options, "Options", kBoardScreen, kNone},
-    {TControl::Buy, "Buy", kBoardScreen, kNone},
-    {TControl::Pay, "Pay", kBoardScreen, kNone},
-    {TControl::Wait, "Wait", kBoardScreen, kNone},
-    {TControl::Dice, "Dice", kBoardScreen, kNone},
-    {TControl::CardOk, "CardOk", kBoardScreen, kNone},
-    {TControl::Square, "Square", kBoardScreen, kSquare},
-    {TControl::TradeSquare, "TradeSquare", kTradeScreen, kSquare},
-    {TControl::TradeMoney, "TradeMoney", kTradeScreen, kMoney},
-    {TControl::TradePartner, "TradePartner", kTradeScreen, kStep},
-    {TControl::BankList, "BankList", kTradeScreen, kList},
-    {TControl::TradeOk, "TradeOk", kTradeScreen, kNone},
-    {TControl::TradeCancel, "TradeCancel", kTradeScreen, kNone},
-    {TControl::Street, "Street", kBuildScreen, kSquare},
-    {TControl::Level, "Level", kBuildScreen, kLevel},
-    {TControl::BuildCancel, "BuildCancel", kBuildScreen, kNone},
-    {TControl::ProposalAccept, "ProposalAccept", kTradeScreen, kNone},
-    {TControl::ProposalDecline, "ProposalDecline", kTradeScreen, kNone},
-    {TControl::TitleNetwork, "TitleNetwork", kTitleScreen, kNone},
-    {TControl::TradeTakeBack, "TradeTakeBack", kTradeScreen, kNone},
+    {TControl::TitleNew, "TitleNew", kTitleScreen, true, kNone},
+    {TControl::TitleLoad, "TitleLoad", kTitleScreen, true, kNone},
+    {TControl::TitleClose, "TitleClose", kTitleScreen, true, kNone},
+    {TControl::TitleContinue, "TitleContinue", kTitleScreen, true, kNone},
+    {TControl::Exit, "Exit", kBoardScreen, true, kNone},
+    {TControl::Trade, "Trade", kBoardScreen, false, kNone},
+    {TControl::UseCard, "UseCard", kBoardScreen, false, kNone},
+    {TControl::EndTurn, "EndTurn", kBoardScreen, false, kNone},
+    {TControl::Options, "Options", kBoardScreen, true, kNone},
+    {TControl::Buy, "Buy", kBoardScreen, false, kNone},
+    {TControl::Pay, "Pay", kBoardScreen, false, kNone},
+    {TControl::Wait, "Wait", kBoardScreen, false, kNone},
+    {TControl::Dice, "Dice", kBoardScreen, false, kNone},
+    {TControl::CardOk, "CardOk", kBoardScreen, false, kNone},
+    {TControl::Square, "Square", kBoardScreen, false, kSquare},
+    {TControl::TradeSquare, "TradeSquare", kTradeScreen, false, kSquare},
+    {TControl::TradeMoney, "TradeMoney", kTradeScreen, false, kMoney},
+    {TControl::TradePartner, "TradePartner", kTradeScreen, false, kStep},
+    {TControl::BankList, "BankList", kTradeScreen, false, kList},
+    {TControl::TradeOk, "TradeOk", kTradeScreen, false, kNone},
+    {TControl::TradeCancel, "TradeCancel", kTradeScreen, false, kNone},
+    {TControl::Street, "Street", kBuildScreen, false, kSquare},
+    {TControl::Level, "Level", kBuildScreen, false, kLevel},
+    {TControl::BuildCancel, "BuildCancel", kBuildScreen, false, kNone},
+    {TControl::ProposalAccept, "ProposalAccept", kTradeScreen, false, kNone},
+    {TControl::ProposalDecline, "ProposalDecline", kTradeScreen, false, kNone},
+    {TControl::TitleNetwork, "TitleNetwork", kTitleScreen, true, kNone},
+    {TControl::TradeTakeBack, "TradeTakeBack", kTradeScreen, false, kNone},
 };
 
 constexpr bool InOrder() {
@@ -57,6 +57,12 @@ std::span<const TControlInfo> Controls() { return kControls; }
 const TControlInfo& InfoOf(TControl control) {
   const size_t i = size_t(control);
   return kControls[i < std::size(kControls) ? i : 0];
+}
+
+const TControlInfo* FindControl(std::string_view name) {
+  for (const TControlInfo& c : kControls)
+    if (name == c.Name) return &c;
+  return nullptr;
 }
 
 bool Carries(const TCommand& c) {

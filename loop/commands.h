@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 enum class TControl : uint8_t {
   // The title screen.
@@ -52,19 +53,23 @@ struct TControlValues {
 };
 
 // The controls, written down once: the name scripts and the driver call
-// them by, the screen they belong to and what they carry. The request
-// checks, the loop and the network's schema read it; a new control is a
-// new row at the end (the ordinals travel).
+// them by, the screen they belong to, whether only the host's own screen
+// presses them and what they carry. The loop, the request checks, the
+// driver and the network's schema read it; a new control is a new row at
+// the end (the ordinals travel).
 struct TControlInfo {
   TControl Control;
   const char* Name;
   int32_t Screen;  // kTitleScreen .. kBuildScreen
+  bool HostOnly;   // the title's and the shell's (Exit, Options): never from another machine
   TControlValues Values;
 };
 
 // Every control, in TControl's order.
 std::span<const TControlInfo> Controls();
 const TControlInfo& InfoOf(TControl control);
+// By its name; nullptr for none.
+const TControlInfo* FindControl(std::string_view name);
 inline int32_t ScreenOf(TControl control) { return InfoOf(control).Screen; }
 // Whether a command carries values its control can carry.
 bool Carries(const TCommand& c);

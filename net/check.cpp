@@ -13,12 +13,6 @@ namespace {
 
 TProblem Problem(const char* kind, std::string text) { return {kind, std::move(text)}; }
 
-bool HostOnly(TControl c) {
-  return c == TControl::TitleNew || c == TControl::TitleLoad || c == TControl::TitleClose ||
-         c == TControl::TitleContinue || c == TControl::TitleNetwork ||
-         c == TControl::Exit || c == TControl::Options;
-}
-
 }  // namespace
 
 TProblem RequestProblem(TGame& g, int seat, std::span<const TCommand> hits) {
@@ -28,7 +22,7 @@ TProblem RequestProblem(TGame& g, int seat, std::span<const TCommand> hits) {
     if (!Carries(c) || ScreenOf(c.Control) != screen)
       return Problem("malformed", "control " + std::to_string(int(c.Control)) + " with value " +
                                       std::to_string(c.Value) + " side " + std::to_string(c.Side));
-    if (HostOnly(c.Control)) return Problem("host", RefusalWords(g, TWhyNot::HostOnly));
+    if (InfoOf(c.Control).HostOnly) return Problem("host", RefusalWords(g, TWhyNot::HostOnly));
   }
   if (seat < 1 || seat > 4) return Problem("seat", RefusalWords(g, TWhyNot::Watching));
   if (g.NoGame) return Problem("offered", RefusalWords(g, TWhyNot::NoGame));

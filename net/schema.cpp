@@ -45,6 +45,7 @@ uint64_t SchemaPrint(std::span<const TSlotInfo> slots, std::span<const TControlI
     h.Number(int64_t(c.Control));
     h.Text(c.Name);
     h.Number(c.Screen);
+    h.Byte(c.HostOnly ? 1 : 0);
     for (int32_t n : {v.Lo, v.Hi, int32_t(v.NotZero), int32_t(v.Money), v.SideLo, v.SideHi}) h.Number(n);
     if (v.Money)
       for (int32_t a : kMoneyButtons) h.Number(a);

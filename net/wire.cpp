@@ -243,7 +243,7 @@ std::optional<TMessage> DecodeWords(const std::vector<std::string>& w) {
     r.Seq = *seq;
     r.BasedOn = *basedOn;
     for (size_t k = 0; k < *count; ++k) {
-      const auto control = Number<int>(w[4 + 3 * k], 0, int(TControl::TradeTakeBack));
+      const auto control = Number<int>(w[4 + 3 * k], 0, int64_t(Controls().size()) - 1);
       const auto value = Number<int32_t>(w[5 + 3 * k], INT32_MIN, INT32_MAX);
       const auto side = Number<int32_t>(w[6 + 3 * k], INT32_MIN, INT32_MAX);
       if (!control || !value || !side) return std::nullopt;

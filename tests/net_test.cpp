@@ -204,6 +204,7 @@ TEST_F(NetFixture, RequestsAreCheckedAgainstSeatTurnAndTheButtons) {
       {1, {{TControl::Square, 40}}, "malformed"},
       {1, {{TControl::TradeMoney, 300, 1}}, "malformed"},
       {1, {{TControl::TradeMoney, 500, 3}}, "malformed"},
+      {1, {{TControl::TradePartner, 0}}, "malformed"},  // the arrows step by -1 or +1
       {1, {dice, {TControl::TradeOk}}, "malformed"},  // two screens in one click
       {1, {{TControl::TradeOk}}, "stale"},             // the trade screen is not shown
       {1, {{TControl::Square, 5}}, ""},
@@ -618,6 +619,7 @@ TEST(NetSchema, TheFingerprintFollowsEverySlotAndControlFact) {
       {"a control's name", nullptr, [](auto& c, size_t p, size_t) { c[p].Name = "Partner"; }},
       {"a control's values", nullptr, [](auto& c, size_t, size_t l) { c[l].Values.Hi = 4; }},
       {"a control's side", nullptr, [](auto& c, size_t p, size_t) { c[p].Values.SideHi = 1; }},
+      {"a control the host's own", nullptr, [](auto& c, size_t, size_t l) { c[l].HostOnly = true; }},
       {"a control less", nullptr, [](auto& c, size_t, size_t) { c.pop_back(); }},
   };
   for (const auto& k : cases) {

@@ -98,13 +98,6 @@ bool DebtStep(TGame& g, int seat, TCommand& press) {
   return true;
 }
 
-constexpr const char* kControlNames[] = {
-    "TitleNew", "TitleLoad", "TitleClose", "TitleContinue", "Exit", "Trade", "UseCard", "EndTurn", "Options",
-    "Buy", "Pay", "Wait", "Dice", "CardOk", "Square", "TradeSquare", "TradeMoney",
-    "TradePartner", "BankList", "TradeOk", "TradeCancel", "Street", "Level", "BuildCancel",
-    "ProposalAccept", "ProposalDecline", "TitleNetwork", "TradeTakeBack"};
-static_assert(std::size(kControlNames) == size_t(TControl::TradeTakeBack) + 1);
-
 }  // namespace
 
 bool TScript::NetCommand(const std::string& command, TLine& line) {
@@ -129,14 +122,9 @@ bool TScript::NetCommand(const std::string& command, TLine& line) {
   if (command == "netpress") {  // netpress CONTROL [VALUE [SIDE]]: a request as a click makes it
     if (!client_ || !client_->Open()) Fail("not joined to a host");
     const std::string name = line.Word("CONTROL");
-    TCommand c{};
-    bool known = false;
-    for (size_t i = 0; i < std::size(kControlNames); ++i)
-      if (name == kControlNames[i]) {
-        c.Control = TControl(i);
-        known = true;
-      }
-    if (!known) Fail("no control '" + name + "'");
+    const TControlInfo* info = FindControl(name);
+    if (!info) Fail("no control '" + name + "'");
+    TCommand c{info->Control};
     std::istringstream values(line.Rest());
     values >> c.Value >> c.Side;  // either may be left out
     client_->Session().Request({&c, 1});
