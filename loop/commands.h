@@ -6,6 +6,8 @@
 
 #include "game/game.h"
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 enum class TControl : uint8_t {
   // The title screen.
@@ -42,5 +44,32 @@ struct TCommand {
 // The amounts of the trade screen's money buttons, in their order there.
 inline constexpr int32_t kMoneyButtons[6] = {1000, 500, 200, 100, 50, 10};
 
-// The screen a control belongs to (kTitleScreen .. kBuildScreen).
-int32_t ScreenOf(TControl control);
+// The values a press of a control can carry (a click makes no others).
+struct TControlValues {
+  int32_t Lo = 0, Hi = 0;  // Value lies within ...
+  bool NotZero = false;    // ... and is not 0 (the partner arrows' -1 and +1)
+  bool Money = false;      // ... and is one of kMoneyButtons
+  int32_t SideLo = 0, SideHi = 0;
+};
+
+// The controls, written down once: the name scripts and the driver call
+// them by, the screen they belong to, whether only the host's own screen
+// presses them and what they carry. The loop, the request checks, the
+// driver and the network's schema read it; a new control is a new row at
+// the end (the ordinals travel).
+struct TControlInfo {
+  TControl Control;
+  const char* Name;
+  int32_t Screen;  // kTitleScreen .. kBuildScreen
+  bool HostOnly;   // the title's and the shell's (Exit, Options): never from another machine
+  TControlValues Values;
+};
+
+// Every control, in TControl's order.
+std::span<const TControlInfo> Controls();
+const TControlInfo& InfoOf(TControl control);
+// By its name; nullptr for none.
+const TControlInfo* FindControl(std::string_view name);
+inline int32_t ScreenOf(TControl control) { return InfoOf(control).Screen; }
+// Whether a command carries values its control can carry.
+bool Carries(const TCommand& c);

@@ -22,16 +22,6 @@ bool MoneyButton(int amount) {
 
 }  // namespace
 
-int32_t ScreenOf(TControl control) {
-  if (control == TControl::ProposalAccept || control == TControl::ProposalDecline ||
-      control == TControl::TradeTakeBack)
-    return kTradeScreen;
-  if (control <= TControl::TitleContinue || control == TControl::TitleNetwork) return kTitleScreen;
-  if (control <= TControl::Square) return kBoardScreen;
-  if (control <= TControl::TradeCancel) return kTradeScreen;
-  return kBuildScreen;
-}
-
 void TGameLoop::Click(std::span<const TCommand> hits) {
   if (hits.empty()) return;
   const int32_t screen = ScreenOf(hits.front().Control);

@@ -13,46 +13,16 @@ namespace {
 
 TProblem Problem(const char* kind, std::string text) { return {kind, std::move(text)}; }
 
-bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
-
-// The values each control can carry at all (a click can produce no others).
-bool WellFormed(const TCommand& c) {
-  switch (c.Control) {
-    case TControl::Square:
-    case TControl::TradeSquare:
-    case TControl::Street:
-      return InRange(c.Value, -1, 39) && c.Side == 0;
-    case TControl::Level:
-      return InRange(c.Value, 0, 5) && c.Side == 0;
-    case TControl::TradePartner:
-      return (c.Value == -1 || c.Value == 1) && c.Side == 0;
-    case TControl::BankList:
-      return InRange(c.Value, 0, 1) && c.Side == 0;
-    case TControl::TradeMoney:
-      for (int32_t a : kMoneyButtons)
-        if (a == c.Value) return c.Side == 1 || c.Side == 2;
-      return false;
-    default:
-      return c.Value == 0 && c.Side == 0;
-  }
-}
-
-bool HostOnly(TControl c) {
-  return c == TControl::TitleNew || c == TControl::TitleLoad || c == TControl::TitleClose ||
-         c == TControl::TitleContinue || c == TControl::TitleNetwork ||
-         c == TControl::Exit || c == TControl::Options;
-}
-
 }  // namespace
 
 TProblem RequestProblem(TGame& g, int seat, std::span<const TCommand> hits) {
   if (hits.empty()) return Problem("malformed", "a request without a control");
   const int32_t screen = ScreenOf(hits.front().Control);
   for (const TCommand& c : hits) {
-    if (!WellFormed(c) || ScreenOf(c.Control) != screen)
+    if (!Carries(c) || ScreenOf(c.Control) != screen)
       return Problem("malformed", "control " + std::to_string(int(c.Control)) + " with value " +
                                       std::to_string(c.Value) + " side " + std::to_string(c.Side));
-    if (HostOnly(c.Control)) return Problem("host", RefusalWords(g, TWhyNot::HostOnly));
+    if (InfoOf(c.Control).HostOnly) return Problem("host", RefusalWords(g, TWhyNot::HostOnly));
   }
   if (seat < 1 || seat > 4) return Problem("seat", RefusalWords(g, TWhyNot::Watching));
   if (g.NoGame) return Problem("offered", RefusalWords(g, TWhyNot::NoGame));

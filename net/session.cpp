@@ -114,6 +114,14 @@ void THostSession::Hello(int connection, TPlayer& p, const THello& m) {
     return Refuse(connection, "this host runs Space Zelvoria " + config_.GameVersion +
                                   ", the joining game is " + m.Game +
                                   ": both need the same version");
+  // The same version that builds other tables would misread every snapshot.
+  if (m.Schema.empty())
+    return Refuse(connection, "the joining game does not say which rules it plays by: both need the same "
+                              "version of Space Zelvoria");
+  if (m.Schema != SchemaFingerprint())
+    return Refuse(connection, "this host plays by rules " + ShortSchema(SchemaFingerprint()) +
+                                  ", the joining game by " + ShortSchema(m.Schema) +
+                                  ": both need the same version of Space Zelvoria");
   if (!config_.Password.empty() && m.Password != config_.Password) return Refuse(connection, "wrong password");
   if (!FitName(m.Name)) return Refuse(connection, "a name needs 1 to 10 printable characters");
   if (seq_ == 0) Publish();  // the first snapshot, before anyone is sent it
@@ -534,7 +542,7 @@ TClientSession::TClientSession(TGame& game, TClientConfig config, TSend send)
 }
 
 void TClientSession::Connected() {
-  send_(Encode(THello{config_.Protocol, config_.GameVersion, config_.Name, config_.Password, Token}));
+  send_(Encode(THello{config_.Protocol, config_.GameVersion, config_.Name, config_.Password, Token, config_.Schema}));
 }
 
 void TClientSession::Received(std::string_view text) {

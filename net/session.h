@@ -18,6 +18,7 @@
 #include "game/game.h"
 #include "game/events.h"
 #include "loop/commands.h"
+#include "net/schema.h"
 #include "net/snapshot.h"
 #include "net/wire.h"
 
@@ -163,6 +164,7 @@ struct TClientConfig {
   std::string GameVersion;
   std::string Name, Password, Token;
   int32_t Protocol = kProtocolVersion;  // another only to test a mismatch
+  std::string Schema = SchemaFingerprint();  // likewise; empty: none sent
 };
 
 class TClientSession {

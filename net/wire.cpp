@@ -23,6 +23,15 @@ std::optional<T> Number(const std::string& word, int64_t lo, int64_t hi) {
   return static_cast<T>(v);
 }
 
+// Empty, or 16 lower-case hex digits.
+bool SchemaWord(const std::string& word) {
+  if (word.empty()) return true;
+  if (word.size() != 16) return false;
+  for (char c : word)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
+
 std::optional<uint32_t> Seq(const std::string& word) { return Number<uint32_t>(word, 0, UINT32_MAX); }
 
 class TWords {
@@ -64,6 +73,7 @@ struct TEncoder {
     w.Add(m.Name);
     w.Add(m.Password);
     w.Add(m.Token);
+    w.Add(m.Schema);
     return w.Take();
   }
   std::string operator()(const TWelcome& m) const {
@@ -174,10 +184,12 @@ std::optional<TMessage> DecodeWords(const std::vector<std::string>& w) {
   if (w.empty()) return std::nullopt;
   const std::string& kind = w[0];
   const size_t n = w.size();
-  if (kind == "hello" && n == 6) {
+  // Six words: a build before the schema fingerprint, refused by its
+  // protocol with a reason rather than as a stranger.
+  if (kind == "hello" && (n == 6 || n == 7)) {
     const auto protocol = Number<int32_t>(w[1], 0, INT32_MAX);
-    if (!protocol) return std::nullopt;
-    return THello{*protocol, w[2], w[3], w[4], w[5]};
+    if (!protocol || (n == 7 && !SchemaWord(w[6]))) return std::nullopt;
+    return THello{*protocol, w[2], w[3], w[4], w[5], n == 7 ? w[6] : std::string()};
   }
   if (kind == "welcome" && n == 3) {
     const auto seat = Number<int32_t>(w[1], 0, 4);
@@ -231,7 +243,7 @@ std::optional<TMessage> DecodeWords(const std::vector<std::string>& w) {
     r.Seq = *seq;
     r.BasedOn = *basedOn;
     for (size_t k = 0; k < *count; ++k) {
-      const auto control = Number<int>(w[4 + 3 * k], 0, int(TControl::TradeTakeBack));
+      const auto control = Number<int>(w[4 + 3 * k], 0, int64_t(Controls().size()) - 1);
       const auto value = Number<int32_t>(w[5 + 3 * k], INT32_MIN, INT32_MAX);
       const auto side = Number<int32_t>(w[6 + 3 * k], INT32_MIN, INT32_MAX);
       if (!control || !value || !side) return std::nullopt;

@@ -22,7 +22,7 @@
 namespace net {
 
 // Raised whenever a message changes shape.
-inline constexpr int kProtocolVersion = 2;
+inline constexpr int kProtocolVersion = 3;
 // What a player's machine may send in one message, and at most how many
 // controls one request carries (one click's hits).
 inline constexpr size_t kMaxClientMessage = 4096;
@@ -38,6 +38,9 @@ struct THello {
   std::string Name;      // the seat asked for by its player's name
   std::string Password;  // empty: none
   std::string Token;     // given by an earlier welcome; empty the first time
+  // The joining game's schema fingerprint (net/schema.h); empty: none sent,
+  // as by a build older than the fingerprint.
+  std::string Schema;
 };
 // host -> player: joined, at a seat (0: watching), with the token that takes
 // the seat back after a drop. Sent again whenever the seat changes.

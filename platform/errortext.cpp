@@ -86,6 +86,10 @@ const TTemplate kReasons[] = {
                                    "both need the same version of Space Zelvoria")},
     {QT_TRANSLATE_NOOP("Messages", "this host runs Space Zelvoria %1, the joining game is %2: both need "
                                    "the same version")},
+    {QT_TRANSLATE_NOOP("Messages", "the joining game does not say which rules it plays by: both need the "
+                                   "same version of Space Zelvoria")},
+    {QT_TRANSLATE_NOOP("Messages", "this host plays by rules %1, the joining game by %2: both need the same "
+                                   "version of Space Zelvoria")},
     {QT_TRANSLATE_NOOP("Messages", "wrong password")},
     {QT_TRANSLATE_NOOP("Messages", "a name needs 1 to 10 printable characters")},
     {QT_TRANSLATE_NOOP("Messages", "a message too long for this host")},

@@ -39,7 +39,7 @@ for folder in $ours; do
 done
 # Network play's protocol and sessions are Qt-free; only its transport uses Qt.
 bad=$(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q[A-Za-z]|qt|platform/|present/|app/)' \
-  net/wire.* net/snapshot.* net/check.* net/session.* net/tap.h 2>/dev/null)
+  $(ls net/*.h net/*.cpp 2>/dev/null | grep -v '^net/transport\.'))
 if [ -n "$bad" ]; then
   echo "net/ outside transport.* includes no Qt; it includes:"
   echo "$bad"

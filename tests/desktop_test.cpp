@@ -315,15 +315,22 @@ TEST_F(German, NetworkRefusalsAndTheNetworkDialogAreShownInGerman) {
     net::THello hello;
     std::string german;
   } cases[] = {
-      {{net::kProtocolVersion + 1, "0.1", "Ann", "moon", ""},
+      {{net::kProtocolVersion + 1, "0.1", "Ann", "moon", "", net::SchemaFingerprint()},
        "dieser Host spricht das Netzwerkprotokoll " + std::to_string(net::kProtocolVersion) +
            ", das beitretende Spiel " + std::to_string(net::kProtocolVersion + 1) +
            ": beide brauchen dieselbe Version von Space Zelvoria"},
-      {{net::kProtocolVersion, "0.0.9", "Ann", "moon", ""},
+      {{net::kProtocolVersion, "0.0.9", "Ann", "moon", "", net::SchemaFingerprint()},
        "auf diesem Host läuft Space Zelvoria 0.1, das beitretende Spiel ist 0.0.9: beide brauchen "
        "dieselbe Version"},
-      {{net::kProtocolVersion, "0.1", "Ann", "sun", ""}, "falsches Passwort"},
-      {{net::kProtocolVersion, "0.1", "Annabellaxx", "moon", ""}, "ein Name braucht 1 bis 10 druckbare Zeichen"},
+      {{net::kProtocolVersion, "0.1", "Ann", "moon", "", "0123456789abcdef"},
+       "dieser Host spielt nach den Regeln " + net::SchemaFingerprint().substr(0, 8) +
+           ", das beitretende Spiel nach 01234567: beide brauchen dieselbe Version von Space Zelvoria"},
+      {{net::kProtocolVersion, "0.1", "Ann", "moon", "", ""},
+       "das beitretende Spiel sagt nicht, nach welchen Regeln es spielt: beide brauchen dieselbe Version von "
+       "Space Zelvoria"},
+      {{net::kProtocolVersion, "0.1", "Ann", "sun", "", net::SchemaFingerprint()}, "falsches Passwort"},
+      {{net::kProtocolVersion, "0.1", "Annabellaxx", "moon", "", net::SchemaFingerprint()},
+       "ein Name braucht 1 bis 10 druckbare Zeichen"},
   };
   int connection = 0;
   for (const auto& c : cases) {
@@ -574,7 +581,7 @@ TEST_F(German, NetworkPlayTellsAtOnceWhoLeftAndWhatWaits) {
   auto hosting = std::make_unique<netplay::THosting>(*game.Loop, tap, config);
   hosting->ComputerTakesOver = true;
   net::THostSession& session = hosting->Session();
-  session.Received(1, net::Encode(net::THello{net::kProtocolVersion, config.GameVersion, "Bob", "", ""}), 0);
+  session.Received(1, net::Encode(net::THello{net::kProtocolVersion, config.GameVersion, "Bob", "", "", net::SchemaFingerprint()}), 0);
   session.Disconnected(1, 1000);
   const std::vector<std::string>& log = game.Loop->Log().Lines();
   ASSERT_FALSE(log.empty());

@@ -6,7 +6,7 @@ target_link_libraries(net_tests PRIVATE net GTest::gtest_main)
 gtest_discover_tests(net_tests DISCOVERY_TIMEOUT 60)
 
 add_executable(net_e2e_tests net_e2e_test.cpp)
-target_link_libraries(net_e2e_tests PRIVATE Qt6::Core GTest::gtest_main)
+target_link_libraries(net_e2e_tests PRIVATE net Qt6::Core GTest::gtest_main)
 target_compile_definitions(net_e2e_tests PRIVATE
   ZELVORIA_SCRIPT_DRIVER="$<TARGET_FILE:zelvoria-script>"
   ZELVORIA_GAME="$<TARGET_FILE:zelvoria>"

@@ -1,6 +1,7 @@
 // Network games end to end: a host and its players as separate
 // zelvoria-script processes on loopback, each playing a script of
-// tests/scripts/net/ (a player's @PORT@ becomes the host's port). Every wait
+// tests/scripts/net/ (a player's @PORT@ becomes the host's port, @SCHEMA@
+// the first digits of this build's schema fingerprint). Every wait
 // is on the processes' output or their end, bounded in time.
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "net/schema.h"
 
 namespace {
 
@@ -41,6 +44,8 @@ class NetGame : public ::testing::Test {
   QProcess& Launch(std::string script) {
     for (size_t at; (at = script.find("@PORT@")) != std::string::npos;)
       script.replace(at, 6, std::to_string(port_));
+    for (size_t at; (at = script.find("@SCHEMA@")) != std::string::npos;)
+      script.replace(at, 8, net::ShortSchema(net::SchemaFingerprint()));
     auto p = std::make_unique<QProcess>();
     p->setWorkingDirectory(dir_.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -148,6 +153,11 @@ TEST_F(NetGame, AJoinOfAnotherVersionOrWithoutThePasswordIsRefusedSayingWhy) {
   const TEnd a = End(ann), h = End(host, true);
   EXPECT_RAN(a);
   EXPECT_RAN(h);
+  // The host says what the player is told.
+  const std::string rules = "refused: this host plays by rules " + net::ShortSchema(net::SchemaFingerprint()) +
+                            ", the joining game by 01234567: both need the same version of Space Zelvoria";
+  EXPECT_NE(h.err.find(rules), std::string::npos) << h.err;
+  EXPECT_NE(a.err.find(rules), std::string::npos) << a.err;
 }
 
 TEST_F(NetGame, ADroppedSeatIsTakenBackThenGoesToAComputerAndTheSaveHostsAgain) {

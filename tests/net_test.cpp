@@ -14,6 +14,7 @@
 #include "game/state.h"
 #include "loop/clock.h"
 #include "net/check.h"
+#include "net/schema.h"
 #include "net/session.h"
 #include "trade/proposal.h"
 #include "net/snapshot.h"
@@ -56,8 +57,8 @@ TEST(NetWire, EveryMessageComesBackAsSent) {
   ResetGame();
   const TSlots snapshot = TakeSnapshot(G, Timers());
   const std::vector<TMessage> messages = {
-      THello{1, "0.1", "Ann Lee", "", ""},
-      THello{7, "0.1", "%x 100", "p w", "0123456789abcdef"},
+      THello{1, "0.1", "Ann Lee", "", "", ""},
+      THello{7, "0.1", "%x 100", "p w", "0123456789abcdef", "00ff00ff00ff00ff"},
       TWelcome{3, "0123456789abcdef"},
       TRefuse{"wrong password"},
       TState{9, true, snapshot, {}},
@@ -86,6 +87,8 @@ TEST(NetWire, EveryMessageComesBackAsSent) {
 TEST(NetWire, AnythingOffTheGrammarIsMalformed) {
   for (const char* text : {
            "", "hello", "hello 1 0.1 Ann %- %- extra", "hello x 0.1 Ann %- %-",
+           "hello 3 0.1 Ann %- %- 00FF00FF00FF00FF",  // a fingerprint in upper case
+           "hello 3 0.1 Ann %- %- 00ff00ff", "hello 3 0.1 Ann %- %- 00ff00ff00ff00ff x",
            "welcome 5 tok",                       // no seat 5
            "request 1 0 0",                       // no controls
            "request 1 0 9 " ,                     // a blank at the end
@@ -201,6 +204,7 @@ TEST_F(NetFixture, RequestsAreCheckedAgainstSeatTurnAndTheButtons) {
       {1, {{TControl::Square, 40}}, "malformed"},
       {1, {{TControl::TradeMoney, 300, 1}}, "malformed"},
       {1, {{TControl::TradeMoney, 500, 3}}, "malformed"},
+      {1, {{TControl::TradePartner, 0}}, "malformed"},  // the arrows step by -1 or +1
       {1, {dice, {TControl::TradeOk}}, "malformed"},  // two screens in one click
       {1, {{TControl::TradeOk}}, "stale"},             // the trade screen is not shown
       {1, {{TControl::Square, 5}}, ""},
@@ -240,8 +244,9 @@ class NetHost : public NetFixture {
         });
   }
   void Hello(int c, const std::string& name, const std::string& token = "", const std::string& password = "",
-             int protocol = kProtocolVersion, const std::string& game = "1.0") {
-    host_->Received(c, Encode(THello{protocol, game, name, password, token}), now_);
+             int protocol = kProtocolVersion, const std::string& game = "1.0",
+             const std::string& schema = SchemaFingerprint()) {
+    host_->Received(c, Encode(THello{protocol, game, name, password, token, schema}), now_);
   }
   TWelcome Welcome(int c) {
     for (const std::string& text : sent_[c])
@@ -273,11 +278,11 @@ TEST_F(NetHost, AJoinIsRefusedWithAClearReason) {
     const char* name;
     const char* says;
   } cases[] = {
-      {3, "1.0", "moon", "Ann", "this host speaks network protocol 2, the joining game speaks 3"},
-      {2, "0.9", "moon", "Ann", "this host runs Space Zelvoria 1.0, the joining game is 0.9"},
-      {2, "1.0", "sun", "Ann", "wrong password"},
-      {2, "1.0", "moon", "", "a name needs 1 to 10 printable characters"},
-      {2, "1.0", "moon", "Annabellaxx", "a name needs 1 to 10 printable characters"},
+      {4, "1.0", "moon", "Ann", "this host speaks network protocol 3, the joining game speaks 4"},
+      {3, "0.9", "moon", "Ann", "this host runs Space Zelvoria 1.0, the joining game is 0.9"},
+      {3, "1.0", "sun", "Ann", "wrong password"},
+      {3, "1.0", "moon", "", "a name needs 1 to 10 printable characters"},
+      {3, "1.0", "moon", "Annabellaxx", "a name needs 1 to 10 printable characters"},
   };
   int c = 1;
   for (const auto& k : cases) {
@@ -292,6 +297,42 @@ TEST_F(NetHost, AJoinIsRefusedWithAClearReason) {
   EXPECT_EQ(closed_.back(), c);
   EXPECT_EQ(host_->JoinedCount(), 0);
   EXPECT_TRUE(applied_.empty());
+}
+
+// Tables that differ would misread each other's snapshots and requests: the
+// join is refused with one sentence, the host's log and the player's error
+// alike, naming both fingerprints.
+TEST_F(NetHost, AJoinOfOtherRulesIsRefusedNamingBothFingerprints) {
+  std::vector<std::string> logged;
+  host_->Log = [&](const std::string& line) { logged.push_back(line); };
+  const std::string ours = SchemaFingerprint().substr(0, 8);
+  const struct {
+    const char* hello;  // as the joining game sends it
+    std::string says;
+  } cases[] = {
+      {"hello 3 1.0 Ann %- %- 0123456789abcdef",
+       "this host plays by rules " + ours +
+           ", the joining game by 01234567: both need the same version of Space Zelvoria"},
+      {"hello 3 1.0 Ann %- %- %-",
+       "the joining game does not say which rules it plays by: both need the same version of Space Zelvoria"},
+      // A build before the fingerprint.
+      {"hello 2 1.0 Ann %- %-",
+       "this host speaks network protocol 3, the joining game speaks 2: both need the same version of Space "
+       "Zelvoria"},
+  };
+  int c = 1;
+  for (const auto& k : cases) {
+    host_->Received(c, k.hello, now_);
+    EXPECT_EQ(closed_.back(), c);
+    ASSERT_FALSE(logged.empty());
+    EXPECT_NE(logged.back().find(k.says), std::string::npos) << logged.back();
+    TClientSession player(G, {"1.0", "Ann", "", ""}, [](const std::string&) {});
+    player.Received(Last(c));
+    EXPECT_FALSE(player.Joined);
+    EXPECT_EQ(player.Error, k.says);
+    ++c;
+  }
+  EXPECT_EQ(host_->JoinedCount(), 0);
 }
 
 TEST_F(NetHost, PlayersTakeTheirSeatsByNameAndOnlyTheirTurnIsApplied) {
@@ -548,6 +589,47 @@ TEST_F(NetHost, PlayersGetTheLogAndStatisticsAsTheHostHasThem) {
   stats.Winner = 2;
   host_->Publish();
   same("more than is kept, thinned");
+}
+
+// --- the schema ---
+
+// Whatever both ends read of the tables changes the fingerprint; each case
+// is the real tables with one change.
+TEST(NetSchema, TheFingerprintFollowsEverySlotAndControlFact) {
+  const std::vector<TSlotInfo> slots = SlotInfos();
+  const std::vector<TControlInfo> controls(Controls().begin(), Controls().end());
+  const uint64_t base = SchemaPrint(slots, controls);
+  EXPECT_EQ(SchemaFingerprint(), SchemaHex(base));
+  EXPECT_EQ(SchemaHex(0xFEDCBA9876543210ull), "fedcba9876543210");
+  EXPECT_EQ(SchemaHex(0x0ABCull), "0000000000000abc");
+  const size_t money = SlotOf("Players[1].Money"), name = SlotOf("Players[1].Name");
+  const size_t partner = size_t(TControl::TradePartner), level = size_t(TControl::Level);
+  const struct {
+    const char* change;
+    void (*slots)(std::vector<TSlotInfo>&, size_t money, size_t name);
+    void (*controls)(std::vector<TControlInfo>&, size_t partner, size_t level);
+  } cases[] = {
+      {"a slot's range", [](auto& s, size_t m, size_t) { s[m].Values.Hi += 1; }, nullptr},
+      {"a slot's path", [](auto& s, size_t m, size_t) { s[m].Path += "s"; }, nullptr},
+      {"a slot's kind", [](auto& s, size_t m, size_t) { s[m].IsText = true; }, nullptr},
+      {"a text's capacity", [](auto& s, size_t, size_t n) { s[n].Capacity -= 1; }, nullptr},
+      {"two slots swapped", [](auto& s, size_t m, size_t n) { std::swap(s[m], s[n]); }, nullptr},
+      {"a slot more", [](auto& s, size_t, size_t) { s.push_back(s.back()); }, nullptr},
+      {"a control's screen", nullptr, [](auto& c, size_t p, size_t) { c[p].Screen = kBoardScreen; }},
+      {"a control's name", nullptr, [](auto& c, size_t p, size_t) { c[p].Name = "Partner"; }},
+      {"a control's values", nullptr, [](auto& c, size_t, size_t l) { c[l].Values.Hi = 4; }},
+      {"a control's side", nullptr, [](auto& c, size_t p, size_t) { c[p].Values.SideHi = 1; }},
+      {"a control the host's own", nullptr, [](auto& c, size_t, size_t l) { c[l].HostOnly = true; }},
+      {"a control less", nullptr, [](auto& c, size_t, size_t) { c.pop_back(); }},
+  };
+  for (const auto& k : cases) {
+    std::vector<TSlotInfo> s = slots;
+    std::vector<TControlInfo> c = controls;
+    if (k.slots) k.slots(s, money, name);
+    if (k.controls) k.controls(c, partner, level);
+    EXPECT_NE(SchemaPrint(s, c), base) << k.change;
+  }
+  EXPECT_EQ(SchemaPrint(slots, controls), base);
 }
 
 // --- a player's end ---

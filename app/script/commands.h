@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "game/services.h"
 #include "loop/clock.h"
+#include "net/schema.h"
 #include "net/tap.h"
 #include "net/wire.h"
 #include "platform/pointer.h"
@@ -99,6 +100,7 @@ class TScript {
   std::string token_;  // from the last welcome: takes the seat back after a drop
   int32_t protocol_ = net::kProtocolVersion;
   std::string gameVersion_;  // empty: the game's own
+  std::string schema_ = net::SchemaFingerprint();  // empty: none sent
 };
 
 }  // namespace script

@@ -98,13 +98,6 @@ bool DebtStep(TGame& g, int seat, TCommand& press) {
   return true;
 }
 
-constexpr const char* kControlNames[] = {
-    "TitleNew", "TitleLoad", "TitleClose", "TitleContinue", "Exit", "Trade", "UseCard", "EndTurn", "Options",
-    "Buy", "Pay", "Wait", "Dice", "CardOk", "Square", "TradeSquare", "TradeMoney",
-    "TradePartner", "BankList", "TradeOk", "TradeCancel", "Street", "Level", "BuildCancel",
-    "ProposalAccept", "ProposalDecline", "TitleNetwork", "TradeTakeBack"};
-static_assert(std::size(kControlNames) == size_t(TControl::TradeTakeBack) + 1);
-
 }  // namespace
 
 bool TScript::NetCommand(const std::string& command, TLine& line) {
@@ -113,10 +106,12 @@ bool TScript::NetCommand(const std::string& command, TLine& line) {
   if (command == "netwait") return NetWait(line), true;
   if (command == "hostrun") return HostRun(line), true;
   if (command == "clientplay") return ClientPlay(line), true;
-  if (command == "netversion") {
+  if (command == "netversion") {  // netversion PROTOCOL [GAME [SCHEMA|none]]
     protocol_ = line.Int("PROTOCOL", 0);
-    const std::string game = line.Rest();
-    gameVersion_ = game;
+    std::istringstream rest(line.Rest());
+    std::string schema;
+    rest >> gameVersion_ >> schema;
+    schema_ = schema.empty() ? net::SchemaFingerprint() : schema == "none" ? std::string() : schema;
     return true;
   }
   if (command == "netsend") {
@@ -127,14 +122,9 @@ bool TScript::NetCommand(const std::string& command, TLine& line) {
   if (command == "netpress") {  // netpress CONTROL [VALUE [SIDE]]: a request as a click makes it
     if (!client_ || !client_->Open()) Fail("not joined to a host");
     const std::string name = line.Word("CONTROL");
-    TCommand c{};
-    bool known = false;
-    for (size_t i = 0; i < std::size(kControlNames); ++i)
-      if (name == kControlNames[i]) {
-        c.Control = TControl(i);
-        known = true;
-      }
-    if (!known) Fail("no control '" + name + "'");
+    const TControlInfo* info = FindControl(name);
+    if (!info) Fail("no control '" + name + "'");
+    TCommand c{info->Control};
     std::istringstream values(line.Rest());
     values >> c.Value >> c.Side;  // either may be left out
     client_->Session().Request({&c, 1});
@@ -219,6 +209,7 @@ std::string TScript::StartJoin(const std::string& address, const std::string& na
   config.Password = password;
   config.Token = token_;
   config.Protocol = protocol_;
+  config.Schema = schema_;
   client_ = std::make_unique<net::TNetClient>(g, config);
   netplay::Attach(game_->Loop(), client_->Session());
   client_->Session().OnRefused = [](const std::string& text) {

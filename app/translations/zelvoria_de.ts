@@ -1298,6 +1298,14 @@ Das Spiel geht weiter, aber Weiterspielen findet diesen Zug nicht.</translation>
         <translation>auf diesem Host läuft Space Zelvoria %1, das beitretende Spiel ist %2: beide brauchen dieselbe Version</translation>
     </message>
     <message>
+        <source>the joining game does not say which rules it plays by: both need the same version of Space Zelvoria</source>
+        <translation>das beitretende Spiel sagt nicht, nach welchen Regeln es spielt: beide brauchen dieselbe Version von Space Zelvoria</translation>
+    </message>
+    <message>
+        <source>this host plays by rules %1, the joining game by %2: both need the same version of Space Zelvoria</source>
+        <translation>dieser Host spielt nach den Regeln %1, das beitretende Spiel nach %2: beide brauchen dieselbe Version von Space Zelvoria</translation>
+    </message>
+    <message>
         <source>wrong password</source>
         <translation>falsches Passwort</translation>
     </message>
