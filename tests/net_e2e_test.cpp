@@ -122,12 +122,23 @@ TEST_F(NetGame, ARemoteSeatPlaysItsTurnsAndSeesTheHostsGame) {
   EXPECT_NE(hostState["ChanceDeck"].toObject()["Used"], playerState["ChanceDeck"].toObject()["Used"]);
 }
 
+TEST_F(NetGame, AClickAtTheHostsScreenReachesItsPlayersAtOnce) {
+  QProcess& host = Host("click_host.zs");
+  QProcess& bob = Player("click_player.zs");
+  const TEnd b = End(bob), h = End(host, true);
+  EXPECT_RAN(b);
+  EXPECT_RAN(h);
+}
+
 TEST_F(NetGame, TheTitlesNetworkDialogHostsAndJoins) {
   QProcess& host = Host("title_host.zs");
   QProcess& ann = Player("title_player.zs");
   const TEnd a = End(ann), h = End(host, true);
   EXPECT_RAN(a);
   EXPECT_RAN(h);
+  // Continue stays the local game's: the host hosted before its game began
+  // and Ann's machine mirrored it, so neither wrote the autosave.
+  EXPECT_FALSE(QFile::exists(dir_.filePath("Save/last-game.autosave")));
 }
 
 TEST_F(NetGame, StaleOutOfTurnAndTamperedRequestsAreRefused) {
