@@ -1,15 +1,12 @@
-// Space Zelvoria: the game window on Qt timers.
+#include "app/program.h"
+
 #include <QApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <cstdio>
-#include <memory>
-#include <optional>
+#include <algorithm>
+#include <filesystem>
 
-#include "game/game.h"
-#include "app/cmdline.h"
 #include "app/dialoglook.h"
 #include "app/dialogscale.h"
 #include "app/dnetwork.h"
@@ -18,463 +15,312 @@
 #include "app/language.h"
 #include "app/main.h"
 #include "app/netplay.h"
-#include "app/settings.h"
-#include "game/state.h"
-#include "loop/loop.h"
 #include "app/options.h"
-#include "app/paths.h"
+#include "app/settings.h"
 #include "app/usersettings.h"
 #include "app/windowmode.h"
+#include "loop/loop.h"
+#include "net/transport.h"
 #include "platform/display.h"
-#include "platform/files.h"
 #include "platform/errortext.h"
-#include "platform/messages.h"
+#include "platform/files.h"
 #include "platform/pointer.h"
-#include "platform/random.h"
 #include "platform/report.h"
-#include "platform/timers.h"
 #include "platform/window.h"
+#include "present/notice.h"
 #include "present/recordview.h"
 #include "present/title.h"
 
 namespace {
 
-// The texts of this file, translated under one name.
+// The texts of the program, translated under one name.
 class Program {
   Q_DECLARE_TR_FUNCTIONS(Program)
 };
 
-void Say(std::FILE* to, const QString& text) {
-  std::fprintf(to, "%s", text.toLocal8Bit().constData());
-  if (!text.endsWith(QLatin1Char('\n'))) std::fputc('\n', to);
-}
-
-int BadArguments(const QString& what) {
-  Say(stderr, QStringLiteral("zelvoria: ") + what);
-  return kBadArguments;
-}
-
-bool HasSkin(const std::string& name) {
-  try {
-    for (const std::string& skin : plat::ListSubdirectories("Skins"))
-      if (QString::fromStdString(skin).compare(QString::fromStdString(name), Qt::CaseInsensitive) == 0)
-        return true;
-  } catch (const TFileError&) {
-  }
-  return false;
-}
-
-// A saved game named on the command line: a path, or a name in the Save folder.
-std::string SavedGamePath(const std::string& given) {
-  const QString path = QString::fromStdString(given);
-  if (QFileInfo(path).isFile()) return QFileInfo(path).absoluteFilePath().toStdString();
-  if (!path.contains(QLatin1Char('/'))) {
-    try {
-      return plat::ResolvePath("Save\\" + given);
-    } catch (const TFileError&) {
-    }
-  }
-  return {};
-}
-
-// The dialog at the board's scale, over the middle of the window.
-void OpenOverBoard(QDialog& dialog, const plat::TGameWindow& window) {
-  ScaleDialog(dialog, std::max(1.0, window.SurfaceScale()));
-  dialog.open();
-  CentreOver(dialog, window);
-}
-
-void NameTheApplication() {
-  QCoreApplication::setApplicationName(QStringLiteral("zelvoria"));
-  QCoreApplication::setApplicationVersion(QStringLiteral(ZELVORIA_VERSION));
-}
-
-// The folders and the language come before the real reading of the
-// arguments, so that the help and every message are in the player's language.
-// The window system's application takes X11's -name (also as --name) out
-// of the arguments; a --name read before it goes back in.
-TCommandLine ReadArguments(TFolders& folders, std::unique_ptr<TUserSettings>& store,
-                           const std::string& name = {}) {
-  QStringList arguments = QCoreApplication::arguments();
-  if (!name.empty() && !arguments.contains(QStringLiteral("--name")))
-    arguments << QStringLiteral("--name") << QString::fromStdString(name);
-  const TCommandLine first = ParseCommandLine(arguments);
-  folders = ChooseFolders(SystemFolderInputs(first.DataDir));
-  store = std::make_unique<TUserSettings>(folders.Found ? folders.PreferencesFile : std::string());
-  UseLanguage(first.Language.empty() ? store->Language().toStdString() : first.Language);
-  return ParseCommandLine(arguments);
-}
-
-QString LanguageProblem(const TCommandLine& line) {
-  if (line.Language.empty() || IsKnownLanguage(line.Language)) return {};
-  QStringList known;
-  for (const std::string& l : Languages()) known << QString::fromStdString(l);
-  return Program::tr("--lang: no translation for '%1' (there are: %2).")
-      .arg(QString::fromStdString(line.Language), known.join(QStringLiteral(", ")));
-}
-
-// Qt's own options (-platform, -display, ...) are known only once the
-// window system's application has taken them out.
-bool MayHoldQtOptions(const QStringList& arguments) {
-  for (qsizetype i = 1; i < arguments.size(); ++i)
-    if (arguments[i].startsWith(QLatin1Char('-')) && !arguments[i].startsWith(QStringLiteral("--")) &&
-        arguments[i] != QStringLiteral("-h"))
-      return true;
-  return false;
-}
-
-net::THostConfig HostConfig(const TCommandLine& line) {
-  net::THostConfig config;
-  config.GameVersion = netplay::GameVersion();
-  config.Password = line.Password;
-  return config;
-}
-
-void LogToStderr(net::THostSession& session) {
-  session.Log = [](const std::string& text) { std::fprintf(stderr, "zelvoria: %s\n", text.c_str()); };
-}
-
-// A host with no window: the rules on the loop alone, on Qt's timers under
-// a core application. Its seats are people who join (the first free one
-// each), a seat left longer than the grace goes to a computer.
-int RunHeadlessHost(TGame& g, const TCommandLine& line, const std::string& load) {
-  plat::TQtTimers timers;
-  plat::TClockRandom random;
-  TLanguageFiles files;
-  net::TTimerTap tap(timers);
-  TGameLoop loop(g, tap, random, files);
-  if (const std::string problem = ReadSettings(g); !problem.empty())
-    std::fprintf(stderr, "zelvoria: %s\n", problem.c_str());
-  try {
-    loop.StartUp();
-    if (!load.empty()) {
-      LoadGameFromPath(g, load);
-    } else {
-      g.PlayerCount = int8_t(line.Players);
-      for (int p = 1; p <= 4; ++p) {
-        g.Players[p].IsHuman = true;
-        g.Players[p].Name = "Player " + std::to_string(p);
-        g.Players[p].Token = int8_t(p);
-      }
-      g.NoGame = false;
-      g.ScreenState = kBoardScreen;
-    }
-  } catch (const TFileError& e) {
-    std::fprintf(stderr, "zelvoria: %s\n", e.what());
-    return 1;
-  }
-  loop.SetActive(true);
-  net::THostConfig config = HostConfig(line);
-  config.OpenSeats = true;
-  netplay::THosting hosting(loop, tap, config);
-  hosting.ComputerTakesOver = true;
-  LogToStderr(hosting.Session());
-  QString error;
-  const quint16 port = quint16(line.Port >= 0 ? line.Port : net::kDefaultPort);
-  if (!hosting.Host().Listen(QHostAddress::Any, port, error)) {
-    std::fprintf(stderr, "zelvoria: cannot host on port %u: %s\n", unsigned(port), error.toLocal8Bit().constData());
-    return 1;
-  }
-  std::printf("zelvoria: hosting on port %u\n", unsigned(hosting.Host().Port()));
-  std::fflush(stdout);
-  return QCoreApplication::exec();
-}
+constexpr int kRetries = 25, kRetryMs = 2000;
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // The one game this program plays.
-  const auto played = std::make_unique<TGame>();
-  TGame& g = *played;
-  plat::InstallMessageFilter();  // Qt's chatter stays out unless --verbose asks for it
-  TFolders folders;
-  std::unique_ptr<TUserSettings> store;
-  std::string name;  // --name, which the window system's application takes out
-  {
-    // Help, version and bad arguments need no display.
-    int count = argc;
-    QCoreApplication core(count, argv);
-    NameTheApplication();
-    const TCommandLine line = ReadArguments(folders, store);
-    name = line.Name;
-    if (line.Action == TCommandLine::TAction::Help ||
-        line.Action == TCommandLine::TAction::Version) {
-      Say(stdout, QString::fromStdString(line.Text));
-      return 0;
-    }
-    if (line.Action == TCommandLine::TAction::Fail && !MayHoldQtOptions(QCoreApplication::arguments()))
-      return BadArguments(QString::fromStdString(line.Text));
-    if (const QString problem = LanguageProblem(line); !problem.isEmpty())
-      return BadArguments(problem);
-    const std::string storeProblem = store->Problem();
-    store.reset();
-    if (line.Action == TCommandLine::TAction::Play && line.Headless) {
-      if (!storeProblem.empty()) std::fprintf(stderr, "zelvoria: %s\n", storeProblem.c_str());
-      if (!folders.Found) {
-        Say(stderr, QStringLiteral("zelvoria: ") + QString::fromStdString(NoDataMessage(folders)));
-        return 1;
-      }
-      UseFolders(g, folders);
-      g.AppDir = folders.Data;
-      plat::SetProgramFolder(g.AppDir);
-      const std::string load = line.Load.empty() ? std::string() : SavedGamePath(line.Load);
-      if (!line.Load.empty() && load.empty())
-        return BadArguments(Program::tr("--load: there is no saved game '%1'.")
-                                .arg(QString::fromStdString(line.Load)));
-      return RunHeadlessHost(g, line, load);
-    }
+TProgram::TProgram(TGame& game, TProgramParts parts)
+    : g(game),
+      parts_(std::move(parts)),
+      window_(parts_.Window),
+      tap_(parts_.Timers),
+      store_(std::make_unique<TUserSettings>(parts_.PreferencesFile)) {
+  SetNoticeClock(parts_.Now);
+  if (window_) {
+    plat::InstallDisplay(parts_.Display ? parts_.Display : window_);
+    plat::InstallPointer(parts_.Pointer ? parts_.Pointer : window_);
+    fmain_ = std::make_unique<Tfmain>(g, tap_, parts_.Random);
+    fmain_->DataDir = parts_.DataDir;
+  } else {
+    files_ = std::make_unique<TLanguageFiles>();
+    loop_ = std::make_unique<TGameLoop>(g, tap_, parts_.Random, *files_);
   }
+}
 
-  QApplication app(argc, argv);
-  NameTheApplication();
-  QApplication::setApplicationDisplayName(QStringLiteral("Space Zelvoria"));
-  QGuiApplication::setDesktopFileName(QStringLiteral(ZELVORIA_APP_ID));
-  const TCommandLine line = ReadArguments(folders, store, name);
-  switch (line.Action) {
-    case TCommandLine::TAction::Help:
-    case TCommandLine::TAction::Version:
-      Say(stdout, QString::fromStdString(line.Text));
-      return 0;
-    case TCommandLine::TAction::Fail:
-      return BadArguments(QString::fromStdString(line.Text));
-    case TCommandLine::TAction::Play:
-      break;
-  }
-  if (const QString problem = LanguageProblem(line); !problem.isEmpty()) return BadArguments(problem);
-  if (!folders.Found) {
-    const std::string message = NoDataMessage(folders);
-    Say(stderr, QStringLiteral("zelvoria: ") + QString::fromStdString(message));
-    plat::ReportError(message);
-    return 1;
-  }
-  UseFolders(g, folders);
-  plat::SetVerbose(line.Verbose);
-  if (line.Verbose) {
-    Say(stderr, QStringLiteral("zelvoria: data in %1").arg(QString::fromStdString(folders.Data)));
-    for (const char* name : {"zelvoria.ini", "Save", "Skins"})
-      for (const std::string& target : plat::PlaceOf(name))
-        Say(stderr, QStringLiteral("zelvoria: %1 in %2")
-                        .arg(QString::fromUtf8(name), QString::fromStdString(target)));
-    Say(stderr, QStringLiteral("zelvoria: language %1")
-                    .arg(QString::fromStdString(CurrentLanguage())));
-  }
-  if (!line.Skin.empty() && !HasSkin(line.Skin))
-    return BadArguments(Program::tr("--skin: there is no skin called '%1'.")
-                            .arg(QString::fromStdString(line.Skin)));
-  const std::string load = line.Load.empty() ? std::string() : SavedGamePath(line.Load);
-  if (!line.Load.empty() && load.empty())
-    return BadArguments(Program::tr("--load: there is no saved game '%1'.")
-                            .arg(QString::fromStdString(line.Load)));
-
-  plat::TQtTimers timers;
-  plat::TClockRandom random;
-  plat::TGameWindow window;
-  window.setWindowTitle(QStringLiteral("Space Zelvoria"));
-  plat::InstallDisplay(&window);
-  plat::InstallPointer(&window);
-
-  net::TTimerTap tap(timers);  // a host publishes after every tick
-  Tfmain game(g, tap, random);
-  game.DataDir = folders.Data;
-  game.SkinForThisRun = line.Skin;
-  int failed = 0;
-  try {
-    game.FormCreate();
-    if (!load.empty()) {
-      try {
-        LoadGameFromPath(g, load);
-      } catch (const TFileError& e) {
-        failed = BadArguments(QStringLiteral("--load: ") + plat::TranslatedMessage(e.what()));
-      }
-    }
-  } catch (const TFileError& e) {
-    plat::ReportError(Program::tr("Space Zelvoria cannot start.").toStdString() + "\n" + e.what());
-    std::fprintf(stderr, "zelvoria: %s\n", e.what());
-    failed = 1;
-  }
-  if (failed) {
+TProgram::~TProgram() {
+  hosting_.reset();
+  client_.reset();
+  retry_.reset();
+  if (window_) {
+    window_->OnClick = nullptr;
+    window_->OnKey = nullptr;
+    window_->OnActiveChanged = nullptr;
+    window_->OnClose = nullptr;
+    delete network_;
+    delete options_;
+    delete D1;
+    D1 = nullptr;
+    mode_.reset();
+    fmain_.reset();
+    plat::SetErrorWindow(nullptr);
     plat::InstallDisplay(nullptr);
     plat::InstallPointer(nullptr);
-    return failed;
   }
+  loop_.reset();
+  SetNoticeClock(nullptr);
+}
+
+TGameLoop& TProgram::Loop() { return fmain_ ? fmain_->Loop() : *loop_; }
+
+void TProgram::Start(const std::string& skinForThisRun) {
+  if (!fmain_) {
+    // Headless: the rules alone, with no board, skin or sound to read.
+    g.AppDir = parts_.DataDir.empty() ? std::filesystem::current_path().string() : parts_.DataDir;
+    plat::SetProgramFolder(g.AppDir);
+    store_->TellProblems([](const std::string& problem) { plat::ReportError(problem); });
+    if (const std::string problem = ReadSettings(g); !problem.empty()) plat::ReportError(problem);
+    loop_->StartUp();
+    loop_->SetActive(true);
+    return;
+  }
+  fmain_->SkinForThisRun = skinForThisRun;
+  fmain_->FormCreate();
+  WireWindow();
+}
+
+void TProgram::WireWindow() {
+  plat::TGameWindow& window = *window_;
+  Tfmain& game = *fmain_;
   plat::SetErrorWindow(&window);
   UseDialogLook(g.SkinName);
   D1 = new TD1(g, &window);
-  D1->SetStore(store.get());
-  auto* options = new TDOptions(g, &window);
-  TWindowMode mode(window, *store);
-  window.SetSmoothScaling(store->SmoothScaling());
+  D1->SetStore(store_.get());
+  options_ = new TDOptions(g, &window);
+  network_ = new TDNetwork(&window);
+  if (parts_.RemembersWindow) mode_ = std::make_unique<TWindowMode>(window, *store_);
+  window.SetSmoothScaling(store_->SmoothScaling());
   // For anyone who suspects a stale pixel: every frame shown whole.
-  if (store->Value(QStringLiteral("window/whole-frames"), false).toBool()) plat::SetWholeFrames(true);
+  if (store_->Value(QStringLiteral("window/whole-frames"), false).toBool()) plat::SetWholeFrames(true);
 
-  game.ShowStartDialog = [&window] {
-    D1->SetPictureScale(std::max(1.0, window.SurfaceScale()));
-    OpenOverBoard(*D1, window);
+  game.ShowStartDialog = [this] {
+    if (parts_.ScaledDialogs) D1->SetPictureScale(BoardScale());
+    Open(*D1);
   };
-  game.ShowOptions = [options, &window] { OpenOverBoard(*options, window); };
+  game.ShowOptions = [this] { Open(*options_); };
+  game.ShowNetworkDialog = [this] { Open(*network_); };
   game.DialogParent = &window;
-  game.OpenDialog = [&window](QDialog& dialog) { OpenOverBoard(dialog, window); };
-  options->AtStake = [&game] { return game.AtStake(); };
-  options->OnSkinChanged = [&g] { UseDialogLook(g.SkinName); };
-  game.Close = [&window] { window.close(); };
-  std::unique_ptr<netplay::THosting> hosting;
-  std::unique_ptr<net::TNetClient> client;
-  // Hosting and joining, from the command line or the title's Network
-  // dialog alike; a text says why it could not start.
-  const auto startHost = [&](quint16 port, const std::string& password) -> QString {
-    net::THostConfig config = HostConfig(line);
+  game.OpenDialog = [this](QDialog& dialog) { Open(dialog); };
+  game.Close = [this] {
+    closed_ = true;
+    window_->close();
+  };
+  options_->AtStake = [this] { return fmain_->AtStake(); };
+  options_->OnSkinChanged = [this] { UseDialogLook(g.SkinName); };
+  options_->CurrentSpeed = [this] { return fmain_->Speed(); };
+  options_->OnSpeedChanged = [this](TComputerSpeed speed) { SetSpeed(speed); };
+  options_->SpeechOn = [this] { return fmain_->Announcer().On(); };
+  options_->OnSpeechToggled = [this](bool on) { fmain_->SetSpeech(on, fmain_->Announcer().Detail()); };
+  network_->OnHost = [this](quint16 port, const std::string& password) {
+    net::THostConfig config;
     config.Password = password;
-    auto host = std::make_unique<netplay::THosting>(game.Loop(), tap, config);
-    QString error;
-    if (!host->Host().Listen(QHostAddress::Any, port, error))
-      return Program::tr("Cannot host a network game on port %1: %2").arg(port).arg(error);
-    hosting = std::move(host);
-    game.HostGame();
-    LogToStderr(hosting->Session());
-    TitleOffersNetwork = false;
-    window.setWindowTitle(Program::tr("Space Zelvoria — hosting on port %1").arg(hosting->Host().Port()));
-    game.MayClick = [&hosting](std::span<const TCommand> hits) { return hosting->LocalMayClick(hits); };
-    // A seat left for longer than the grace: a computer, or the people here.
-    // The board has counted the grace down; the box says what either answer does.
-    hosting->AskComputer = [&g, &window, &hosting](int seat) {
-      const QString name = QString::fromStdString(g.Players[seat].Name.Str());
-      auto* box = new QMessageBox(QMessageBox::Question, Program::tr("%1 has not come back").arg(name),
-                                  Program::tr("%1 left the network game and has not come back within %2 s.")
-                                      .arg(name)
-                                      .arg((hosting->Session().GraceMs() + 999) / 1000),
-                                  QMessageBox::NoButton, &window);
-      box->setInformativeText(Program::tr("The computer can play the seat from now on. Kept, the seat waits: "
-                                          "%1 can join again under the same name, or someone plays it at "
-                                          "this screen.")
-                                  .arg(name));
-      QPushButton* computer = box->addButton(Program::tr("Let the computer play"), QMessageBox::YesRole);
-      box->addButton(Program::tr("Keep the seat"), QMessageBox::NoRole);
-      box->setDefaultButton(computer);
-      box->setAttribute(Qt::WA_DeleteOnClose);
-      QObject::connect(computer, &QPushButton::clicked, &window, [&hosting, seat] { hosting->GiveToComputer(seat); });
-      box->open();  // not modal to the loop: the game goes on meanwhile
-    };
-    game.SetActive(true);
-    return {};
+    return Host(port, std::move(config));
   };
-  const auto startJoin = [&](const QString& joinText, const std::string& name, const std::string& password) -> QString {
-    QString address;
-    quint16 port = 0;
-    if (!net::SplitAddress(joinText, address, port))
-      return Program::tr("Cannot join %1: %2").arg(joinText, Program::tr("that is no host name with a port"));
-    client = std::make_unique<net::TNetClient>(
-        g, net::TClientConfig{netplay::GameVersion(), name, password, std::string()});
-    TitleOffersNetwork = false;
-    netplay::Attach(game.Loop(), client->Session());
-    client->Session().OnRefused = [&client](const std::string& text) {
-      if (!client->Session().Joined)
-        plat::ReportError((Program::tr("The host refused to let you join:") + QStringLiteral("\n") +
-                           plat::TranslatedMessage(text)).toStdString());
-    };
-    // A lost connection is tried again for as long as the host holds the seat.
-    auto retries = std::make_shared<int>(0);
-    client->OnClosed = [&client, &window, joinText, retries](const QString& why) {
-      constexpr int kRetries = 25, kRetryMs = 2000;
-      if (client->Session().Joined && ++*retries <= kRetries) {
-        window.setWindowTitle(Program::tr("Space Zelvoria — the connection to %1 was lost (%2); joining again")
-                                  .arg(joinText, why));
-        QTimer::singleShot(kRetryMs, &window, [&client] { client->Reopen(); });
-        return;
-      }
-      if (client->Session().Joined)
-        plat::ReportError(Program::tr("The connection to %1 was lost: %2").arg(joinText, why).toStdString());
-      else if (client->Session().Error.empty())
-        plat::ReportError(Program::tr("Cannot join %1: %2").arg(joinText, why).toStdString());
-    };
-    const QString title = Program::tr("Space Zelvoria — %1 at %2").arg(QString::fromStdString(name), joinText);
-    window.setWindowTitle(title);
-    auto shown = client->Session().OnApplied;
-    client->Session().OnApplied = [shown, retries, &window, title] {
-      if (*retries > 0) window.setWindowTitle(title);  // back
-      *retries = 0;
-      shown();
-    };
-    // The trade screen shows the offer and the board says it (netplay); the
-    // title says so too, for a window in the background.
-    client->Session().OnProposal = [&window, &client, title, told = client->Session().OnProposal](int partner) {
-      if (told) told(partner);
-      window.setWindowTitle(partner != 0 && partner == client->Session().Seat
-                                ? Program::tr("A trade is offered to you: OK accepts it, Cancel declines it")
-                                : title);
-    };
-    // A player's machine mirrors the host's game: only the host saves it.
-    game.JoinGame();
-    if (game.Record()) game.Record()->WinnerFromStats = true;
-    options->SetSavesOffered(false);
-    game.SetActive(true);
-    client->Open(address, port);
-    return {};
+  network_->OnJoin = [this](const QString& address, const std::string& name, const std::string& password) {
+    return Join(address, name, password);
   };
-  if (line.Host) {
-    const quint16 port = quint16(line.Port >= 0 ? line.Port : net::kDefaultPort);
-    if (const QString problem = startHost(port, line.Password); !problem.isEmpty()) {
-      plat::ReportError(problem.toStdString());
-      return 1;
-    }
-  } else if (!line.Join.empty()) {
-    startJoin(QString::fromStdString(line.Join), line.Name, line.Password);
-  }
-  auto* network = new TDNetwork(&window);
-  network->OnHost = startHost;
-  network->OnJoin = startJoin;
-  game.ShowNetworkDialog = [network, &window] { OpenOverBoard(*network, window); };
-  window.OnClick = [&game, &hosting] {
-    game.DXDrawClick();
-    if (hosting) hosting->Host().Publish();
-  };
-  window.OnKey = [&game, &hosting](int key, bool repeat) {
+
+  window.OnClick = [this] { Click(); };
+  window.OnKey = [this](int key, bool repeat) {
     const TKey k = KeyFromQt(key);
     // Held down, only the focus keeps moving: a held Space throws once.
     const bool arrow = k == TKey::Left || k == TKey::Right || k == TKey::Up || k == TKey::Down;
     if (k == TKey::None || (repeat && !arrow)) return;
-    game.KeyPress(k);
-    if (hosting) hosting->Host().Publish();
+    Key(k);
   };
-  game.SetSpeed(store->Speed());
-  options->OnSpeedChanged = [&game, &store](TComputerSpeed speed) {
-    game.SetSpeed(speed);
-    store->SetSpeed(speed);
-    store->Flush();
+  game.SetSpeed(store_->Speed());
+  if (parts_.Speaks) game.UseSpeechEngine();
+  game.SetSpeech(store_->SpeechOn(), store_->SpeechFull() ? TSpeechDetail::Full : TSpeechDetail::Brief);
+  game.OnSpeechChanged = [this](bool on, TSpeechDetail detail) {
+    store_->SetSpeech(on, detail == TSpeechDetail::Full);
+    store_->Flush();
   };
-  options->CurrentSpeed = [&game] { return game.Speed(); };
-  game.UseSpeechEngine();
-  game.SetSpeech(store->SpeechOn(), store->SpeechFull() ? TSpeechDetail::Full : TSpeechDetail::Brief);
-  game.OnSpeechChanged = [&store](bool on, TSpeechDetail detail) {
-    store->SetSpeech(on, detail == TSpeechDetail::Full);
-    store->Flush();
-  };
-  options->SpeechOn = [&game] { return game.Announcer().On(); };
-  options->OnSpeechToggled = [&game](bool on) { game.SetSpeech(on, game.Announcer().Detail()); };
   game.ShowRecordOn(window);
-  if (client) game.Record()->WinnerFromStats = true;  // joined from the command line
   // The host's game goes on, and a player's window shows it, whether or not
   // the window is the active one.
-  window.OnActiveChanged = [&game, &hosting, &client](bool active) {
-    game.SetActive(active || hosting || client);
+  window.OnActiveChanged = [this](bool active) {
+    fmain_->SetActive(active || !parts_.PausesInBackground || hosting_ || client_);
   };
-  window.OnClose = [&mode, &game] {
-    game.KeepForContinue();
-    mode.Remember();
+  window.OnClose = [this] {
+    fmain_->KeepForContinue();
+    if (mode_) mode_->Remember();
+    closed_ = true;
     QApplication::quit();
   };
 
-  std::optional<bool> fullScreen;
-  if (line.Window != TCommandLine::TWindow::Remembered)
-    fullScreen = line.Window == TCommandLine::TWindow::FullScreen;
-  mode.Show(fullScreen);
+  retry_ = std::make_unique<QTimer>();
+  retry_->setSingleShot(true);
+  retry_->setInterval(kRetryMs);
+  QObject::connect(retry_.get(), &QTimer::timeout, retry_.get(), [this] {
+    if (client_) client_->Reopen();
+  });
+}
+
+void TProgram::Show(std::optional<bool> fullScreen) {
+  if (mode_)
+    mode_->Show(fullScreen);
+  else
+    window_->show();
   // Over the shown window, so the box waits for nobody.
-  store->TellProblems([](const std::string& problem) { plat::ReportError(problem); });
-  if (hosting || client) game.SetActive(true);
-  const int status = QApplication::exec();
-  hosting.reset();
-  client.reset();
-  plat::InstallDisplay(nullptr);
-  plat::InstallPointer(nullptr);
-  D1 = nullptr;
-  return status;
+  store_->TellProblems([](const std::string& problem) { plat::ReportError(problem); });
+  if (hosting_ || client_ || !parts_.PausesInBackground) fmain_->SetActive(true);
+}
+
+double TProgram::BoardScale() const { return std::max(1.0, window_->SurfaceScale()); }
+
+// Over the middle of the window at the board's scale, or as it is.
+void TProgram::Open(QDialog& dialog) {
+  if (!parts_.ScaledDialogs) return dialog.open();
+  ScaleDialog(dialog, BoardScale());
+  dialog.open();
+  CentreOver(dialog, *window_);
+}
+
+void TProgram::Publish() {
+  if (hosting_) hosting_->Host().Publish();
+}
+
+void TProgram::Click() {
+  fmain_->DXDrawClick();
+  Publish();
+}
+
+void TProgram::Key(TKey key) {
+  fmain_->KeyPress(key);
+  Publish();
+}
+
+void TProgram::SetSpeed(TComputerSpeed speed) {
+  fmain_->SetSpeed(speed);
+  store_->SetSpeed(speed);
+  store_->Flush();
+}
+
+QString TProgram::Host(quint16 port, net::THostConfig config, bool computerTakesOver) {
+  config.GameVersion = netplay::GameVersion();
+  auto hosting = std::make_unique<netplay::THosting>(Loop(), tap_, std::move(config));
+  QString error;
+  if (!hosting->Host().Listen(parts_.HostAddress, port, error))
+    return Program::tr("Cannot host a network game on port %1: %2").arg(port).arg(error);
+  hosting_ = std::move(hosting);
+  hosting_->ComputerTakesOver = computerTakesOver || !fmain_;
+  if (parts_.NetLog) hosting_->Session().Log = parts_.NetLog;
+  TitleOffersNetwork = false;
+  if (fmain_) {
+    fmain_->HostGame();
+    window_->setWindowTitle(Program::tr("Space Zelvoria — hosting on port %1").arg(hosting_->Host().Port()));
+    fmain_->MayClick = [this](std::span<const TCommand> hits) { return hosting_->LocalMayClick(hits); };
+    hosting_->AskComputer = [this](int seat) { AskComputer(seat); };
+    fmain_->SetActive(true);
+  }
+  if (parts_.Listening) parts_.Listening(hosting_->Host().Port());
+  return {};
+}
+
+// A seat left for longer than the grace: a computer, or the people here.
+// The board has counted the grace down; the box says what either answer does.
+void TProgram::AskComputer(int seat) {
+  const QString name = QString::fromStdString(g.Players[seat].Name.Str());
+  auto* box = new QMessageBox(QMessageBox::Question, Program::tr("%1 has not come back").arg(name),
+                              Program::tr("%1 left the network game and has not come back within %2 s.")
+                                  .arg(name)
+                                  .arg((hosting_->Session().GraceMs() + 999) / 1000),
+                              QMessageBox::NoButton, window_);
+  box->setObjectName(QStringLiteral("DComputer"));
+  box->setInformativeText(Program::tr("The computer can play the seat from now on. Kept, the seat waits: "
+                                      "%1 can join again under the same name, or someone plays it at "
+                                      "this screen.")
+                              .arg(name));
+  QPushButton* computer = box->addButton(Program::tr("Let the computer play"), QMessageBox::YesRole);
+  computer->setObjectName(QStringLiteral("YesBtn"));
+  box->addButton(Program::tr("Keep the seat"), QMessageBox::NoRole)->setObjectName(QStringLiteral("NoBtn"));
+  box->setDefaultButton(computer);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(computer, &QPushButton::clicked, window_, [this, seat] {
+    if (hosting_) hosting_->GiveToComputer(seat);
+  });
+  box->open();  // not modal to the loop: the game goes on meanwhile
+}
+
+void TProgram::LeaveHost() {
+  if (retry_) retry_->stop();
+  if (client_ && !client_->Session().Token.empty()) token_ = client_->Session().Token;
+  client_.reset();
+}
+
+QString TProgram::Join(const QString& joinText, const std::string& name, const std::string& password) {
+  QString address;
+  quint16 port = 0;
+  if (!net::SplitAddress(joinText, address, port))
+    return Program::tr("Cannot join %1: %2").arg(joinText, Program::tr("that is no host name with a port"));
+  LeaveHost();
+  net::TClientConfig config{JoinGameVersion.empty() ? netplay::GameVersion() : JoinGameVersion, name, password,
+                            token_, JoinProtocol, JoinSchema};
+  client_ = std::make_unique<net::TNetClient>(g, std::move(config));
+  TitleOffersNetwork = false;
+  net::TClientSession& session = client_->Session();
+  netplay::Attach(Loop(), session);
+  session.OnRefused = [this](const std::string& text) {
+    if (!client_->Session().Joined)
+      plat::ReportError((Program::tr("The host refused to let you join:") + QStringLiteral("\n") +
+                         plat::TranslatedMessage(text)).toStdString());
+  };
+  // A lost connection is tried again for as long as the host holds the seat.
+  retries_ = 0;
+  client_->OnClosed = [this, joinText](const QString& why) {
+    if (client_->Session().Joined && ++retries_ <= kRetries) {
+      window_->setWindowTitle(Program::tr("Space Zelvoria — the connection to %1 was lost (%2); joining again")
+                                  .arg(joinText, why));
+      retry_->start();
+      return;
+    }
+    if (client_->Session().Joined)
+      plat::ReportError(Program::tr("The connection to %1 was lost: %2").arg(joinText, why).toStdString());
+    else if (client_->Session().Error.empty())
+      plat::ReportError(Program::tr("Cannot join %1: %2").arg(joinText, why).toStdString());
+  };
+  const QString title = Program::tr("Space Zelvoria — %1 at %2").arg(QString::fromStdString(name), joinText);
+  window_->setWindowTitle(title);
+  session.OnApplied = [this, title, shown = session.OnApplied] {
+    if (retries_ > 0) window_->setWindowTitle(title);  // back
+    retries_ = 0;
+    shown();
+  };
+  // The trade screen shows the offer and the board says it (netplay); the
+  // title says so too, for a window in the background.
+  session.OnProposal = [this, title, told = session.OnProposal](int partner) {
+    if (told) told(partner);
+    window_->setWindowTitle(partner != 0 && partner == client_->Session().Seat
+                                ? Program::tr("A trade is offered to you: OK accepts it, Cancel declines it")
+                                : title);
+  };
+  // A player's machine mirrors the host's game: only the host saves it.
+  fmain_->JoinGame();
+  if (fmain_->Record()) fmain_->Record()->WinnerFromStats = true;
+  options_->SetSavesOffered(false);
+  fmain_->SetActive(true);
+  client_->Open(address, port);
+  return {};
 }

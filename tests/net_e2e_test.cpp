@@ -127,12 +127,23 @@ TEST_F(NetGame, ARemoteSeatPlaysItsTurnsAndSeesTheHostsGame) {
   EXPECT_NE(hostState["ChanceDeck"].toObject()["Used"], playerState["ChanceDeck"].toObject()["Used"]);
 }
 
+TEST_F(NetGame, AClickAtTheHostsScreenReachesItsPlayersAtOnce) {
+  QProcess& host = Host("click_host.zs");
+  QProcess& bob = Player("click_player.zs");
+  const TEnd b = End(bob), h = End(host, true);
+  EXPECT_RAN(b);
+  EXPECT_RAN(h);
+}
+
 TEST_F(NetGame, TheTitlesNetworkDialogHostsAndJoins) {
   QProcess& host = Host("title_host.zs");
   QProcess& ann = Player("title_player.zs");
   const TEnd a = End(ann), h = End(host, true);
   EXPECT_RAN(a);
   EXPECT_RAN(h);
+  // Continue stays the local game's: the host hosted before its game began
+  // and Ann's machine mirrored it, so neither wrote the autosave.
+  EXPECT_FALSE(QFile::exists(dir_.filePath("Save/last-game.autosave")));
 }
 
 TEST_F(NetGame, StaleOutOfTurnAndTamperedRequestsAreRefused) {
@@ -153,8 +164,8 @@ TEST_F(NetGame, AJoinOfAnotherVersionOrWithoutThePasswordIsRefusedSayingWhy) {
   const TEnd a = End(ann), h = End(host, true);
   EXPECT_RAN(a);
   EXPECT_RAN(h);
-  // The host says what the player is told.
-  const std::string rules = "refused: this host plays by rules " + net::ShortSchema(net::SchemaFingerprint()) +
+  // The host says what the player is told (the player in the game's error box).
+  const std::string rules = "this host plays by rules " + net::ShortSchema(net::SchemaFingerprint()) +
                             ", the joining game by 01234567: both need the same version of Space Zelvoria";
   EXPECT_NE(h.err.find(rules), std::string::npos) << h.err;
   EXPECT_NE(a.err.find(rules), std::string::npos) << a.err;

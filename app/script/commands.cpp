@@ -16,22 +16,16 @@
 #include <QListWidget>
 #include <QTest>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 
-#include "app/dialoglook.h"
 #include "app/dialogscale.h"
-#include "present/title.h"
-#include "app/dnetwork.h"
-#include "app/dstart.h"
 #include "app/keymap.h"
 #include "app/main.h"
-#include "app/netplay.h"
-#include "net/transport.h"
-#include "app/options.h"
+#include "app/program.h"
 #include "app/script/dump.h"
 #include "app/script/parser.h"
 #include "app/script/set.h"
-#include "present/notice.h"
 #include "present/recordview.h"
 #include "game/state.h"
 #include "platform/display.h"
@@ -61,13 +55,11 @@ class TRecordingDisplay : public plat::IDisplay {
 
 TScript::TScript(TGame& game) : g(game) { random_.Seed(kDefaultSeed); }
 
-TScript::~TScript() {
-  hosting_.reset();
-  client_.reset();
-  SetNoticeClock(nullptr);
-  plat::InstallDisplay(nullptr);
-  plat::InstallPointer(nullptr);
-}
+TScript::~TScript() = default;
+
+bool TScript::Closed() const { return program_ && program_->Closed(); }
+
+Tfmain& TScript::Game() const { return program_->Fmain(); }
 
 bool TScript::Run(const std::string& text) {
   TLine line(text);
@@ -75,10 +67,10 @@ bool TScript::Run(const std::string& text) {
   if (command.empty() || command[0] == '#') return true;
   if (command == "start") return line.End(), Start(), true;
   if (command == "pointer") return Pointer(line), true;
-  if (command == "click") return Click(line), !closed_;
-  if (command == "key") return Key(line), !closed_;
+  if (command == "click") return Click(line), !Closed();
+  if (command == "key") return Key(line), !Closed();
   if (command == "speed") return Speed(line), true;
-  if (command == "wait") return Wait(line.Int("MS", 0)), !closed_;
+  if (command == "wait") return Wait(line.Int("MS", 0)), !Closed();
   if (command == "dice") {
     const int a = line.Int("A", 1, 6), b = line.Int("B", 1, 6);
     line.End();
@@ -90,7 +82,7 @@ bool TScript::Run(const std::string& text) {
   if (command == "card")
     return random_.Push(IRandom::Purpose::Card, line.Int("N", 1, 10)), line.End(), true;
   if (command == "seed") return random_.Seed(uint64_t(line.Int("N", 1))), line.End(), true;
-  if (command == "dialog") return Dialog(line), !closed_;
+  if (command == "dialog") return Dialog(line), !Closed();
   if (command == "screenshot") return Screenshot(line.Word("FILE.png")), line.End(), true;
   if (command == "windowshot") return WindowShot(line), true;
   if (command == "dump") return Dump(line.Word("FILE.json")), line.End(), true;
@@ -98,62 +90,53 @@ bool TScript::Run(const std::string& text) {
   if (command == "set") return Set(line), true;
   if (command == "record") return Record(line), true;
   if (command == "quit") return line.End(), false;
-  if (NetCommand(command, line)) return !closed_;
+  if (NetCommand(command, line)) return !Closed();
   Fail("unknown command '" + command + "'");
 }
 
 void TScript::NeedStarted() const {
-  if (!game_) Fail("the game is not started (use 'start' first)");
+  if (!program_) Fail("the game is not started (use 'start' first)");
 }
 
+// The game's own program, on the script's clock, dice, pointer and window:
+// dialogs open as they are, the window is always active and shown as it is,
+// the preferences last for the script, nothing speaks, and a host listens
+// on loopback.
 void TScript::Start() {
-  if (game_) Fail("the game is already started");
+  if (program_) Fail("the game is already started");
   window_ = std::make_unique<plat::TGameWindow>();
   display_ = std::make_unique<TRecordingDisplay>(window_.get());
-  plat::InstallDisplay(display_.get());
-  plat::InstallPointer(&pointer_);
-  game_ = std::make_unique<Tfmain>(g, tap_, random_);
-  game_->DataDir = g.AppDir;
-  // Notices last their seconds of the script's time.
-  SetNoticeClock([this] { return clock_.Now(); });
+  program_ = std::make_unique<TProgram>(
+      g, TProgramParts{.Timers = clock_,
+                       .Random = random_,
+                       .Now = [this] { return clock_.Now(); },  // notices last their seconds of the script's time
+                       .Window = window_.get(),
+                       .Display = display_.get(),
+                       .Pointer = &pointer_,
+                       .DataDir = g.AppDir,
+                       .PreferencesFile = {},
+                       .ScaledDialogs = false,
+                       .RemembersWindow = false,
+                       .PausesInBackground = false,
+                       .Speaks = false,
+                       .HostAddress = QHostAddress::LocalHost,
+                       .NetLog = [](const std::string& text) { std::fprintf(stderr, "host: %s\n", text.c_str()); },
+                       .Listening =
+                           [](quint16 port) {
+                             std::printf("host listening on %u\n", unsigned(port));
+                             std::fflush(stdout);
+                           }});
+  program_->JoinProtocol = protocol_;
+  program_->JoinGameVersion = gameVersion_;
+  program_->JoinSchema = schema_;
   try {
-    game_->FormCreate();
+    program_->Start();
   } catch (const TFileError& e) {
     plat::ReportError(e.what());
     throw TScriptStop{1, "start-up failed"};
   }
-  plat::SetErrorWindow(window_.get());
-  UseDialogLook(g.SkinName);
-  D1 = new TD1(g, window_.get());
-  options_ = new TDOptions(g, window_.get());
-  network_ = new TDNetwork(window_.get());
-  TitleOffersNetwork = true;
-  game_->ShowNetworkDialog = [this] { network_->open(); };
-  // The dialog starts what `host` (on loopback, no options) and `join` start.
-  network_->OnHost = [this](quint16 port, const std::string& password) {
-    net::THostConfig config;
-    config.GameVersion = netplay::GameVersion();
-    config.Password = password;
-    return QString::fromStdString(StartHost(port, config, false));
-  };
-  network_->OnJoin = [this](const QString& address, const std::string& name, const std::string& password) {
-    return QString::fromStdString(StartJoin(address.toStdString(), name, password));
-  };
-  game_->ShowStartDialog = [] { D1->open(); };
-  game_->ShowOptions = [this] { options_->open(); };
-  game_->DialogParent = window_.get();
-  game_->OpenDialog = [](QDialog& dialog) { dialog.open(); };
-  options_->AtStake = [this] { return game_->AtStake(); };
-  options_->OnSkinChanged = [this] { UseDialogLook(g.SkinName); };
-  options_->CurrentSpeed = [this] { return game_->Speed(); };
-  options_->OnSpeedChanged = [this](TComputerSpeed speed) { game_->SetSpeed(speed); };
-  options_->SpeechOn = [this] { return game_->Announcer().On(); };
-  options_->OnSpeechToggled = [this](bool on) { game_->SetSpeech(on, game_->Announcer().Detail()); };
-  game_->Close = [this] { closed_ = true; window_->close(); };
-  game_->ShowRecordOn(*window_);
-  window_->show();
+  program_->Show();
   QApplication::processEvents();
-  game_->SetActive(true);
 }
 
 void TScript::Pointer(TLine& line) {
@@ -166,7 +149,7 @@ void TScript::Click(TLine& line) {
   Pointer(line);
   NeedStarted();
   if (ShownDialog()) return;  // the window is blocked by the dialog
-  game_->DXDrawClick();
+  program_->Click();
   QApplication::processEvents();
 }
 
@@ -185,7 +168,7 @@ void TScript::Key(TLine& line) {
     QApplication::processEvents();
     return;
   }
-  game_->KeyPress(key);
+  program_->Key(key);
   QApplication::processEvents();
 }
 
@@ -195,19 +178,20 @@ void TScript::Speed(TLine& line) {
   if (name != "slow" && name != "normal" && name != "fast" && name != "instant")
     Fail("unknown speed '" + name + "'");
   NeedStarted();
-  game_->SetSpeed(SpeedFromName(name));
+  program_->SetSpeed(SpeedFromName(name));
 }
 
 // The state's dump, and what the keyboard, the pace and the announcer hold.
 QJsonObject TScript::Snapshot() const {
-  QJsonObject state = StateJson(g, &game_->Loop(), game_->Record());
-  const TKeyState& k = game_->Keyboard().State();
+  Tfmain& game = Game();
+  QJsonObject state = StateJson(g, &game.Loop(), game.Record());
+  const TKeyState& k = game.Keyboard().State();
   state["Keys"] = QJsonObject{{"Focus", k.Focus},
                               {"Help", k.Help},
                               {"Paused", k.Paused},
                               {"FastForward", k.FastForward}};
-  state["Speed"] = QString::fromStdString(SpeedName(game_->Speed()));
-  const TAnnouncer& a = game_->Announcer();
+  state["Speed"] = QString::fromStdString(SpeedName(game.Speed()));
+  const TAnnouncer& a = game.Announcer();
   QJsonArray spoken;
   for (const std::string& text : a.Spoken()) spoken.append(QString::fromStdString(text));
   state["Spoken"] = spoken;
@@ -224,16 +208,16 @@ QJsonObject TScript::Snapshot() const {
 void TScript::Wait(int ms) {
   NeedStarted();
   const int quiet = ms > 300 ? ms - 300 : 0;
-  game_->Presentation().SetPainting(false);
+  Game().Presentation().SetPainting(false);
   Advance(quiet);
-  game_->Presentation().SetPainting(true);
+  Game().Presentation().SetPainting(true);
   Advance(ms - quiet);
 }
 
 void TScript::Advance(int ms) {
   // In slices, so that dialogs opened by a timer show up as they would.
   constexpr int kSlice = 1000;
-  while (ms > 0 && !closed_) {
+  while (ms > 0 && !Closed()) {
     const int step = ms < kSlice ? ms : kSlice;
     clock_.Advance(step);
     ms -= step;
@@ -326,7 +310,7 @@ void TScript::WindowShot(TLine& line) {
   NeedStarted();
   window_->resize(w, h);
   QApplication::processEvents();
-  if (game_->Record()) game_->Record()->Refresh();
+  if (Game().Record()) Game().Record()->Refresh();
   QImage shot = window_->grab().toImage().convertToFormat(QImage::Format_RGB888);
   const QList<QDialog*> dialogs = ShownDialogs();  // a question over Options over it
   for (QDialog* dialog : dialogs) {
@@ -364,7 +348,7 @@ void TScript::Record(TLine& line) {
   const std::string what = line.Word("log|chart");
   line.End();
   if (what != "log" && what != "chart") Fail("record: log or chart, not '" + what + "'");
-  game_->Record()->Key(what == "log" ? Qt::Key_L : Qt::Key_G);
+  Game().Record()->Key(what == "log" ? Qt::Key_L : Qt::Key_G);
 }
 
 void TScript::Set(TLine& line) {

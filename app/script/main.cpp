@@ -8,7 +8,6 @@
 #include <iostream>
 #include <string>
 
-#include "app/dstart.h"
 #include "app/language.h"
 #include "app/paths.h"
 #include "app/script/commands.h"
@@ -81,7 +80,6 @@ int main(int argc, char** argv) {
       status = stop.status;
     }
   }
-  D1 = nullptr;  // went with the window
   plat::SetErrorSink({});
   return status;
 }

@@ -13,7 +13,7 @@
 #include "game/game.h"
 #include "app/main.h"
 #include "app/netplay.h"
-#include "app/options.h"
+#include "app/program.h"
 #include "app/script/commands.h"
 #include "app/script/dump.h"
 #include "app/script/parser.h"
@@ -106,35 +106,41 @@ bool TScript::NetCommand(const std::string& command, TLine& line) {
   if (command == "netwait") return NetWait(line), true;
   if (command == "hostrun") return HostRun(line), true;
   if (command == "clientplay") return ClientPlay(line), true;
+  net::TNetClient* client = program_ ? program_->Client() : nullptr;
   if (command == "netversion") {  // netversion PROTOCOL [GAME [SCHEMA|none]]
     protocol_ = line.Int("PROTOCOL", 0);
     std::istringstream rest(line.Rest());
     std::string schema;
     rest >> gameVersion_ >> schema;
     schema_ = schema.empty() ? net::SchemaFingerprint() : schema == "none" ? std::string() : schema;
+    if (program_) {
+      program_->JoinProtocol = protocol_;
+      program_->JoinGameVersion = gameVersion_;
+      program_->JoinSchema = schema_;
+    }
     return true;
   }
   if (command == "netsend") {
-    if (!client_ || !client_->Open()) Fail("not joined to a host");
-    client_->Session().SendRaw(line.Rest());
+    if (!client || !client->Open()) Fail("not joined to a host");
+    client->Session().SendRaw(line.Rest());
     return true;
   }
   if (command == "netpress") {  // netpress CONTROL [VALUE [SIDE]]: a request as a click makes it
-    if (!client_ || !client_->Open()) Fail("not joined to a host");
+    if (!client || !client->Open()) Fail("not joined to a host");
     const std::string name = line.Word("CONTROL");
     const TControlInfo* info = FindControl(name);
     if (!info) Fail("no control '" + name + "'");
     TCommand c{info->Control};
     std::istringstream values(line.Rest());
     values >> c.Value >> c.Side;  // either may be left out
-    client_->Session().Request({&c, 1});
+    client->Session().Request({&c, 1});
     return true;
   }
   if (command == "netdrop") {
     line.End();
-    if (!client_) Fail("not joined to a host");
-    client_->Close();
-    WaitUntil([this] { return !client_->Open(); }, 10000, "netdrop");
+    if (!client) Fail("not joined to a host");
+    client->Close();
+    WaitUntil([client] { return !client->Open(); }, 10000, "netdrop");
     return true;
   }
   return false;
@@ -143,10 +149,9 @@ bool TScript::NetCommand(const std::string& command, TLine& line) {
 // host PORT [password=TEXT] [grace=MS] [rate=N] [open] [computer]
 void TScript::Host(TLine& line) {
   NeedStarted();
-  if (hosting_ || client_) Fail("already hosting or joined");
+  if (program_->Hosting() || program_->Client()) Fail("already hosting or joined");
   const int port = line.Int("PORT", 0, 65535);
   net::THostConfig config;
-  config.GameVersion = netplay::GameVersion();
   bool computer = false;
   for (std::string word = line.Rest(); !word.empty();) {
     const size_t blank = word.find(' ');
@@ -161,66 +166,26 @@ void TScript::Host(TLine& line) {
     else if (option == "computer") computer = true;
     else Fail("unknown host option '" + option + "'");
   }
-  if (const std::string problem = StartHost(port, config, computer); !problem.empty()) Fail(problem);
+  if (const QString problem = program_->Host(quint16(port), config, computer); !problem.isEmpty())
+    Fail(problem.toStdString());
 }
 
-std::string TScript::StartHost(int port, const net::THostConfig& config, bool computer) {
-  if (hosting_ || client_) return "already hosting or joined";
-  auto hosting = std::make_unique<netplay::THosting>(game_->Loop(), tap_, config);
-  QString error;
-  if (!hosting->Host().Listen(QHostAddress::LocalHost, quint16(port), error))
-    return "cannot listen on port " + std::to_string(port) + ": " + error.toStdString();
-  hosting_ = std::move(hosting);
-  hosting_->ComputerTakesOver = computer;
-  game_->HostGame();
-  hosting_->Session().Log = [](const std::string& text) { std::fprintf(stderr, "host: %s\n", text.c_str()); };
-  game_->MayClick = [this](std::span<const TCommand> hits) { return hosting_->LocalMayClick(hits); };
-  TitleOffersNetwork = false;
-  std::printf("host listening on %u\n", unsigned(hosting_->Host().Port()));
-  std::fflush(stdout);
-  return {};
-}
-
-// join HOST:PORT NAME [PASSWORD]
+// join HOST:PORT NAME [PASSWORD]: as the Network dialog joins, then waits
+// for the first snapshot or the refusal.
 void TScript::Join(TLine& line) {
   NeedStarted();
-  if (hosting_) Fail("this script hosts");
+  if (program_->Hosting()) Fail("this script hosts");
   const std::string address = line.Word("HOST:PORT");
   const std::string name = line.Word("NAME");
   const std::string password = line.Rest();
-  if (const std::string problem = StartJoin(address, name, password); !problem.empty()) Fail(problem);
-  net::TClientSession& s = client_->Session();
-  WaitUntil([&] { return (s.Joined && s.Applied > 0) || !s.Error.empty() || !client_->ClosedWhy.isEmpty(); },
+  if (const QString problem = program_->Join(QString::fromStdString(address), name, password); !problem.isEmpty())
+    Fail(problem.toStdString());
+  net::TNetClient& client = *program_->Client();
+  net::TClientSession& s = client.Session();
+  WaitUntil([&] { return (s.Joined && s.Applied > 0) || !s.Error.empty() || !client.ClosedWhy.isEmpty(); },
             10000, "join " + address);
   if (!s.Joined && s.Error.empty())
-    Fail("join " + address + ": no connection (" + client_->ClosedWhy.toStdString() + ")");
-  token_ = s.Token;
-}
-
-std::string TScript::StartJoin(const std::string& address, const std::string& name, const std::string& password) {
-  if (hosting_) return "this script hosts";
-  QString host;
-  quint16 port = 0;
-  if (!net::SplitAddress(QString::fromStdString(address), host, port)) return "bad address '" + address + "'";
-  client_.reset();
-  net::TClientConfig config;
-  config.GameVersion = gameVersion_.empty() ? netplay::GameVersion() : gameVersion_;
-  config.Name = name;
-  config.Password = password;
-  config.Token = token_;
-  config.Protocol = protocol_;
-  config.Schema = schema_;
-  client_ = std::make_unique<net::TNetClient>(g, config);
-  netplay::Attach(game_->Loop(), client_->Session());
-  client_->Session().OnRefused = [](const std::string& text) {
-    std::fprintf(stderr, "refused: %s\n", text.c_str());
-  };
-  TitleOffersNetwork = false;
-  game_->JoinGame();
-  if (game_->Record()) game_->Record()->WinnerFromStats = true;
-  options_->SetSavesOffered(false);
-  client_->Open(host, port);
-  return {};
+    Fail("join " + address + ": no connection (" + client.ClosedWhy.toStdString() + ")");
 }
 
 // netwait joined N | joins N | value PATH VALUE | turn | refused N | snapshot N | seat N | screen N | proposal N | closed, then MS
@@ -238,19 +203,19 @@ void TScript::NetWait(TLine& line) {
   const int ms = line.Int("MS", 0);
   line.End();
   std::function<bool()> done;
-  if (hosting_) {
-    net::THostSession& h = hosting_->Session();
+  if (netplay::THosting* hosting = program_->Hosting()) {
+    net::THostSession& h = hosting->Session();
     if (what == "joined") done = [&h, n] { return h.JoinedCount() >= n; };
     else if (what == "joins") done = [&h, n] { return h.Joins >= n; };
     else if (what == "refused") done = [&h, n] { return h.Refused >= n; };
     else Fail("a host cannot wait for '" + what + "'");
-  } else if (client_) {
-    net::TClientSession& c = client_->Session();
+  } else if (net::TNetClient* client = program_->Client()) {
+    net::TClientSession& c = client->Session();
     if (what == "turn") done = [this, &c] { return MyTurnOffers(g, c.Seat); };
     else if (what == "refused") done = [&c, n] { return c.Refusals >= n; };
     else if (what == "snapshot") done = [&c, n] { return c.Applied >= uint32_t(n); };
     else if (what == "seat") done = [&c, n] { return c.Seat == n; };
-    else if (what == "closed") done = [this] { return !client_->Open(); };
+    else if (what == "closed") done = [client] { return !client->Open(); };
     else if (what == "screen") done = [this, n] { return g.ScreenState == n; };
     else if (what == "proposal") done = [&c, n] { return c.Proposal == n; };
     else Fail("a player cannot wait for '" + what + "'");
@@ -265,24 +230,25 @@ void TScript::NetWait(TLine& line) {
 // over; then until every player has confirmed the last snapshot.
 void TScript::HostRun(TLine& line) {
   NeedStarted();
-  if (!hosting_) Fail("not hosting");
+  netplay::THosting* hosting = program_->Hosting();
+  if (!hosting) Fail("not hosting");
   const int turns = line.Int("TURNS", 0);
   const int ms = line.Int("MS", 0);
   line.End();
-  net::THostSession& h = hosting_->Session();
+  net::THostSession& h = hosting->Session();
   const int64_t until = h.Turns + turns;
   // Ahead of the slowest player by at most this many snapshots.
   constexpr uint32_t kMaxLag = 64;
   QElapsedTimer clock;
   clock.start();
-  game_->Presentation().SetPainting(false);
+  Game().Presentation().SetPainting(false);
   auto finished = [&] {
     if (turns > 0) return h.Turns >= until || GameOver(g);
     return h.JoinedCount() == 0;
   };
-  while (!finished() && !closed_) {
+  while (!finished() && !Closed()) {
     if (clock.elapsed() > ms) {
-      game_->Presentation().SetPainting(true);
+      Game().Presentation().SetPainting(true);
       Fail("hostrun: " + std::to_string(h.Turns) + " turns after " + std::to_string(ms) +
            " ms; seat " + std::to_string(g.CurrentPlayer) + " to move on screen " + std::to_string(g.ScreenState) +
            " with " + std::to_string(g.Current().Money));
@@ -293,9 +259,9 @@ void TScript::HostRun(TLine& line) {
       continue;
     }
     clock_.Advance(100);
-    hosting_->Host().Publish();
+    hosting->Host().Publish();
   }
-  game_->Presentation().SetPainting(true);
+  Game().Presentation().SetPainting(true);
   WaitUntil([&h] { return h.Lag() == 0; }, ms, "hostrun: players confirming the last snapshot");
   std::printf("host: %lld turns, %lld snapshots compared with %lld players' games, %lld differences\n",
               static_cast<long long>(h.Turns), static_cast<long long>(h.Compared),
@@ -308,15 +274,16 @@ void TScript::HostRun(TLine& line) {
 // the connection.
 void TScript::ClientPlay(TLine& line) {
   NeedStarted();
-  if (!client_) Fail("not joined to a host");
+  net::TNetClient* client = program_->Client();
+  if (!client) Fail("not joined to a host");
   const int ms = line.Int("MS", 0);
   line.End();
-  net::TClientSession& c = client_->Session();
+  net::TClientSession& c = client->Session();
   uint32_t acted = 0;
   int64_t refusals = c.Refusals;
   QElapsedTimer clock;
   clock.start();
-  while (client_->Open()) {
+  while (client->Open()) {
     if (clock.elapsed() > ms) Fail("clientplay: the host still plays after " + std::to_string(ms) + " ms");
     EventWait(2);
     if (c.Refusals != refusals) {  // too fast for the host: once more, a little later
@@ -336,10 +303,10 @@ void TScript::ClientPlay(TLine& line) {
 
 QJsonObject TScript::NetJson() const {
   QJsonObject net;
-  if (hosting_) {
-    const net::THostSession& h = hosting_->Session();
+  if (netplay::THosting* hosting = program_->Hosting()) {
+    const net::THostSession& h = hosting->Session();
     net["Role"] = "host";
-    net["Port"] = int(hosting_->Host().Port());
+    net["Port"] = int(hosting->Host().Port());
     net["Seq"] = qint64(h.Seq());
     net["Players"] = h.JoinedCount();
     net["Turns"] = qint64(h.Turns);
@@ -347,15 +314,15 @@ QJsonObject TScript::NetJson() const {
     net["Differences"] = qint64(h.Differences);
     net["Refused"] = qint64(h.Refused);
     net["LastRefusal"] = QString::fromStdString(h.LastRefusal);
-    net["Autosaves"] = hosting_->Autosaves;
+    net["Autosaves"] = hosting->Autosaves;
     net["Proposal"] = h.Proposal();
     QJsonObject remote;
     for (int seat = 1; seat <= 4; ++seat) remote[QString::number(seat)] = h.SeatIsRemote(seat);
     net["Remote"] = remote;
-  } else if (client_) {
-    const net::TClientSession& c = client_->Session();
+  } else if (const net::TNetClient* client = program_->Client()) {
+    const net::TClientSession& c = client->Session();
     net["Role"] = "player";
-    net["Open"] = client_->Open();
+    net["Open"] = client->Open();
     net["Joined"] = c.Joined;
     net["Seat"] = c.Seat;
     net["Error"] = QString::fromStdString(c.Error);
