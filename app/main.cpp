@@ -11,7 +11,7 @@
 #include "app/options.h"
 #include "app/recordjson.h"
 #include "app/savegame.h"
-#include "app/savegame_codec.h"
+#include "codec/savegame_codec.h"
 #include "app/sidefile.h"
 #include "app/settings.h"
 #include "game/eventtext.h"

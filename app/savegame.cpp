@@ -1,7 +1,7 @@
 #include "game/game.h"
 #include "app/savegame.h"
 
-#include "app/savegame_codec.h"
+#include "codec/savegame_codec.h"
 #include "app/sidefile.h"
 #include "game/services.h"
 #include "game/state.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/game.h"
-#include "app/settings_parse.h"
+#include "codec/settings_parse.h"
 
 inline constexpr const char* kSettingsFile = "zelvoria.ini";
 

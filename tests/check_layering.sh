@@ -4,19 +4,20 @@
 # trade, computer, loop) include no Qt at all, so they build without it.
 top=${1:-.}
 cd "$top" || exit 2
-ours="game trade computer loop net platform present app tools tests"
+ours="game trade computer loop codec net platform present app tools tests"
 # folder: the folders it may include besides itself, and "Qt" where Qt is allowed
 rules='
 game:
 trade: game
 computer: game trade
 loop: game trade computer
+codec: game
 net: game trade computer loop Qt
 platform: game Qt
 present: game trade loop platform Qt
-app: game trade computer loop net platform present Qt
-tools: game trade computer loop net platform present app Qt
-tests: game trade computer loop net platform present app tools Qt
+app: game trade computer loop codec net platform present Qt
+tools: game trade computer loop codec net platform present app Qt
+tests: game trade computer loop codec net platform present app tools Qt
 '
 status=0
 for folder in $ours; do

@@ -29,7 +29,7 @@
 #include "app/paths.h"
 #include "app/question.h"
 #include "app/savegame.h"
-#include "app/savegame_codec.h"
+#include "codec/savegame_codec.h"
 #include "app/settings.h"
 #include "app/usersettings.h"
 #include "app/windowmode.h"

@@ -9,7 +9,7 @@
 #include <type_traits>
 
 #include "tests/shared_game.h"
-#include "app/savegame_codec.h"
+#include "codec/savegame_codec.h"
 #include "game/fields.h"
 #include "game/state.h"
 

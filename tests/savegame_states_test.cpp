@@ -11,7 +11,7 @@
 #include "tests/shared_game.h"
 #include "platform/files.h"
 #include "app/savegame.h"
-#include "app/savegame_codec.h"
+#include "codec/savegame_codec.h"
 #include "save_fixture.h"
 #include "virtual_game.h"
 

@@ -5,7 +5,7 @@
 
 #include "tests/shared_game.h"
 #include "app/savegame.h"
-#include "app/savegame_codec.h"
+#include "codec/savegame_codec.h"
 #include "game/money.h"
 #include "game/rules.h"
 #include "game/services.h"

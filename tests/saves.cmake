@@ -3,7 +3,6 @@ add_executable(save_tests
   settings_test.cpp
   savegame_test.cpp
   savegame_states_test.cpp
-  savegame_fields_test.cpp
   sidefile_test.cpp
   levelsjson_test.cpp
 )

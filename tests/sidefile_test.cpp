@@ -11,7 +11,7 @@
 #include "tests/shared_game.h"
 #include "app/recordjson.h"
 #include "app/savegame.h"
-#include "app/savegame_codec.h"
+#include "codec/savegame_codec.h"
 #include "app/sidefile.h"
 #include "odd_files.h"
 #include "platform/report.h"

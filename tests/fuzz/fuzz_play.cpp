@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/shared_game.h"
-#include "app/savegame_codec.h"
+#include "codec/savegame_codec.h"
 #include "game/money.h"
 #include "tests/virtual_game.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/shared_game.h"
-#include "app/savegame_codec.h"
+#include "codec/savegame_codec.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings_parse.h"
+#include "codec/settings_parse.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> lines(1);

@@ -1,5 +1,5 @@
 #include "game/game.h"
-#include "app/settings_parse.h"
+#include "codec/settings_parse.h"
 
 #include <limits>
 

@@ -1,5 +1,5 @@
 #include "game/game.h"
-#include "app/savegame_codec.h"
+#include "codec/savegame_codec.h"
 
 #include <type_traits>
 
