@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "app/paths.h"
 #include "app/language.h"
 #include "app/levelsjson.h"
 #include "app/options.h"
@@ -73,8 +74,7 @@ Tfmain::~Tfmain() {
 }
 
 void Tfmain::FormCreate() {
-  g.AppDir = DataDir.empty() ? std::filesystem::current_path().string() : DataDir;
-  plat::SetProgramFolder(g.AppDir);
+  UseDataFolder(g, DataDir);
   g.SkinName = "space";
   if (const std::string problem = ReadSettings(g); !problem.empty()) plat::ReportError(problem);
   if (!SkinForThisRun.empty()) {

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <filesystem>
+
 #include "app/settings.h"
 #include "app/savegame.h"
 #include "game/state.h"
@@ -100,6 +102,11 @@ TFolderInputs SystemFolderInputs(const std::string& dataDirOption) {
       QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString();
   in.UserDataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
   return in;
+}
+
+void UseDataFolder(TGame& g, const std::string& dir) {
+  g.AppDir = dir.empty() ? std::filesystem::current_path().string() : dir;
+  plat::SetProgramFolder(g.AppDir);
 }
 
 void UseFolders(TGame& g, const TFolders& folders) {

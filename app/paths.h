@@ -45,6 +45,9 @@ TFolderInputs SystemFolderInputs(const std::string& dataDirOption);
 // Makes the folders the game's: AppDir and, in the user's folders, the
 // places of the settings file, Save and Skins (creating those folders).
 void UseFolders(TGame& g, const TFolders& folders);
+// The game's AppDir and the folder the platform names files below, set
+// together: `dir`, or the working directory when it is empty.
+void UseDataFolder(TGame& g, const std::string& dir);
 
 // "Space Zelvoria found no game data..." with the folders looked in.
 std::string NoDataMessage(const TFolders& folders);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/paths.h"
 #include "app/dialoglook.h"
 #include "app/dialogscale.h"
 #include "app/dnetwork.h"
@@ -88,8 +89,7 @@ TGameLoop& TProgram::Loop() { return fmain_ ? fmain_->Loop() : *loop_; }
 void TProgram::Start(const std::string& skinForThisRun) {
   if (!fmain_) {
     // Headless: the rules alone, with no board, skin or sound to read.
-    g.AppDir = parts_.DataDir.empty() ? std::filesystem::current_path().string() : parts_.DataDir;
-    plat::SetProgramFolder(g.AppDir);
+    UseDataFolder(g, parts_.DataDir);
     store_->TellProblems([](const std::string& problem) { plat::ReportError(problem); });
     if (const std::string problem = ReadSettings(g); !problem.empty()) plat::ReportError(problem);
     loop_->StartUp();

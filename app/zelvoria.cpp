@@ -190,8 +190,6 @@ int main(int argc, char** argv) {
         return 1;
       }
       UseFolders(g, folders);
-      g.AppDir = folders.Data;
-      plat::SetProgramFolder(g.AppDir);
       const std::string load = line.Load.empty() ? std::string() : SavedGamePath(line.Load);
       if (!line.Load.empty() && load.empty())
         return BadArguments(Program::tr("--load: there is no saved game '%1'.")

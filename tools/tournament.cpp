@@ -24,6 +24,7 @@
 #include "computer/levels.h"
 #include "computer/watch.h"
 #include "game/game.h"
+#include "game/record.h"
 #include "game/rules.h"
 #include "game/services.h"
 #include "game/state.h"
@@ -42,17 +43,6 @@ struct TGameResult {
   int32_t Rounds;
   char Harm[200];       // the first self-harm found, or empty
 };
-
-int64_t NetWorth(const TGame& g, int p) {
-  int64_t worth = g.Players[p].Money;
-  for (int s = 0; s < 40; ++s) {
-    const TSquare& q = g.Squares[s];
-    if (q.Owner != p) continue;
-    worth += q.Mortgaged ? q.Price / 2 : q.Price;
-    worth += int64_t(q.Houses) * q.HouseCost;
-  }
-  return worth;
-}
 
 // One game on a game of its own: nothing is shared with any other game, so
 // games may run side by side on threads.
